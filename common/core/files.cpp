@@ -1,0 +1,142 @@
+#include "files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace nuva {
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string errorText(const fs::path& file, int err) {
+    return "File: " + file.string() + ": " + std::strerror(err);
+}
+
+}  // namespace
+
+fs::path findInFolder(const fs::path& folder, std::string_view name) {
+    fs::path exact = folder / std::string(name);
+    std::error_code ec;
+    if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
+    std::vector<std::string> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (sameIgnoringCase(entry, name)) matches.push_back(entry);
+    }
+    if (matches.empty()) return exact;
+    std::sort(matches.begin(), matches.end());
+    return folder / matches.front();
+}
+
+fs::path folderOfPrefix(std::string_view prefix) {
+    std::string p(prefix);
+    while (!p.empty() && (p.back() == '/' || p.back() == '\\')) p.pop_back();
+    if (p.empty()) return fs::path(prefix.empty() ? "." : "/");
+    return fs::path(p);
+}
+
+fs::path taskFile(std::string_view prefix, std::string_view name) {
+    return findInFolder(folderOfPrefix(prefix), name);
+}
+
+std::optional<std::string> readFileBytes(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {
+    fs::path target = file;
+    std::error_code ec;
+    // Writing through one of our spelling links writes the file it names.
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::read_symlink(target, ec);
+        if (!ec) target = resolved.is_absolute() ? resolved : target.parent_path() / resolved;
+    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return errorText(file, errno);
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            ::unlink(name.data());
+            return errorText(file, err);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    // Keep the permissions of the file we replace; a new file gets the usual ones.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        int err = errno;
+        ::unlink(name.data());
+        return errorText(file, err);
+    }
+    if (::rename(name.data(), target.c_str()) != 0) {
+        int err = errno;
+        ::unlink(name.data());
+        return errorText(file, err);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> copyFileAtomic(const fs::path& from, const fs::path& to) {
+    std::optional<std::string> bytes = readFileBytes(from);
+    if (!bytes) return errorText(from, errno ? errno : ENOENT);
+    return writeFileAtomic(to, *bytes);
+}
+
+void linkSpelling(const fs::path& folder, std::string_view target, std::string_view link) {
+    std::error_code ec;
+    fs::path linkPath = folder / std::string(link);
+    if (fs::symlink_status(linkPath, ec).type() != fs::file_type::not_found) return;
+    fs::create_symlink(std::string(target), linkPath, ec);
+}
+
+}  // namespace nuva

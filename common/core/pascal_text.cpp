@@ -1,0 +1,225 @@
+#include "pascal_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace nuva {
+
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+// Blanks and control characters separate numbers.
+bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+TextReader::TextReader(std::string bytes) : data_(std::move(bytes)) {}
+
+std::optional<TextReader> TextReader::open(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file)) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return TextReader(std::move(bytes));
+}
+
+bool TextReader::eoln() const { return eof() || isLineEnd(data_[pos_]); }
+
+std::string_view TextReader::nextToken() {
+    while (!eof() && isSeparator(data_[pos_])) ++pos_;
+    std::size_t start = pos_;
+    while (!eof() && !isSeparator(data_[pos_])) ++pos_;
+    return std::string_view(data_).substr(start, pos_ - start);
+}
+
+int TextReader::readInt() {
+    std::string_view token = nextToken();
+    if (token.empty()) return 0;  // end of file
+    std::optional<std::int32_t> v;
+    if (token.size() <= 32) v = parseInteger(token);
+    if (!v) {
+        failed_ = true;
+        return 0;
+    }
+    return *v;
+}
+
+double TextReader::readReal() {
+    std::string_view token = nextToken();
+    if (token.empty()) return 0.0;
+    std::optional<double> v;
+    if (token.size() <= 64) v = parseReal(token);
+    if (!v) {
+        failed_ = true;
+        return 0.0;
+    }
+    return *v;
+}
+
+std::string TextReader::readText(std::size_t maxLength) {
+    std::size_t start = pos_;
+    while (!eof() && !isLineEnd(data_[pos_]) && pos_ - start < maxLength) ++pos_;
+    return data_.substr(start, pos_ - start);
+}
+
+std::string TextReader::readRestOfLine() {
+    return readText(std::numeric_limits<std::size_t>::max());
+}
+
+void TextReader::readLn() {
+    while (!eof() && !isLineEnd(data_[pos_])) ++pos_;
+    if (eof()) return;
+    if (data_[pos_] == '\r') {
+        ++pos_;
+        if (!eof() && data_[pos_] == '\n') ++pos_;
+    } else {
+        ++pos_;
+    }
+}
+
+bool TextReader::takeFailure() {
+    bool f = failed_;
+    failed_ = false;
+    return f;
+}
+
+std::size_t TextReader::lineNumber() const {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < pos_ && i < data_.size(); ++i) {
+        if (data_[i] == '\n') ++line;
+        else if (data_[i] == '\r' && (i + 1 >= data_.size() || data_[i + 1] != '\n')) ++line;
+    }
+    return line;
+}
+
+std::optional<std::int32_t> parseInteger(std::string_view t) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    bool hex = false;
+    if (i < t.size() && t[i] == '$') {
+        hex = true;
+        ++i;
+    }
+    if (i >= t.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        int digit;
+        char c = t[i];
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return std::nullopt;
+        v = v * (hex ? 16 : 10) + digit;
+        if (v > 0x100000000LL) return std::nullopt;
+    }
+    if (hex) {
+        // A hexadecimal literal gives the 32-bit pattern it spells.
+        if (v > 0xFFFFFFFFLL) return std::nullopt;
+        auto bits = static_cast<std::uint32_t>(v);
+        std::int32_t r = static_cast<std::int32_t>(bits);
+        return negative ? static_cast<std::int32_t>(0u - bits) : r;
+    }
+    if (negative) v = -v;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
+std::optional<double> parseReal(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    // The syntax is checked above; strtod in the C locale does the arithmetic.
+    std::string s(t);
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string formatText(std::string_view text, int width) {
+    std::string out;
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        out.assign(static_cast<std::size_t>(width) - text.size(), ' ');
+    out.append(text);
+    return out;
+}
+
+std::string formatInt(long long value, int width) {
+    return formatText(std::to_string(value), width);
+}
+
+std::string formatReal(double value, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (!std::isfinite(value)) return formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
+    bool negative = std::signbit(value);
+    double a = std::fabs(value);
+    // 17 significant digits as a plain digit string and a decimal exponent.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.16e", a);
+    std::string mant;
+    mant.push_back(buf[0]);
+    mant.append(buf + 2, 16);
+    int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    // digits[k] has the weight 10^(exp10 - k). Keep those down to 10^-decimals.
+    int keep = exp10 + 1 + decimals;  // number of mantissa digits kept
+    std::string digits;               // integer of value * 10^decimals
+    if (keep <= 0) {
+        digits = (keep == 0 && mant[0] >= '5') ? "1" : "0";
+    } else {
+        if (static_cast<std::size_t>(keep) <= mant.size()) {
+            digits = mant.substr(0, static_cast<std::size_t>(keep));
+            const auto k0 = static_cast<std::size_t>(keep);
+            bool up = k0 < mant.size() && mant[k0] >= '5';
+            if (up) {
+                int k = static_cast<int>(digits.size()) - 1;
+                while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') digits[static_cast<std::size_t>(k--)] = '0';
+                if (k < 0) digits.insert(digits.begin(), '1');
+                else ++digits[static_cast<std::size_t>(k)];
+            }
+        } else {
+            digits = mant + std::string(static_cast<std::size_t>(keep) - mant.size(), '0');
+        }
+    }
+    // Leading zeros so that there is at least one digit before the point.
+    if (digits.size() < static_cast<std::size_t>(decimals) + 1)
+        digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+    std::size_t start = digits.find_first_not_of('0');
+    bool zero = start == std::string::npos;
+    std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
+    std::size_t firstInt = std::min(digits.find_first_not_of('0'), intLen - 1);
+    std::string out;
+    if (negative && !zero) out.push_back('-');
+    out.append(digits, firstInt, intLen - firstInt);
+    if (decimals > 0) {
+        out.push_back('.');
+        out.append(digits, intLen, std::string::npos);
+    }
+    return formatText(out, width);
+}
+
+long long roundHalfEven(double value) {
+    return static_cast<long long>(std::nearbyint(value));  // default mode: to nearest, ties to even
+}
+
+}  // namespace nuva

@@ -1,0 +1,87 @@
+#pragma once
+// Text files of the suite: CR LF lines, free-format numbers, fixed-width
+// fields. The rules follow the way these files have always been read and
+// written, so that files kept for years read and write the same bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuva {
+
+// Sequential reader over the bytes of one text file.
+//  - A number skips blanks, tabs, line ends and other control characters
+//    before it (so it may come from a later line) and ends at the next blank
+//    or control character. At the end of the file a number is 0, no failure.
+//  - A malformed number gives 0 and sets the failure status; later reads go on.
+//  - Texts stop at the line end; at the end of the file they are empty.
+//  - Line ends are CR LF, LF or a lone CR.
+class TextReader {
+public:
+    TextReader() = default;
+    explicit TextReader(std::string bytes);
+
+    // nullopt when the file does not open.
+    static std::optional<TextReader> open(const std::filesystem::path& file);
+
+    bool eof() const { return pos_ >= data_.size(); }
+    bool eoln() const;
+
+    int readInt();          // at most 32 characters, 32-bit range
+    double readReal();      // at most 64 characters
+    std::string readText(std::size_t maxLength);  // up to maxLength or the line end
+    std::string readRestOfLine();                 // up to the line end
+    void readLn();          // skips the rest of the line and its line end
+
+    // The failure status of the reads since the last takeFailure().
+    bool failed() const { return failed_; }
+    // Returns the status and clears it, as the programs test it after a line.
+    bool takeFailure();
+
+    // 1-based number of the line the next read starts in.
+    std::size_t lineNumber() const;
+
+private:
+    std::string_view nextToken();
+
+    std::string data_;
+    std::size_t pos_ = 0;
+    bool failed_ = false;
+};
+
+// Parsers of one free-format token; nullopt when it is not a valid number.
+std::optional<std::int32_t> parseInteger(std::string_view token);
+std::optional<double> parseReal(std::string_view token);
+
+// Integer right-aligned in width; a wider value takes what it needs.
+std::string formatInt(long long value, int width = 0);
+// Fixed-point real right-aligned in width with the given decimals. Exact
+// decimal ties round away from zero (0.125 to 2 decimals gives 0.13), taken
+// on the value's 17 significant digits; a result of zero carries no sign.
+std::string formatReal(double value, int width, int decimals);
+// Text right-aligned in width (shorter texts get blanks in front).
+std::string formatText(std::string_view text, int width);
+
+// Rounds halves to the even integer.
+long long roundHalfEven(double value);
+
+// Builds the bytes of one text file; every line ends in CR LF.
+class TextWriter {
+public:
+    TextWriter& text(std::string_view s) { data_.append(s); return *this; }
+    TextWriter& text(std::string_view s, int width) { data_.append(formatText(s, width)); return *this; }
+    TextWriter& integer(long long v, int width = 0) { data_.append(formatInt(v, width)); return *this; }
+    TextWriter& real(double v, int width, int decimals) { data_.append(formatReal(v, width, decimals)); return *this; }
+    TextWriter& endLine() { data_.append("\r\n"); return *this; }
+    TextWriter& line(std::string_view s) { return text(s).endLine(); }
+
+    const std::string& bytes() const { return data_; }
+    std::string take() { return std::move(data_); }
+
+private:
+    std::string data_;
+};
+
+}  // namespace nuva

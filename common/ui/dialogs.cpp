@@ -1,0 +1,81 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace nuva::ui {
+
+namespace {
+
+QtDialogs& qtDialogs() {
+    static QtDialogs instance;
+    return instance;
+}
+
+Dialogs* current = nullptr;
+
+QString programTitle() {
+    return QApplication::applicationName();
+}
+
+}  // namespace
+
+Dialogs& dialogs() { return current ? *current : qtDialogs(); }
+
+void setDialogs(Dialogs* replacement) { current = replacement; }
+
+void Dialogs::information(QWidget* parent, const QString& text) {
+    message(parent, programTitle(), text, Icon::Information, Buttons::Ok);
+}
+
+void Dialogs::information(QWidget* parent, std::string_view text) {
+    information(parent, fromBytes(text));
+}
+
+Answer Dialogs::question(QWidget* parent, const QString& text, Buttons buttons) {
+    return message(parent, programTitle(), text, Icon::Question, buttons);
+}
+
+Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                          Buttons buttons) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+QString QtDialogs::openFile(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+QString QtDialogs::saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& fileName, const QString& filter) {
+    QString start = folder.isEmpty() ? fileName : folder + "/" + fileName;
+    return QFileDialog::getSaveFileName(parent, caption, start, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+}  // namespace nuva::ui

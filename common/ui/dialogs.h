@@ -1,0 +1,61 @@
+#pragma once
+// Every message box and file dialog of the suite goes through this one
+// interface, so that tests can read the texts and give the answers.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace nuva::ui {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+enum class Icon { None, Information, Question, Warning, Error };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual Answer message(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                           Buttons buttons) = 0;
+    // The chosen file's full path, or an empty text when the user cancels.
+    virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& filter) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                             const QString& fileName, const QString& filter) = 0;
+
+    // An information box with one OK button, titled with the program's name.
+    void information(QWidget* parent, const QString& text);
+    // Texts of the core are bytes, one per character.
+    void information(QWidget* parent, std::string_view text);
+    Answer question(QWidget* parent, const QString& text, Buttons buttons);
+};
+
+// The dialogs in use: Qt's own unless a test has set others.
+Dialogs& dialogs();
+// Sets the dialogs in use; nullptr brings back Qt's.
+void setDialogs(Dialogs* replacement);
+
+// Qt's message boxes and Qt's own (not the platform's) file dialogs.
+class QtDialogs final : public Dialogs {
+public:
+    Answer message(QWidget* parent, const QString& title, const QString& text, Icon icon,
+                   Buttons buttons) override;
+    QString openFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const QString& fileName, const QString& filter) override;
+};
+
+// The suite's files hold one byte per character; widgets show them as Latin-1.
+inline QString fromBytes(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+inline std::string toBytes(const QString& text) {
+    QByteArray b = text.toLatin1();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+}  // namespace nuva::ui

@@ -1,0 +1,89 @@
+#include "folders/core/startup.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace nuva::folders;
+using nuva::test::TempDir;
+
+namespace {
+const std::string kHydCaption = "NUVA Program - WATER TASK CREATION MODULE";
+}
+
+TEST(Startup, EachProgramRowFormsCaptionAndPrefix) {
+    TempDir start;
+    start.write("location.in", "/data/basin/\r\n");
+    struct Case { Program p; std::string design; std::string caption; std::string prefix; };
+    const Case cases[] = {
+        {Program::hydtask, kHydCaption, kHydCaption + "         Directory: /data/basin/", "/data/basin//"},
+        {Program::saltask, "MODUL FOR BUILDING SALINITY TASK ",
+         "MODUL FOR BUILDING SALINITY TASK          location:= /data/basin/", "/data/basin//"},
+        {Program::hydbound, "NUVA Program - CONSTRAINT MODULE",
+         "NUVA Program - CONSTRAINT MODULE     Directory: /data/basin/", "/data/basin//"},
+        {Program::netmaker, "NUVA Program - NETWORK CREATOR",
+         "NUVA Program - NETWORK CREATOR work way => /data/basin/", "/data/basin/"},
+        {Program::dirkeep, "File manager example", "File manager example/data/basin/", ""},
+        {Program::salbase, "INTERNAL SALINITY DATABASE MODULE",
+         "Inside limitation database creation module  location:/data/basin//", "/data/basin//"},
+    };
+    for (const Case& c : cases) {
+        Startup s = readStartup(c.p, start.path(), c.design);
+        EXPECT_EQ(s.status, LocationStatus::Read) << startupRow(c.p).name;
+        EXPECT_EQ(s.caption, c.caption) << startupRow(c.p).name;
+        EXPECT_EQ(s.prefix, c.prefix) << startupRow(c.p).name;
+    }
+}
+
+TEST(Startup, DesignCaptionAndWholeCaptionAreCutPathIsNot) {
+    TempDir start;
+    std::string longPath = "/" + std::string(149, 'p');  // 150 characters
+    start.write("location.in", longPath + "/\r\n");
+    Startup hyd = readStartup(Program::hydbound, start.path(), std::string(60, 'T'));
+    EXPECT_EQ(hyd.caption.size(), 166u);
+    EXPECT_EQ(hyd.caption.substr(0, 51), std::string(50, 'T') + " ");
+    EXPECT_EQ(hyd.prefix, longPath + "//");  // never cut
+    Startup net = readStartup(Program::netmaker, start.path(), "NUVA Program - NETWORK CREATOR");
+    EXPECT_EQ(net.caption, "NUVA Program - NETWORK CREATOR work way => " + longPath + "/");
+}
+
+TEST(Startup, MissingEmptyMultiLineAndUnsafeLocationFiles) {
+    TempDir start;
+    Startup missing = readStartup(Program::hydtask, start.path(), kHydCaption);
+    EXPECT_EQ(missing.status, LocationStatus::NotFound);
+    EXPECT_EQ(missing.caption, kHydCaption + "         Directory: " + start.path().string());
+    EXPECT_EQ(missing.prefix, start.path().string() + "/");
+
+    Startup dirkeep = readStartup(Program::dirkeep, start.path(), "File manager example");
+    EXPECT_EQ(dirkeep.caption, "File manager example" + start.path().string() + "/");
+
+    struct Case { std::string bytes; LocationStatus status; std::string path; };
+    const Case cases[] = {
+        {"", LocationStatus::IncorrectFormat, start.path().string()},
+        {"\r\n/second/\r\n", LocationStatus::IncorrectFormat, start.path().string()},
+        {"/first/\r\n/second/\r\n", LocationStatus::Read, "/first/"},
+        {"/lf/only\n", LocationStatus::Read, "/lf/only"},
+        {"C:\\WORK\\\r\n", LocationStatus::Read, "C:\\WORK\\"},
+        {"/it's/\r\n", LocationStatus::IncorrectFormat, start.path().string()},
+        {"/a\"b/\r\n", LocationStatus::IncorrectFormat, start.path().string()},
+        {"/a;b/\r\n", LocationStatus::IncorrectFormat, start.path().string()},
+        {"/a\tb/\r\n", LocationStatus::IncorrectFormat, start.path().string()},
+    };
+    for (const Case& c : cases) {
+        start.write("location.in", c.bytes);
+        Startup s = readStartup(Program::hydtask, start.path(), kHydCaption);
+        EXPECT_EQ(s.status, c.status) << c.bytes;
+        EXPECT_EQ(s.path, c.path) << c.bytes;
+        EXPECT_EQ(s.prefix, c.path + "/") << c.bytes;
+    }
+}
+
+TEST(Startup, LocationFileFoundWithoutRegardToCase) {
+    TempDir start;
+    start.write("LOCATION.IN", "/w/\r\n");
+    EXPECT_EQ(readStartup(Program::hydviz, start.path(), "x").path, "/w/");
+}
+
+TEST(Startup, LocationLineForAChosenFolder) {
+    EXPECT_EQ(locationLine("/data/work"), "/data/work/\r\n");
+    EXPECT_EQ(locationLine("/"), "//\r\n");
+}

@@ -1,0 +1,83 @@
+#pragma once
+// What the tests share: temporary working folders, file bytes, and dialogs
+// that record what the program says and answer from a script.
+
+#include "common/ui/dialogs.h"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace nuva::test {
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Writes bytes as they are (give CR LF where the file needs them).
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Joins lines with CR LF after each.
+std::string crlf(const std::vector<std::string>& lines);
+
+std::string readBytes(const std::filesystem::path& file);
+
+// Copies every file of a folder (not recursive) into another.
+void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Runs the test in the given folder as its current (start-up) folder.
+class ScopedCurrentFolder {
+public:
+    explicit ScopedCurrentFolder(const std::filesystem::path& folder);
+    ~ScopedCurrentFolder();
+
+private:
+    std::filesystem::path old_;
+};
+
+struct DialogCall {
+    enum Kind { Message, Open, Save } kind;
+    QString title;
+    QString text;  // the message, or the dialog's caption
+    ui::Buttons buttons = ui::Buttons::Ok;
+    QString folder;
+    QString fileName;
+};
+
+// Records every call; answers messages from `answers` (OK, or the first
+// button, when none is left) and file dialogs from `files` (an empty text,
+// that is a cancelled dialog, when none is left).
+class ScriptedDialogs final : public ui::Dialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    ui::Answer message(QWidget* parent, const QString& title, const QString& text, ui::Icon icon,
+                       ui::Buttons buttons) override;
+    QString openFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const QString& filter) override;
+    QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const QString& fileName, const QString& filter) override;
+
+    // The texts of the message boxes shown, in order, as bytes.
+    std::vector<std::string> messages() const;
+
+    std::vector<DialogCall> calls;
+    std::deque<ui::Answer> answers;
+    std::deque<QString> files;
+};
+
+}  // namespace nuva::test
