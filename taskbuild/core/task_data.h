@@ -1,0 +1,61 @@
+#pragma once
+// The records one task builder holds for its whole run: what INPUT reads and
+// the later stages (the model file, EQUATIONS) use. Indices of steps, users
+// and the like are 1-based as in the files; element 0 is unused.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace nuva::taskbuild {
+
+enum class Program { hydtask, saltask, powtask };
+
+constexpr int kMaxSteps = 36;
+constexpr int kMaxConnections = 500;
+constexpr int kMaxNodes = 500;
+constexpr int kMaxUsers = 100;
+constexpr int kMaxGates = 400;
+constexpr int kMaxInternalName = 40;
+
+struct StepData {
+    int n = 0;             // step count
+    int unitCode = 0;      // 1 month, 2 decade, 3 day, 4 hour
+    int lastLineCode = 0;  // StepLineCode of the last step line read
+    std::array<double, kMaxSteps + 1> time{};  // StepCoefficient per step
+    std::array<double, kMaxSteps + 1> ee{};    // evaporation per step
+};
+
+struct ConnectionRecord {
+    int n = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, type1 = 0, type2 = 0, owner1 = 0, owner2 = 0;
+};
+
+struct NodeRecord {
+    int n = 0, x = 0, y = 0, type = 0, owner = 0, number = 0;
+    std::string name;  // internal name, at most 40 characters
+};
+
+// State of the window's module (Part "task builder window"): cleared at
+// start, refilled by INPUT; EQUATIONS reuses the records of the last INPUT.
+struct TaskState {
+    std::array<int, 11> counts{};  // counts[1..9] = C1..C9, counts[10] = node total
+    StepData steps;
+    std::vector<ConnectionRecord> connections;  // at most kMaxConnections
+    std::vector<NodeRecord> nodes;              // at most kMaxNodes
+    bool errorFlag = false;
+
+    // User values: per user 36 step values, ret and reb.
+    std::array<std::array<double, 39>, kMaxUsers + 1> users{};  // [u][1..36], [u][37] ret, [u][38] reb
+    // Gate values: friction and manage per LakeToLakeConnection.
+    std::array<double, kMaxGates + 1> friction{};
+    std::array<double, kMaxGates + 1> manage{};
+
+    // powtask: owner count and the owners of the lakes and of the users.
+    int ownerCount = 1;
+    std::array<int, 101> lakeOwners{};
+    std::array<int, 101> userOwners{};
+
+    int nodeTotal() const { return counts[10]; }
+};
+
+}  // namespace nuva::taskbuild
