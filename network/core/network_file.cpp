@@ -1,0 +1,260 @@
+#include "network_file.h"
+
+#include "common/core/files.h"
+#include "common/core/pascal_text.h"
+
+namespace nuva::network {
+
+namespace {
+
+std::string repeat(std::size_t n, char c) { return std::string(n, c); }
+
+// 1-based position of the first `what` in `s`, 0 when it is not there.
+std::size_t position(std::string_view what, std::string_view s) {
+    std::size_t p = s.find(what);
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
+// The characters from 1-based position `from` to `to`, both included, as far
+// as the text reaches.
+std::string charsBetween(std::string_view s, std::size_t from, std::size_t to) {
+    if (from < 1) from = 1;
+    if (to > s.size()) to = s.size();
+    if (from > to) return {};
+    return std::string(s.substr(from - 1, to - from + 1));
+}
+
+// The creator's clean-up of one name taken from a record: one leading blank,
+// then the name up to two characters before the separator.
+std::string creatorName(std::string s, std::string_view separator) {
+    if (s.empty() || s[0] != ' ') {
+        s.clear();
+    } else {
+        std::size_t k = s.find_first_not_of(' ');
+        s = " " + (k == std::string::npos ? std::string() : s.substr(k));
+    }
+    std::size_t p = position(separator, s);
+    if (p > 2) {
+        s.resize(p - 2);
+        if (p <= 44) s.append(45 - p, '_');
+    }
+    return cutName(s);
+}
+
+bool isBlankLine(std::string_view line) {
+    for (char c : line)
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    return true;
+}
+
+bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+}  // namespace
+
+std::string headerText(Editor editor, const OwnerNames& owners) {
+    const std::string bar(1, kBar);
+    const std::string b8 = repeat(8, ' ');
+    TextWriter w;
+    w.line(repeat(39, '_') + "  ");
+    w.line("types:  simple 1 " + bar + "  owners: 1 " + owners[0]);
+    w.line(b8 + "supply 2 " + bar + repeat(10, ' ') + "2 " + owners[1]);
+    w.line(b8 + "lakes  3 " + bar + repeat(10, ' ') + "3 " + owners[2]);
+    w.line(b8 + "intake 4 " + bar + repeat(10, ' ') + "4 " + owners[3]);
+    w.line(b8 + "mouth  5 " + bar + repeat(10, ' ') + "5 " + owners[4]);
+    w.line(b8 + "contrl 6 " + bar + repeat(22, ' '));
+    w.line(b8 + "losses 7 " + bar + repeat(22, ' '));
+    w.line(b8 + "T_LAG. 8 " + bar + repeat(22, ' '));
+    if (editor == Editor::Creator)
+        w.line(repeat(8, '_') + "Gates. 9 (can appear in out.out)");
+    else
+        w.line(repeat(39, '_') + " ");
+    const std::string rule = repeat(56, '_') + " ";
+    w.line(rule);
+    w.line(repeat(13, ' ') + "connections" + repeat(10, ' ') + "types" + repeat(6, ' ') + "owners" +
+           repeat(6, ' '));
+    w.line(rule);
+    std::string heads = "   N";
+    for (char c : std::string_view("xyxy1212")) heads += repeat(5, ' ') + c;
+    heads += repeat(7, ' ') + "name1 (second" + repeat(3, ' ') + "in this way >) " + bar + repeat(3, ' ') + "name2";
+    w.line(heads);
+    w.line(rule);
+    return w.take();
+}
+
+std::string nameField(Editor editor, std::string_view name) {
+    std::string field(name.substr(0, 45));
+    const std::size_t fill = editor == Editor::Creator ? 45 : 44;
+    for (int k = 0; k < 44; ++k)
+        if (field.size() < fill) field.push_back('_');
+    return field;
+}
+
+std::string recordLine(Editor editor, int n, const Connection& c) {
+    const bool creator = editor == Editor::Creator;
+    std::string s = formatInt(n, 4);
+    for (int v : {c.start.x, c.start.y, c.finish.x, c.finish.y, c.start.type, c.finish.type, c.start.owner,
+                  c.finish.owner})
+        s += formatInt(v, 6);
+    s += creator ? " => " : " =>";
+    s += nameField(editor, c.start.name);
+    s += creator ? " <> " : " <>";
+    s += nameField(editor, c.finish.name);
+    s += " <=";
+    return s;
+}
+
+void applySaveFilter(ConnectionTable& table, Editor editor) {
+    const int count = table.count();
+    for (int i = 1; i <= count; ++i) {
+        for (int j = 1; j <= count; ++j) {
+            Connection& c = table[j];
+            if (editor == Editor::Creator) {
+                long long dx = static_cast<long long>(c.start.x) - c.finish.x;
+                long long dy = static_cast<long long>(c.start.y) - c.finish.y;
+                if (static_cast<double>(dy * dy + dx * dx) < 1000.0) {
+                    c.start.x = -10;
+                    c.start.y = -10;
+                    c.finish.x = -20;
+                    c.finish.y = -20;
+                }
+            }
+            if (c.start.x == c.finish.x && c.start.y == c.finish.y) c.start.x = -10;
+            if (i < j) {
+                const Connection& a = table[i];
+                if (a.start.x == c.start.x && a.start.y == c.start.y && a.finish.x == c.finish.x &&
+                    a.finish.y == c.finish.y)
+                    c.start.x = -10;
+                if (a.start.x == c.finish.x && a.start.y == c.finish.y && a.finish.x == c.start.x &&
+                    a.finish.y == c.start.y)
+                    c.start.x = -10;
+            }
+        }
+    }
+}
+
+std::string networkFileText(ConnectionTable& table, Editor editor, const OwnerNames& owners) {
+    std::string text = headerText(editor, owners);
+    applySaveFilter(table, editor);
+    int n = 0;
+    for (int slot = 1; slot <= table.count(); ++slot) {
+        const Connection& c = table[slot];
+        if (c.start.x < 0) continue;
+        text += recordLine(editor, ++n, c);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::optional<std::string> writeNetworkFile(const std::filesystem::path& file, ConnectionTable& table,
+                                            Editor editor, const OwnerNames& owners) {
+    ConnectionTable filtered = table;
+    std::string text = networkFileText(filtered, editor, owners);
+    if (std::optional<std::string> error = writeFileAtomic(file, text)) return error;
+    table = std::move(filtered);
+    return std::nullopt;
+}
+
+std::optional<SplitNames> splitNames(Editor editor, std::string_view text) {
+    std::size_t eq = position("=>", text);
+    std::size_t ne = position("<>", text);
+    std::size_t le = position("<=", text);
+    const std::size_t a = eq + 2;
+    const std::size_t b = ne + 2;
+    const std::size_t c = le ? le : text.size();
+    if (!(c > b && a < b)) return std::nullopt;
+    std::string start = charsBetween(text, a, b - 1);
+    std::string finish = charsBetween(text, b, c);
+    if (editor == Editor::Creator) return SplitNames{creatorName(start, "<>"), creatorName(finish, "<")};
+    return SplitNames{cutName(start), cutName(finish)};
+}
+
+std::optional<RecordLine> parseRecordLine(std::string_view line) {
+    int values[9];
+    std::size_t pos = 0;
+    for (int& v : values) {
+        while (pos < line.size() && isSeparator(line[pos])) ++pos;
+        std::size_t begin = pos;
+        while (pos < line.size() && !isSeparator(line[pos])) ++pos;
+        if (pos == begin) return std::nullopt;
+        std::optional<std::int32_t> parsed = parseInteger(line.substr(begin, pos - begin));
+        if (!parsed) return std::nullopt;
+        v = *parsed;
+    }
+    RecordLine r;
+    r.n = values[0];
+    r.x1 = values[1];
+    r.y1 = values[2];
+    r.x2 = values[3];
+    r.y2 = values[4];
+    r.type1 = values[5];
+    r.type2 = values[6];
+    r.owner1 = values[7];
+    r.owner2 = values[8];
+    r.text = std::string(line.substr(pos, 100));
+    return r;
+}
+
+ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, ConnectionTable& table,
+                           Editor editor) {
+    ReadResult result;
+    result.opened = true;
+    TextReader reader{std::string(bytes)};
+    for (int k = 0; k < kHeaderLines; ++k) reader.readLn();
+
+    std::vector<RecordLine> records;
+    std::size_t lineNumber = kHeaderLines;
+    while (!reader.eof()) {
+        std::string line = reader.readRestOfLine();
+        reader.readLn();
+        ++lineNumber;
+        if (isBlankLine(line)) continue;
+        std::optional<RecordLine> record = parseRecordLine(line);
+        if (!record) break;
+        if (editor == Editor::Corrector && static_cast<int>(records.size()) == table.limit()) {
+            result.refused = true;
+            result.messages.push_back("File: " + std::string(fileName) + " has more than " +
+                                      std::to_string(table.limit()) + " connections (line " +
+                                      std::to_string(lineNumber) + " holds connection " +
+                                      std::to_string(table.limit() + 1) +
+                                      "). The network corrector keeps at most " + std::to_string(table.limit()) +
+                                      "; the file was not opened.");
+            return result;
+        }
+        records.push_back(std::move(*record));
+    }
+
+    int count = 0;
+    table.setCount(0);
+    for (const RecordLine& r : records) {
+        ++count;
+        if (count > table.limit()) {
+            result.messages.emplace_back(kLimitMessage);
+            count = table.limit();
+        }
+        Connection& c = table[count];
+        c.start.x = r.x1;
+        c.start.y = r.y1;
+        c.finish.x = r.x2;
+        c.finish.y = r.y2;
+        c.start.type = r.type1;
+        c.finish.type = r.type2;
+        c.start.owner = r.owner1;
+        c.finish.owner = r.owner2;
+        c.updateMidpoint();
+        if (std::optional<SplitNames> names = splitNames(editor, r.text)) {
+            c.start.name = names->start;
+            c.finish.name = names->finish;
+        }
+        table.setCount(count);
+    }
+    result.records = static_cast<int>(records.size());
+    return result;
+}
+
+ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& table, Editor editor) {
+    std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) return ReadResult{};
+    return readNetworkText(*bytes, file.filename().string(), table, editor);
+}
+
+}  // namespace nuva::network
