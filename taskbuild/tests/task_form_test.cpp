@@ -1,0 +1,251 @@
+#include "taskbuild/ui/task_form.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace nuva::taskbuild;
+using nuva::test::ScopedCurrentFolder;
+using nuva::test::ScriptedDialogs;
+using nuva::test::TempDir;
+
+namespace {
+
+// A start-up folder whose location.in names a working folder beside it.
+struct Folders {
+    TempDir start;
+    std::filesystem::path work = start / "work";
+    Folders() {
+        std::filesystem::create_directories(work);
+        start.write("location.in", work.string() + "/\r\n");
+    }
+};
+
+template <class W>
+W* child(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+}  // namespace
+
+TEST(TaskForm, DesignOfEachProgram) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    ScriptedDialogs dialogs;
+    struct Case { Program p; QSize size; QString caption; const char* repeat; const char* extraBox; QString extraText; bool readOnly; };
+    const Case cases[] = {
+        {Program::hydtask, {603, 505}, "NUVA Program - WATER TASK CREATION MODULE         Directory: ", "repeat solver",
+         "CheckBox1", "additional equation", false},
+        {Program::saltask, {998, 743}, "MODUL FOR BUILDING SALINITY TASK          location:= ", "solver repeating",
+         "CheckBox1", "additional equation", true},
+        {Program::powtask, {999, 748}, "NUVA Program - ENERGY MODEL BUILD MODULE         Working directory: ",
+         "solver repeating", "CheckBox2", "addtitional equation", false},
+    };
+    for (const Case& c : cases) {
+        f.start.write("work/how_many.own", "2\r\n");
+        TForm1 form(c.p);
+        EXPECT_EQ(form.size(), c.size);
+        EXPECT_EQ(form.windowTitle(), c.caption + QString::fromStdString(f.work.string()) + "/");
+        EXPECT_EQ(child<QLabel>(form, "Label1")->text(), "M O D E L     C R E A T I O N");
+        EXPECT_EQ(child<QLabel>(form, "Label21")->text(), c.repeat);
+        EXPECT_EQ(child<QCheckBox>(form, c.extraBox)->text(), c.extraText);
+        EXPECT_EQ(child<QLineEdit>(form, "Edit26")->text(), "1");
+        EXPECT_EQ(child<QLineEdit>(form, "Edit26")->isReadOnly(), c.readOnly);
+        EXPECT_EQ(child<QLineEdit>(form, "Edit20")->text(), "____");
+        for (const char* ok : {"Label16", "Label19", "Label20"}) {
+            EXPECT_EQ(child<QLabel>(form, ok)->text(), "OK");
+            EXPECT_TRUE(child<QLabel>(form, ok)->isHidden()) << ok;
+        }
+        for (const char* b : {"BitBtn1", "BitBtn2", "Button1", "Button2", "Button3", "Button4"})
+            child<QPushButton>(form, b);
+        for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})
+            child<QLineEdit>(form, ("Edit" + std::to_string(i)).c_str());
+        EXPECT_TRUE(child<QLabel>(form, "Image3")->isHidden());
+        EXPECT_FALSE(child<QLabel>(form, "Image1")->isHidden());
+    }
+    EXPECT_EQ(child<QCheckBox>(*std::make_unique<TForm1>(Program::powtask), "CheckBox1")->text(),
+              " Connect water and energy");
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST(TaskForm, LocationMessagesOfEachProgram) {
+    struct Case { Program p; const char* missing; const char* incorrect; };
+    const Case cases[] = {
+        {Program::hydtask, "File: \"location.in\" not found", "File: \"location.in\" has incorrect format"},
+        {Program::saltask, "File \"location.in\" not found", "File \"location.in\" has incorrect format"},
+        {Program::powtask, "File: location.in not found", "File: location.in has incorrect format"},
+    };
+    for (const Case& c : cases) {
+        TempDir start;
+        start.write("how_many.own", "1\r\n");
+        ScopedCurrentFolder cwd(start.path());
+        {
+            ScriptedDialogs dialogs;
+            TForm1 form(c.p);
+            EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.missing});
+            EXPECT_TRUE(form.windowTitle().endsWith(QString::fromStdString(start.path().string())));
+            EXPECT_EQ(form.workingPrefix(), start.path().string() + "/");
+        }
+        start.write("location.in", "\r\n");
+        {
+            ScriptedDialogs dialogs;
+            TForm1 form(c.p);
+            EXPECT_EQ(dialogs.messages(), std::vector<std::string>{c.incorrect});
+            EXPECT_EQ(form.workingPrefix(), start.path().string() + "/");  // never the root folder
+        }
+        std::filesystem::remove(start / "location.in");
+    }
+}
+
+TEST(TaskForm, OwnerCountOfTheWaterEnergyBuilder) {
+    struct Case { const char* file; int count; std::vector<std::string> messages; };
+    const Case cases[] = {
+        {"3\r\n", 3, {}},
+        {"  7 owners\r\n", 7, {}},  // no range check
+        {"x\r\n", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
+        {"", 0, {}},
+        {nullptr, 1, {"File: HOW_MANY.OWN not found, 1 owner assumed"}},
+    };
+    for (const Case& c : cases) {
+        TempDir start;
+        ScopedCurrentFolder cwd(start.path());
+        if (c.file) start.write("HOW_MANY.OWN", c.file);
+        ScriptedDialogs dialogs;
+        TForm1 form(Program::powtask);
+        EXPECT_EQ(form.state().ownerCount, c.count) << (c.file ? c.file : "missing");
+        // The owner-count message comes before the location message.
+        std::vector<std::string> expected = c.messages;
+        expected.emplace_back("File: location.in not found");
+        EXPECT_EQ(dialogs.messages(), expected);
+    }
+}
+
+namespace {
+
+// Stands in for the two working commands to watch ALL MODEL steer them.
+class StubForm : public TForm1 {
+public:
+    using TForm1::TForm1;
+    std::vector<std::string> ran;
+    CommandEnd inputEnd = CommandEnd::Completed, equationsEnd = CommandEnd::Completed;
+
+protected:
+    CommandEnd runInputCommand() override {
+        ran.push_back(busy("INPUT"));
+        return inputEnd;
+    }
+    CommandEnd runEquationsCommand() override {
+        ran.push_back(busy("EQUATIONS"));
+        return equationsEnd;
+    }
+
+private:
+    std::string busy(const std::string& name) {
+        bool shows = findChild<QLabel*>("Image3")->isVisibleTo(this) && !findChild<QLabel*>("Image1")->isVisibleTo(this);
+        return name + (shows ? "" : "(idle picture)");
+    }
+};
+
+}  // namespace
+
+TEST(TaskForm, AllModelOrderAndItsOk) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    f.start.write("work/how_many.own", "1\r\n");
+    ScriptedDialogs dialogs;
+    using E = CommandEnd;
+    struct Case { Program p; E in, eq; std::vector<std::string> ran; bool ok; };
+    const Case cases[] = {
+        {Program::hydtask, E::Completed, E::Completed, {"INPUT", "EQUATIONS"}, true},
+        {Program::powtask, E::Completed, E::Completed, {"INPUT", "EQUATIONS"}, true},
+        {Program::saltask, E::Completed, E::Completed, {"EQUATIONS", "INPUT"}, true},
+        {Program::hydtask, E::Stopped, E::Completed, {"INPUT", "EQUATIONS"}, false},   // a stop ends only INPUT
+        {Program::hydtask, E::Completed, E::Stopped, {"INPUT", "EQUATIONS"}, false},
+        {Program::hydtask, E::Failed, E::Completed, {"INPUT"}, false},                 // a failure ends ALL MODEL
+        {Program::saltask, E::Completed, E::Failed, {"EQUATIONS"}, false},
+    };
+    for (const Case& c : cases) {
+        StubForm form(c.p);
+        form.show();
+        form.inputEnd = c.in;
+        form.equationsEnd = c.eq;
+        form.findChild<QLabel*>("Label20")->show();  // an earlier run's OK goes first
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_EQ(form.ran, c.ran);
+        EXPECT_EQ(form.findChild<QLabel*>("Label20")->isVisible(), c.ok);
+        EXPECT_TRUE(form.findChild<QLabel*>("Image1")->isVisible());
+        EXPECT_FALSE(form.findChild<QLabel*>("Image3")->isVisible());
+    }
+}
+
+TEST(TaskForm, HelpWindowIsOneWindowShownAgain) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    f.start.write("work/how_many.own", "1\r\n");
+    ScriptedDialogs dialogs;
+    struct Case { Program p; bool atStart; const char* caption; };
+    for (const Case& c : {Case{Program::hydtask, true, "Help for Water Model Build Module"},
+                          Case{Program::saltask, false, "HELP FOR SALINITY MODULE"},
+                          Case{Program::powtask, true, "HELP for ENERGY BUILD MODULE"}}) {
+        TForm1 form(c.p);
+        EXPECT_EQ(form.helpWindow() != nullptr, c.atStart);
+        if (form.helpWindow()) {
+            EXPECT_FALSE(form.helpWindow()->isVisible());
+        }
+        QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        TForm2* help = form.helpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->windowTitle(), c.caption);
+        help->close();
+        EXPECT_FALSE(help->isVisible());
+        QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        EXPECT_EQ(form.helpWindow(), help);
+        EXPECT_TRUE(help->isVisible());
+    }
+}
+
+TEST(TaskForm, AboutAndExit) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::hydtask);
+    form.show();
+    QTest::mouseClick(form.findChild<QPushButton*>("Button4"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].buttons, nuva::ui::Buttons::Ok);
+    QTest::mouseClick(form.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TaskForm, RepeatSolverUpDown) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    f.start.write("work/how_many.own", "1\r\n");
+    ScriptedDialogs dialogs;
+    struct Case { Program p; int clicksUp; const char* afterUp; int clicksDown; const char* afterDown; };
+    for (const Case& c : {Case{Program::hydtask, 12, "10", 15, "1"}, Case{Program::saltask, 120, "100", 120, "0"},
+                          Case{Program::powtask, 3, "4", 1, "3"}}) {
+        TForm1 form(c.p);
+        QWidget* upDown = form.findChild<QWidget*>("UpDown1");
+        ASSERT_NE(upDown, nullptr);
+        auto* edit = form.findChild<QLineEdit*>("Edit26");
+        for (int i = 0; i < c.clicksUp; ++i) QTest::mouseClick(upDown->findChild<QToolButton*>("up"), Qt::LeftButton);
+        EXPECT_EQ(edit->text(), c.afterUp);
+        for (int i = 0; i < c.clicksDown; ++i) QTest::mouseClick(upDown->findChild<QToolButton*>("down"), Qt::LeftButton);
+        EXPECT_EQ(edit->text(), c.afterDown);
+    }
+    // A number typed into the editable edit is kept as typed.
+    TForm1 form(Program::hydtask);
+    auto* edit = form.findChild<QLineEdit*>("Edit26");
+    edit->clear();
+    QTest::keyClicks(edit, "25");
+    EXPECT_EQ(form.text("Edit26"), "25");
+}

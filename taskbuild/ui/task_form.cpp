@@ -1,0 +1,437 @@
+#include "task_form.h"
+
+#include "common/core/files.h"
+#include "common/core/pascal_text.h"
+#include "common/ui/dialogs.h"
+#include "common/ui/up_down.h"
+#include "folders/core/startup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <array>
+#include <cstdio>
+
+namespace nuva::taskbuild {
+
+namespace {
+
+struct Design {
+    const char* caption;
+    int width, height;
+    std::array<const char*, 9> boardLabels;  // time lag, user, lake, mouth, loss, simple, control, supply, total
+    const char* repeatLabel;
+    int upDownMin, upDownMax;
+    bool repeatReadOnly;
+    const char* locationNotFound;
+    const char* locationIncorrect;
+    folders::Program startupRow;
+};
+
+const Design& designOf(Program p) {
+    static const Design hyd{
+        "NUVA Program - WATER TASK CREATION MODULE", 603, 505,
+        {"Time Lag Nodes", "User Nodes", "Lake Nodes", "Mouth Nodes", "Loss Nodes", "Simple Nodes",
+         "Control Nodes", "Supply Nodes", "TOTAL  NODES"},
+        "repeat solver", 1, 10, false,
+        "File: \"location.in\" not found", "File: \"location.in\" has incorrect format",
+        folders::Program::hydtask};
+    static const Design sal{
+        "MODUL FOR BUILDING SALINITY TASK ", 998, 743,
+        {"Time lag nodes", "User nodes", "Lake nodes", "Mouth nodes", "Loss nodes", "Simple nodes",
+         "Control nodes", "Supply nodes", "Total Nodes"},
+        "solver repeating", 0, 100, true,
+        "File \"location.in\" not found", "File \"location.in\" has incorrect format",
+        folders::Program::saltask};
+    static const Design pow{
+        "NUVA Program - ENERGY MODEL BUILD MODULE", 999, 748,
+        {"Time lag nodes", "User nodes", "Lake nodes", "Mouth nodes", "Loss nodes", "Simple nodes",
+         "Control nodes", "Supply nodes", "Total Nodes"},
+        "solver repeating", 1, 10, false,
+        "File: location.in not found", "File: location.in has incorrect format",
+        folders::Program::powtask};
+    switch (p) {
+    case Program::saltask: return sal;
+    case Program::powtask: return pow;
+    case Program::hydtask: break;
+    }
+    return hyd;
+}
+
+const char* helpCaption(Program p) {
+    switch (p) {
+    case Program::saltask: return "HELP FOR SALINITY MODULE";
+    case Program::powtask: return "HELP for ENERGY BUILD MODULE";
+    case Program::hydtask: break;
+    }
+    return "Help for Water Model Build Module";
+}
+
+// The idle picture: a river between banks; the busy one: an hourglass.
+QPixmap idlePicture(QSize size) {
+    QPixmap pm(size);
+    pm.fill(QColor(0xE8, 0xF4, 0xE0));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath river;
+    river.moveTo(0, size.height() * 0.3);
+    river.cubicTo(size.width() * 0.3, size.height() * 0.1, size.width() * 0.6, size.height() * 0.9,
+                  size.width(), size.height() * 0.6);
+    p.setPen(QPen(QColor(0x20, 0x60, 0xC0), size.height() / 6.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(river);
+    return pm;
+}
+
+QPixmap busyPicture(QSize size) {
+    QPixmap pm(size);
+    pm.fill(QColor(0xFF, 0xF4, 0xD0));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkRed, 2));
+    p.setBrush(QColor(0xE0, 0xB0, 0x40));
+    const double w = size.width(), h = size.height(), cx = w / 2;
+    QPolygonF glass{{cx - h * 0.3, h * 0.1}, {cx + h * 0.3, h * 0.1}, {cx, h * 0.5},
+                    {cx + h * 0.3, h * 0.9}, {cx - h * 0.3, h * 0.9}, {cx, h * 0.5}};
+    p.drawPolygon(glass);
+    return pm;
+}
+
+}  // namespace
+
+TForm1::TForm1(Program program, QWidget* parent) : QWidget(parent), program_(program) {
+    buildControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() { delete help_; }
+
+void TForm1::buildControls() {
+    const Design& d = designOf(program_);
+    setObjectName("Form1");
+    setWindowTitle(d.caption);
+    setFixedSize(d.width, d.height);
+    // The controls are placed on the water builder's 603 x 505 design and
+    // spread over the larger windows of the other two.
+    const double sx = d.width / 603.0, sy = d.height / 505.0;
+    auto at = [&](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(static_cast<int>(x * sx), static_cast<int>(y * sy), static_cast<int>(width * sx),
+                       static_cast<int>(height * sy));
+    };
+    auto label = [&](QWidget* parent, const char* name, const QString& text) {
+        auto* l = new QLabel(text, parent);
+        if (name) l->setObjectName(name);
+        return l;
+    };
+    auto edit = [&](QWidget* parent, const char* name, const QString& text = QString()) {
+        auto* e = new QLineEdit(text, parent);
+        e->setObjectName(name);
+        e->setReadOnly(true);
+        return e;
+    };
+    auto panel = [&](const char* name, const QString& colour) {
+        auto* f = new QFrame(this);
+        f->setObjectName(name);
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setAutoFillBackground(true);
+        f->setStyleSheet(QString("QFrame#%1 { background: %2; }").arg(name, colour));
+        return f;
+    };
+    const QString red = "color: red;";
+    const QString redBold = "color: red; font-weight: bold;";
+
+    QLabel* title = label(this, "Label1", "M O D E L     C R E A T I O N");
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet("font-size: 14pt; font-weight: bold; color: navy;");
+    at(title, 10, 6, 583, 28);
+
+    // Command panel.
+    struct Cmd { const char* name; const char* text; const char* ok; int y; };
+    const Cmd cmds[] = {{"BitBtn1", "INPUT", "Label16", 44},
+                        {"BitBtn2", "EQUATIONS", "Label19", 84},
+                        {"Button1", "ALL MODEL", "Label20", 124}};
+    for (const Cmd& c : cmds) {
+        auto* b = new QPushButton(c.text, this);
+        b->setObjectName(c.name);
+        at(b, 10, c.y, 120, 30);
+        QLabel* ok = label(this, c.ok, "OK");
+        ok->setStyleSheet(redBold);
+        ok->hide();
+        at(ok, 138, c.y + 6, 40, 20);
+    }
+    QFrame* tools = panel("Panel2", "teal");
+    at(tools, 10, 164, 180, 106);
+    const Cmd toolCmds[] = {{"Button2", "HELP", nullptr, 8}, {"Button4", "ABOUT", nullptr, 40},
+                            {"Button3", "EXIT", nullptr, 72}};
+    for (const Cmd& c : toolCmds) {
+        auto* b = new QPushButton(c.text, tools);
+        b->setObjectName(c.name);
+        b->setGeometry(static_cast<int>(30 * sx), static_cast<int>(c.y * sy), static_cast<int>(120 * sx),
+                       static_cast<int>(26 * sy));
+    }
+    connect(findChild<QPushButton*>("BitBtn1"), &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(findChild<QPushButton*>("BitBtn2"), &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(findChild<QPushButton*>("Button1"), &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(findChild<QPushButton*>("Button2"), &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(findChild<QPushButton*>("Button4"), &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(findChild<QPushButton*>("Button3"), &QPushButton::clicked, this, &TForm1::Button3Click);
+
+    // Count board.
+    QFrame* board = panel("Panel1", "#f0f0f0");
+    at(board, 200, 40, 393, 236);
+    struct Row { const char* count; const char* status; const char* text; };
+    const Row rows[] = {
+        {"Edit2", nullptr, d.boardLabels[0]}, {"Edit3", "Edit15", d.boardLabels[1]},
+        {"Edit4", nullptr, d.boardLabels[2]}, {"Edit5", "Edit16", d.boardLabels[3]},
+        {"Edit6", nullptr, d.boardLabels[4]}, {"Edit7", "Edit17", d.boardLabels[5]},
+        {"Edit8", "Edit25", d.boardLabels[6]}, {"Edit9", "Edit14", d.boardLabels[7]},
+        {"Edit10", "Edit13", d.boardLabels[8]}, {"Edit18", "Edit19", "Time steps"},
+        {"Edit11", "Edit24", "Connections"},
+    };
+    int y = 4;
+    for (const Row& r : rows) {
+        QLabel* l = label(board, nullptr, r.text);
+        l->setGeometry(static_cast<int>(6 * sx), static_cast<int>(y * sy), static_cast<int>(104 * sx),
+                       static_cast<int>(19 * sy));
+        QLineEdit* c = edit(board, r.count);
+        c->setStyleSheet("background: white;");
+        c->setGeometry(static_cast<int>(112 * sx), static_cast<int>(y * sy), static_cast<int>(50 * sx),
+                       static_cast<int>(19 * sy));
+        if (r.status) {
+            QLineEdit* s = edit(board, r.status);
+            s->setStyleSheet("background: silver;");
+            s->setGeometry(static_cast<int>(166 * sx), static_cast<int>(y * sy), static_cast<int>(120 * sx),
+                           static_cast<int>(19 * sy));
+        }
+        y += 21;
+    }
+    const QSize pictureSize(static_cast<int>(92 * sx), static_cast<int>(92 * sy));
+    QLabel* idle = label(board, "Image1", QString());
+    idle->setPixmap(idlePicture(pictureSize));
+    idle->setGeometry(static_cast<int>(292 * sx), static_cast<int>(8 * sy), pictureSize.width(),
+                      pictureSize.height());
+    QLabel* busy = label(board, "Image3", QString());
+    busy->setPixmap(busyPicture(pictureSize));
+    busy->setGeometry(idle->geometry());
+    busy->hide();
+    if (program_ == Program::powtask) {
+        auto* link = new QCheckBox(" Connect water and energy", board);
+        link->setObjectName("CheckBox1");
+        link->setChecked(true);
+        link->setGeometry(static_cast<int>(292 * sx), static_cast<int>(120 * sy), static_cast<int>(100 * sx),
+                          static_cast<int>(40 * sy));
+    }
+
+    // Error note.
+    QFrame* note = panel("Panel3", "#fff8e0");
+    at(note, 10, 280, 583, 44);
+    QLabel* l17 = label(note, "Label17", QString());
+    QLabel* l18 = label(note, "Label18", QString());
+    for (QLabel* l : {l17, l18}) l->setStyleSheet(redBold);
+    l17->setGeometry(static_cast<int>(8 * sx), static_cast<int>(2 * sy), static_cast<int>(565 * sx),
+                     static_cast<int>(19 * sy));
+    l18->setGeometry(static_cast<int>(8 * sx), static_cast<int>(22 * sy), static_cast<int>(565 * sx),
+                     static_cast<int>(19 * sy));
+
+    // Progress panel.
+    QFrame* progress = panel("Panel4", "#e8e8e8");
+    at(progress, 10, 330, 290, 96);
+    QLabel* warn1 = label(progress, "Label22", "WARNING!");
+    warn1->setStyleSheet(redBold);
+    warn1->setGeometry(static_cast<int>(8 * sx), static_cast<int>(4 * sy), static_cast<int>(200 * sx),
+                       static_cast<int>(18 * sy));
+    QLineEdit* e1 = edit(progress, "Edit1");
+    e1->setGeometry(static_cast<int>(8 * sx), static_cast<int>(26 * sy), static_cast<int>(272 * sx),
+                    static_cast<int>(22 * sy));
+    QLineEdit* e12 = edit(progress, "Edit12");
+    e12->setGeometry(static_cast<int>(8 * sx), static_cast<int>(56 * sy), static_cast<int>(272 * sx),
+                     static_cast<int>(22 * sy));
+
+    // Stage and lake panel.
+    QFrame* stage = panel("Panel5", "#e8e8e8");
+    at(stage, 310, 330, 283, 110);
+    QLineEdit* e23 = edit(stage, "Edit23");
+    e23->setStyleSheet(redBold);
+    e23->setGeometry(static_cast<int>(8 * sx), static_cast<int>(4 * sy), static_cast<int>(266 * sx),
+                     static_cast<int>(22 * sy));
+    QLabel* warn2 = label(stage, "Label23", "WARNING!");
+    warn2->setStyleSheet(redBold);
+    warn2->setGeometry(static_cast<int>(8 * sx), static_cast<int>(30 * sy), static_cast<int>(90 * sx),
+                       static_cast<int>(18 * sy));
+    QLabel* l15 = label(stage, "Label15", QString());
+    l15->setGeometry(static_cast<int>(100 * sx), static_cast<int>(30 * sy), static_cast<int>(90 * sx),
+                     static_cast<int>(18 * sy));
+    QLineEdit* e20 = edit(stage, "Edit20", "____");
+    e20->setFrame(false);
+    e20->setGeometry(static_cast<int>(194 * sx), static_cast<int>(30 * sy), static_cast<int>(60 * sx),
+                     static_cast<int>(18 * sy));
+    QLineEdit* e21 = edit(stage, "Edit21");
+    QLineEdit* e22 = edit(stage, "Edit22");
+    for (QLineEdit* e : {e21, e22}) e->setStyleSheet(redBold);
+    e21->setGeometry(static_cast<int>(8 * sx), static_cast<int>(54 * sy), static_cast<int>(266 * sx),
+                     static_cast<int>(22 * sy));
+    e22->setGeometry(static_cast<int>(8 * sx), static_cast<int>(80 * sy), static_cast<int>(266 * sx),
+                     static_cast<int>(22 * sy));
+
+    // Additional equation and the repeat-solver count.
+    auto* extra = new QCheckBox(program_ == Program::powtask ? "addtitional equation" : "additional equation", this);
+    extra->setObjectName(program_ == Program::powtask ? "CheckBox2" : "CheckBox1");
+    at(extra, 10, 450, 180, 24);
+    QLabel* l21 = label(this, "Label21", d.repeatLabel);
+    at(l21, 310, 452, 100, 20);
+    auto* e26 = new QLineEdit(this);
+    e26->setObjectName("Edit26");
+    e26->setReadOnly(d.repeatReadOnly);
+    at(e26, 414, 450, 40, 24);
+    auto* upDown = new ui::UpDown(d.upDownMin, d.upDownMax, 1, this);
+    upDown->setObjectName("UpDown1");
+    at(upDown, 456, 450, 18, 24);
+    upDown->setAssociate(e26);
+}
+
+void TForm1::FormCreate() {
+    const Design& d = designOf(program_);
+    state_ = TaskState{};
+    folders::Startup s = folders::readStartup(d.startupRow, folders::currentStartupFolder(), d.caption);
+    prefix_ = s.prefix;
+
+    std::vector<std::string> pending;
+    if (program_ == Program::powtask) {
+        state_.ownerCount = 1;
+        std::optional<TextReader> f = TextReader::open(taskFile(prefix_, "how_many.own"));
+        if (!f) {
+            pending.emplace_back("File: HOW_MANY.OWN not found, 1 owner assumed");
+        } else {
+            state_.ownerCount = f->readInt();
+            f->readLn();
+            if (f->takeFailure()) {
+                state_.ownerCount = 1;
+                pending.emplace_back("File: HOW_MANY.OWN has errors, 1 owner assumed");
+            }
+        }
+    }
+    setWindowTitle(ui::fromBytes(s.caption));
+    if (s.status == folders::LocationStatus::NotFound) pending.emplace_back(d.locationNotFound);
+    if (s.status == folders::LocationStatus::IncorrectFormat) pending.emplace_back(d.locationIncorrect);
+    for (const std::string& m : pending) message(m);
+
+    if (program_ != Program::saltask) {
+        help_ = new TForm2(program_);
+        help_->hide();
+    }
+}
+
+QWidget* TForm1::control(std::string_view name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void TForm1::message(std::string_view text) { ui::dialogs().information(this, text); }
+
+void TForm1::setText(std::string_view name, std::string_view value) {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(ui::fromBytes(value));
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(ui::fromBytes(value));
+}
+
+std::string TForm1::text(std::string_view name) const {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return ui::toBytes(e->text());
+    if (auto* l = qobject_cast<QLabel*>(w)) return ui::toBytes(l->text());
+    return {};
+}
+
+void TForm1::setVisible(std::string_view name, bool visible) {
+    if (QWidget* w = control(name)) w->setVisible(visible);
+}
+
+bool TForm1::isChecked(std::string_view name) const {
+    auto* box = qobject_cast<QCheckBox*>(control(name));
+    return box && box->isChecked();
+}
+
+void TForm1::standardOutput(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+CommandEnd TForm1::runInputCommand() { return runInput(state_, program_, *this, prefix_); }
+
+CommandEnd TForm1::runEquationsCommand() { return runEquations(state_, program_, *this, prefix_); }
+
+void TForm1::BitBtn1Click() { runInputCommand(); }
+
+void TForm1::BitBtn2Click() { runEquationsCommand(); }
+
+void TForm1::Button1Click() {
+    setVisible("Label20", false);
+    setVisible("Image1", false);
+    setVisible("Image3", true);
+    auto input = [&] { return runInputCommand(); };
+    auto equations = [&] { return runEquationsCommand(); };
+    CommandEnd first = program_ == Program::saltask ? equations() : input();
+    CommandEnd second = CommandEnd::Failed;
+    // An output failure ends the whole command; a stop ends only its own.
+    if (first != CommandEnd::Failed)
+        second = program_ == Program::saltask ? input() : equations();
+    // "OK" only when both commands ran through.
+    if (first == CommandEnd::Completed && second == CommandEnd::Completed) setVisible("Label20", true);
+    setVisible("Image1", true);
+    setVisible("Image3", false);
+}
+
+void TForm1::Button2Click() {
+    if (!help_) help_ = new TForm2(program_);
+    help_->show();
+    help_->raise();
+}
+
+void TForm1::Button4Click() {
+    static const char* credits[] = {
+        "NUVA Program - water task creation module\nWater allocation in a shared river basin",
+        "NUVA Program - salinity task creation module\nWater and salinity allocation in a shared river basin",
+        "NUVA Program - water-energy task creation module\nWater and energy allocation in a shared river basin"};
+    message(credits[static_cast<int>(program_)]);
+}
+
+void TForm1::Button3Click() { close(); }
+
+TForm2::TForm2(Program program, QWidget* parent) : QWidget(parent) {
+    setObjectName("Form2");
+    setWindowTitle(helpCaption(program));
+    setFixedSize(620, 470);
+    auto box = [&](const char* name, int x, int y, int w, int h, const QString& colour, const QString& text) {
+        auto* f = new QFrame(this);
+        f->setObjectName(name);
+        f->setFrameShape(QFrame::Box);
+        f->setStyleSheet(QString("QFrame#%1 { background: %2; }").arg(name, colour));
+        f->setGeometry(x, y, w, h);
+        auto* l = new QLabel(text, f);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(6, 4, w - 12, h - 8);
+    };
+    auto* title = new QLabel("STRUCTURE OF THE GAMS PROGRAM", this);
+    title->setStyleSheet("font-weight: bold; font-size: 12pt;");
+    title->setGeometry(10, 8, 600, 24);
+    box("Panel1", 10, 44, 300, 110, "#d8e8ff",
+        "INFORMATION ABOUT THE NETWORK AND THE INPUT DATA\n(the part that changes from task to task: "
+        "written by INPUT into the model file)");
+    box("Panel2", 10, 164, 300, 110, "#e0ffe0",
+        "LIST OF EQUATIONS\n(the equation file, written by EQUATIONS and included at the end of the model file)");
+    box("Panel3", 10, 284, 300, 90, "#fff0d0",
+        "OUTPUT SYSTEM\n(works only with the results of the solved model)");
+    QString files = "Priority file digits.in\n(from the Priority module)\n\nBound file of the constraint editors";
+    if (program == Program::powtask) files += "\n\nPrice and demand files money.in, demand.in";
+    box("Panel4", 330, 44, 280, 230, "#f0f0f0", files);
+    box("Panel5", 10, 384, 600, 76, "#ffffe0",
+        "Both parts and all the files must exist when the model is run.\n"
+        "Rebuild the parts and check them with the GAMS compiler step by step.");
+}
+
+}  // namespace nuva::taskbuild
