@@ -82,6 +82,12 @@ void TextReader::readLn() {
     }
 }
 
+bool TextReader::restOfLineBlank() const {
+    for (std::size_t i = pos_; i < data_.size() && !isLineEnd(data_[i]); ++i)
+        if (!isSeparator(data_[i])) return false;
+    return true;
+}
+
 bool TextReader::takeFailure() {
     bool f = failed_;
     failed_ = false;

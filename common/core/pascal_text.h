@@ -34,6 +34,9 @@ public:
     std::string readText(std::size_t maxLength);  // up to maxLength or the line end
     std::string readRestOfLine();                 // up to the line end
     void readLn();          // skips the rest of the line and its line end
+    // True when the rest of the current line holds nothing but blanks, tabs
+    // and other control characters (also at the end of the file); reads nothing.
+    bool restOfLineBlank() const;
 
     // The failure status of the reads since the last takeFailure().
     bool failed() const { return failed_; }

@@ -82,6 +82,21 @@ TEST(TextReader, ReadLnSkipsTheRestOfTheLine) {
     EXPECT_EQ(r.readInt(), 5);
 }
 
+TEST(TextReader, RestOfLineBlankLooksOnlyAtTheCurrentLine) {
+    TextReader r(" \t \r\n7 x\r\n  \r\n");
+    EXPECT_TRUE(r.restOfLineBlank());
+    EXPECT_EQ(r.lineNumber(), 1u);  // nothing was read
+    r.readLn();
+    EXPECT_FALSE(r.restOfLineBlank());
+    EXPECT_EQ(r.readInt(), 7);
+    EXPECT_FALSE(r.restOfLineBlank());  // " x" is left
+    r.readLn();
+    EXPECT_TRUE(r.restOfLineBlank());
+    r.readLn();
+    EXPECT_TRUE(r.eof());
+    EXPECT_TRUE(r.restOfLineBlank());
+}
+
 TEST(TextReader, OpenReportsAMissingFile) {
     EXPECT_FALSE(TextReader::open("/nonexistent/folder/file.in").has_value());
 }

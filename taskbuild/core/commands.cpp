@@ -7,7 +7,7 @@
 namespace nuva::taskbuild {
 
 CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
-    startInput(state, view);
+    startInput(state, program, view);
     readMainFiles(state, program, view, prefix);
     return writeModelFile(state, program, view, prefix);
 }

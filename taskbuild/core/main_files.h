@@ -6,12 +6,68 @@
 #include "task_view.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace nuva::taskbuild {
 
+// The texts the three builders show for the main files; they differ in
+// wording only. A message "with a number" is start + number + end, cut to
+// 100 characters.
+struct MainFileTexts {
+    const char* stepsNotFound;
+    const char* stepsFirstLine;
+    const char* stepsLineStart;
+    const char* stepsLineEnd;
+    const char* networkNotFound;
+    const char* networkEmpty;
+    const char* networkLineStart;
+    const char* networkLineEnd;
+    const char* networkRead;  // Edit1
+    const char* listingNotFound;
+    const char* listingFirstLine;
+    const char* listingTopTable;
+    const char* listingLineStart;
+    const char* listingLineEnd;
+    const char* listingRead;  // Edit1
+    const char* noteLine1;    // Label17
+    const char* noteLine2;    // Label18
+    const char* notEnough;    // count-board status
+    const char* nameLetters;  // capital letters kept in internal names (with the digits)
+    int simpleNetBound;       // Edit13: enough above it, NET TOO SIMPLE below it
+};
+
+const MainFileTexts& mainFileTexts(Program program);
+
+// Count-board status texts shared by the three builders.
+inline constexpr std::string_view kEnough = "    enough     ";
+inline constexpr std::string_view kNetTooSimple = " NET TOO SIMPLE";
+inline constexpr std::string_view kStepsEnough = "   enough ";
+inline constexpr std::string_view kStepsNotEnough = "not enough";
+
+// The internal name of a listing node from the rest of its line: the text
+// before the first "<>", only its digits and the given capital letters kept,
+// at most 40 characters.
+std::string internalName(std::string_view restOfLine, std::string_view letters);
+
+// The nodes at a point: every node whose x and y equal the point's, in
+// listing order.
+std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y);
+
+// Step length in days (hours for unit code 4) to the step coefficient in
+// 10^6 s; other unit codes leave the value as read.
+double stepCoefficient(double length, int unitCode);
+
 // The start of INPUT: busy picture, " ready ", the step arrays reset.
-void startInput(TaskState& state, TaskView& view);
-// Reads steps.in, klav.out and out.out and fills the count board.
+void startInput(TaskState& state, Program program, TaskView& view);
+// Reads steps.in, klav.out and out.out and fills the count board. Nothing
+// here stops the command; the error note tells the user what failed.
 void readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+
+// The three readers one by one (each sets state.errorFlag on a failure).
+void readStepFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+void readNetworkFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+void readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+void showCountBoard(TaskState& state, Program program, TaskView& view);
 
 }  // namespace nuva::taskbuild
