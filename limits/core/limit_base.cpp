@@ -1,0 +1,226 @@
+#include "limit_base.h"
+
+#include "common/core/files.h"
+#include "common/core/pascal_text.h"
+
+namespace nuva::limits {
+
+namespace {
+
+const std::string kUnderscores(60, '_');
+// The head line carries a no-break space (byte A0) that bases have always had.
+const std::string kHeadLine1 = std::string(" time   lower     upper     fixed ") + '\xA0' + "    usage     1 - in  use";
+const std::string kHeadLine2 = " step   limit     limit     limit      in model  0 - not use";
+
+constexpr std::size_t kCodeLineRead = 10;
+constexpr std::size_t kNameLineRead = 150;
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// The line after which the file holds nothing but blanks and line ends
+// (0 when it holds nothing else at all), counted as TextReader counts lines.
+std::size_t lastContentLine(const std::string& bytes) {
+    std::size_t end = bytes.size();
+    while (end > 0 && isBlank(bytes[end - 1])) --end;
+    if (end == 0) return 0;
+    TextReader r(bytes.substr(0, end));
+    while (!r.eof()) r.readLn();
+    return r.lineNumber();
+}
+
+// A number in its fixed field. One that fills its field, or needs more, gets
+// a blank in front when a number stands before it, and one that needs more
+// always does: numbers that touch would be read back as one.
+void numberField(std::string& out, const std::string& digits, std::size_t width, bool afterNumber) {
+    if (digits.size() > width || (afterNumber && digits.size() == width)) out += ' ';
+    else out.append(width - digits.size(), ' ');
+    out += digits;
+}
+
+void endLine(std::string& out) { out += "\r\n"; }
+
+// Line 1 (or 4): five integers of a node, then the profile's note on lakes.
+void nodeLine(std::string& out, const NodePart& node, bool lake, const LimitProfile& profile) {
+    const int fields[] = {node.nodeType, node.owner, node.nodeNumber, node.x, node.y};
+    bool afterNumber = false;
+    for (int v : fields) {
+        numberField(out, std::to_string(v), 5, afterNumber);
+        afterNumber = true;
+    }
+    if (lake) out += profile.lakeNodeNote;
+    endLine(out);
+}
+
+void stepLine(std::string& out, int s, const StepLimit& limit) {
+    out += " m";
+    out += std::to_string(s);
+    out += s < 10 ? "   " : "  ";
+    for (int k = 0; k < 3; ++k)
+        numberField(out, formatReal(limit.value[static_cast<std::size_t>(k)], 0, 3), 10, k > 0);
+    for (int k = 0; k < 3; ++k) numberField(out, std::to_string(limit.flag[static_cast<std::size_t>(k)]), 3, true);
+    endLine(out);
+}
+
+void block(std::string& out, const LimitItem& item, bool lake, const LimitProfile& profile) {
+    nodeLine(out, item.first, lake, profile);
+    out += "  " + item.first.nodeCode + (lake ? " <" : " <  ");
+    endLine(out);
+    out += item.first.externalName.substr(0, kMaxExternalName);
+    endLine(out);
+    nodeLine(out, item.second, lake, profile);
+    out += "  " + item.second.nodeCode + " <  ";
+    endLine(out);
+    out += item.second.externalName.substr(0, kMaxExternalName);
+    endLine(out);
+    out += lake ? profile.lakeTitle : profile.connectionTitle;
+    endLine(out);
+    out += kUnderscores;
+    endLine(out);
+    out += kHeadLine1;
+    endLine(out);
+    out += kHeadLine2;
+    endLine(out);
+    out += kUnderscores;
+    endLine(out);
+    for (int s = 1; s <= kSteps; ++s) stepLine(out, s, item.step(s));
+    out += kUnderscores;
+    endLine(out);
+}
+
+class BlockReader {
+public:
+    BlockReader(TextReader& r, BaseReading& result) : r_(r), result_(result) {}
+
+    // Ends the line and tells whether it read without error; the first
+    // error is recorded with its line.
+    bool lineRead(std::size_t line) {
+        r_.readLn();
+        if (!r_.takeFailure()) return true;
+        result_.status = BaseStatus::IncorrectFormat;
+        result_.errorLine = line;
+        return false;
+    }
+
+    bool node(NodePart& node, bool lake, bool allowGate) {
+        std::size_t line = r_.lineNumber();
+        node.nodeType = r_.readInt();
+        node.owner = r_.readInt();
+        node.nodeNumber = r_.readInt();
+        node.x = r_.readInt();
+        node.y = r_.readInt();
+        if (!lineRead(line)) return false;
+        node.nodeCode = nodeCode(r_.readText(kCodeLineRead), allowGate);
+        r_.readLn();
+        node.externalName = externalName(r_.readText(kNameLineRead), !lake);
+        r_.readLn();
+        return true;
+    }
+
+    // Everything up to the last step line; false at the first error.
+    bool block(LimitItem& item, bool lake, bool allowGate) {
+        if (!node(item.first, lake, allowGate) || !node(item.second, lake, allowGate)) return false;
+        for (int skip = 0; skip < 5; ++skip) r_.readLn();  // title and head lines
+        for (int s = 1; s <= kSteps; ++s) {
+            std::size_t line = r_.lineNumber();
+            StepLimit& limit = item.step(s);
+            r_.readText(5);  // the step label
+            for (double& v : limit.value) v = r_.readReal();
+            for (int& f : limit.flag) f = r_.readInt();
+            if (!lineRead(line)) return false;
+        }
+        r_.readLn();  // footer
+        return true;
+    }
+
+private:
+    TextReader& r_;
+    BaseReading& result_;
+};
+
+}  // namespace
+
+std::string nodeCode(std::string_view line, bool allowGate) {
+    std::string code;
+    for (char c : line) {
+        bool digit = c >= '0' && c <= '9';
+        bool letter = c == 'K' || c == 'I' || c == 'R' || c == 'U' || c == 'V' || c == 'C' || c == 'P' ||
+                      c == 'T' || (allowGate && c == 'G');
+        if ((digit || letter) && code.size() < kMaxNodeCode) code += c;
+    }
+    return code;
+}
+
+std::string externalName(std::string_view line, bool connection) {
+    std::string name(line);
+    if (connection) {
+        std::size_t p = name.find("<>");
+        // The pair's separator and the one blank after it go with the internal name.
+        if (p != std::string::npos) name.erase(0, std::min(name.size(), p + 3));
+    }
+    return name.substr(0, kMaxExternalName);
+}
+
+std::string_view baseMessage(const LimitProfile& profile, BaseStatus status) {
+    switch (status) {
+    case BaseStatus::NotFound: return profile.baseNotFound;
+    case BaseStatus::IncorrectFormat: return profile.baseIncorrectFormat;
+    case BaseStatus::Read: break;
+    }
+    return {};
+}
+
+BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::path& file,
+                          LimitCounts& counts, ItemTable& items) {
+    BaseReading result;
+    counts.items = counts.lakeItems = counts.blocks = counts.lakes = 0;
+    std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) {
+        result.status = BaseStatus::NotFound;
+        return result;
+    }
+    const std::size_t lastLine = lastContentLine(*bytes);
+    TextReader r(std::move(*bytes));
+    BlockReader reader(r, result);
+
+    for (int& v : counts.c) v = r.readInt();
+    if (!reader.lineRead(1)) return result;
+
+    const int lakeBlocks = counts.C(3);
+    for (std::size_t b = 0;; ++b) {
+        const bool lake = static_cast<long long>(b) < lakeBlocks;
+        // Connection blocks run to the end of the file; trailing blank lines
+        // are no block.
+        if (!lake && (r.eof() || r.lineNumber() > lastLine)) break;
+        if (b >= items.size()) {
+            result.status = BaseStatus::IncorrectFormat;
+            result.errorLine = r.lineNumber();
+            break;
+        }
+        ++counts.items;
+        if (lake) ++counts.lakeItems;
+        LimitItem& item = items[b];
+        if (!reader.block(item, lake, profile.gateInConnections && !lake)) break;
+        ++counts.blocks;
+        if (lake) ++counts.lakes;
+        item.midx = static_cast<int>(roundHalfEven((item.first.x + item.second.x) * 0.5));
+        item.midy = static_cast<int>(roundHalfEven((item.first.y + item.second.y) * 0.5));
+    }
+    return result;
+}
+
+std::string limitBaseBytes(const LimitProfile& profile, const LimitCounts& counts, const ItemTable& items) {
+    std::string out;
+    for (std::size_t k = 0; k < counts.c.size(); ++k) numberField(out, std::to_string(counts.c[k]), 5, k > 0);
+    out += " last Number of connections";
+    endLine(out);
+    const std::size_t n = std::min(items.size(), static_cast<std::size_t>(std::max(counts.items, 0)));
+    for (std::size_t i = 0; i < n; ++i) block(out, items[i], static_cast<long long>(i) < counts.lakeItems, profile);
+    return out;
+}
+
+std::optional<std::string> writeLimitBase(const LimitProfile& profile, const std::filesystem::path& file,
+                                          const LimitCounts& counts, const ItemTable& items) {
+    return writeFileAtomic(file, limitBaseBytes(profile, counts, items));
+}
+
+}  // namespace nuva::limits

@@ -1,0 +1,53 @@
+#pragma once
+// The limitation bases LIMITALL (water) and LIMITALS (salinity): one header
+// line, then a block of 48 lines per lake and per connection, each with the
+// lower, upper and fixed limits of 36 steps and their use flags.
+
+#include "limit_items.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuva::limits {
+
+// The node code kept of an internal name line: its letters K I R U V C P T
+// (and G where allowed) and digits, in order, at most kMaxNodeCode of them.
+std::string nodeCode(std::string_view line, bool allowGate);
+
+// The external name kept of a name line. A connection's line may hold the
+// listing's "internal <> external" pair, of which only the external name
+// is kept.
+std::string externalName(std::string_view line, bool connection);
+
+enum class BaseStatus { Read, NotFound, IncorrectFormat };
+
+struct BaseReading {
+    BaseStatus status = BaseStatus::Read;
+    std::size_t errorLine = 0;  // the line of the first error (1-based), 0 when none
+};
+
+// The editor's message for a reading that went wrong; empty when it was read.
+std::string_view baseMessage(const LimitProfile& profile, BaseStatus status);
+
+// Reads a base into the items from item 1 on and sets counts.c, items,
+// lakeItems, blocks and lakes. The first error ends the reading; what was
+// read up to it, the line in error included, stays in the table. A file that
+// does not open reads nothing and leaves counts.c as it was. A base with
+// more blocks than the table holds is incorrect.
+BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::path& file,
+                          LimitCounts& counts, ItemTable& items);
+
+// The bytes of the base: the header from counts.c, lake blocks for items 1
+// to counts.lakeItems, connection blocks for the items after them up to
+// counts.items.
+std::string limitBaseBytes(const LimitProfile& profile, const LimitCounts& counts,
+                           const ItemTable& items);
+
+// Writes the base whole; the error text, or nullopt on success.
+std::optional<std::string> writeLimitBase(const LimitProfile& profile, const std::filesystem::path& file,
+                                          const LimitCounts& counts, const ItemTable& items);
+
+}  // namespace nuva::limits
