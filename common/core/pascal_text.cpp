@@ -88,6 +88,12 @@ bool TextReader::restOfLineBlank() const {
     return true;
 }
 
+bool TextReader::restOfFileBlank() const {
+    for (std::size_t i = pos_; i < data_.size(); ++i)
+        if (!isSeparator(data_[i])) return false;
+    return true;
+}
+
 bool TextReader::takeFailure() {
     bool f = failed_;
     failed_ = false;

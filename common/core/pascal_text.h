@@ -37,6 +37,8 @@ public:
     // True when the rest of the current line holds nothing but blanks, tabs
     // and other control characters (also at the end of the file); reads nothing.
     bool restOfLineBlank() const;
+    // The same for the whole rest of the file: only blank lines are left.
+    bool restOfFileBlank() const;
 
     // The failure status of the reads since the last takeFailure().
     bool failed() const { return failed_; }

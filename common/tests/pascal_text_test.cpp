@@ -97,6 +97,21 @@ TEST(TextReader, RestOfLineBlankLooksOnlyAtTheCurrentLine) {
     EXPECT_TRUE(r.restOfLineBlank());
 }
 
+TEST(TextReader, RestOfFileBlankLooksToTheEndAndReadsNothing) {
+    TextReader r("1\r\n \t\r\n\r\n2\r\n  \r\n\r\n");
+    EXPECT_FALSE(r.restOfFileBlank());
+    r.readLn();
+    EXPECT_FALSE(r.restOfFileBlank());  // blank lines, then 2
+    EXPECT_EQ(r.lineNumber(), 2u);
+    EXPECT_EQ(r.readInt(), 2);
+    EXPECT_TRUE(r.restOfFileBlank());
+    r.readLn();
+    r.readLn();
+    r.readLn();
+    EXPECT_TRUE(r.eof());
+    EXPECT_TRUE(r.restOfFileBlank());
+}
+
 TEST(TextReader, OpenReportsAMissingFile) {
     EXPECT_FALSE(TextReader::open("/nonexistent/folder/file.in").has_value());
 }

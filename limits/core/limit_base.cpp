@@ -15,19 +15,6 @@ const std::string kHeadLine2 = " step   limit     limit     limit      in model 
 constexpr std::size_t kCodeLineRead = 10;
 constexpr std::size_t kNameLineRead = 150;
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-// The line after which the file holds nothing but blanks and line ends
-// (0 when it holds nothing else at all), counted as TextReader counts lines.
-std::size_t lastContentLine(const std::string& bytes) {
-    std::size_t end = bytes.size();
-    while (end > 0 && isBlank(bytes[end - 1])) --end;
-    if (end == 0) return 0;
-    TextReader r(bytes.substr(0, end));
-    while (!r.eof()) r.readLn();
-    return r.lineNumber();
-}
-
 // A number in its fixed field. One that fills its field, or needs more, gets
 // a blank in front when a number stands before it, and one that needs more
 // always does: numbers that touch would be read back as one.
@@ -92,23 +79,23 @@ public:
     BlockReader(TextReader& r, BaseReading& result) : r_(r), result_(result) {}
 
     // Ends the line and tells whether it read without error; the first
-    // error is recorded with its line.
-    bool lineRead(std::size_t line) {
+    // error is recorded with the line the reads stopped in.
+    bool lineRead() {
+        if (r_.failed()) {
+            result_.status = BaseStatus::IncorrectFormat;
+            result_.errorLine = r_.lineNumber();
+        }
         r_.readLn();
-        if (!r_.takeFailure()) return true;
-        result_.status = BaseStatus::IncorrectFormat;
-        result_.errorLine = line;
-        return false;
+        return !r_.takeFailure();
     }
 
     bool node(NodePart& node, bool lake, bool allowGate) {
-        std::size_t line = r_.lineNumber();
         node.nodeType = r_.readInt();
         node.owner = r_.readInt();
         node.nodeNumber = r_.readInt();
         node.x = r_.readInt();
         node.y = r_.readInt();
-        if (!lineRead(line)) return false;
+        if (!lineRead()) return false;
         node.nodeCode = nodeCode(r_.readText(kCodeLineRead), allowGate);
         r_.readLn();
         node.externalName = externalName(r_.readText(kNameLineRead), !lake);
@@ -121,12 +108,11 @@ public:
         if (!node(item.first, lake, allowGate) || !node(item.second, lake, allowGate)) return false;
         for (int skip = 0; skip < 5; ++skip) r_.readLn();  // title and head lines
         for (int s = 1; s <= kSteps; ++s) {
-            std::size_t line = r_.lineNumber();
             StepLimit& limit = item.step(s);
             r_.readText(5);  // the step label
             for (double& v : limit.value) v = r_.readReal();
             for (int& f : limit.flag) f = r_.readInt();
-            if (!lineRead(line)) return false;
+            if (!lineRead()) return false;
         }
         r_.readLn();  // footer
         return true;
@@ -178,19 +164,18 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
         result.status = BaseStatus::NotFound;
         return result;
     }
-    const std::size_t lastLine = lastContentLine(*bytes);
     TextReader r(std::move(*bytes));
     BlockReader reader(r, result);
 
     for (int& v : counts.c) v = r.readInt();
-    if (!reader.lineRead(1)) return result;
+    if (!reader.lineRead()) return result;
 
     const int lakeBlocks = counts.C(3);
     for (std::size_t b = 0;; ++b) {
         const bool lake = static_cast<long long>(b) < lakeBlocks;
         // Connection blocks run to the end of the file; trailing blank lines
         // are no block.
-        if (!lake && (r.eof() || r.lineNumber() > lastLine)) break;
+        if (!lake && r.restOfFileBlank()) break;
         if (b >= items.size()) {
             result.status = BaseStatus::IncorrectFormat;
             result.errorLine = r.lineNumber();
