@@ -140,7 +140,7 @@ std::string externalName(std::string_view line, bool connection) {
     std::string name(line);
     if (connection) {
         std::size_t p = name.find("<>");
-        // The pair's separator and the one blank after it go with the internal name.
+        // The pair's separator and the character after it (its blank) go with the internal name.
         if (p != std::string::npos) name.erase(0, std::min(name.size(), p + 3));
     }
     return name.substr(0, kMaxExternalName);
@@ -187,8 +187,8 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
         if (!reader.block(item, lake, profile.gateInConnections && !lake)) break;
         ++counts.blocks;
         if (lake) ++counts.lakes;
-        item.midx = static_cast<int>(roundHalfEven((item.first.x + item.second.x) * 0.5));
-        item.midy = static_cast<int>(roundHalfEven((item.first.y + item.second.y) * 0.5));
+        item.midx = static_cast<int>(roundHalfEven((double(item.first.x) + item.second.x) * 0.5));
+        item.midy = static_cast<int>(roundHalfEven((double(item.first.y) + item.second.y) * 0.5));
     }
     return result;
 }

@@ -175,3 +175,32 @@ TEST(BoundFile, SaveWritesTheBaseThenTheBoundFileAndNothingAfterAFailedBase) {
     EXPECT_EQ(e.read("LIMITALS"), "    0    0    0    0    0    0    0    0    0    0 last Number of connections\r\n");
     EXPECT_EQ(e.read("cnstr_s"), "");
 }
+
+TEST(BoundFile, LongInternalNamesReachTheirOwnElements) {
+    // The first connection of the saved base runs from K100 to U12.
+    std::string base = nuva::test::readBytes(fs::path(NUVA_TEST_DATA) / "hydbound_base");
+    for (auto [from, to] : {std::pair<std::string, std::string>{"\r\n  K1 <  \r\n", "\r\n  K100 <  \r\n"},
+                            {"\r\n  U1 <  \r\n", "\r\n  U12 <  \r\n"}}) {
+        std::size_t p = base.find(from);
+        ASSERT_NE(p, std::string::npos);
+        base.replace(p, from.size(), to);
+    }
+    TempDir d;
+    d.write("LIMITALL", base);
+    LimitCounts counts;
+    ItemTable items = newItemTable();
+    ASSERT_EQ(readLimitBase(kHydbound, d / "LIMITALL", counts, items).status, BaseStatus::Read);
+    EXPECT_EQ(boundFileBytes(kHydbound, counts, items, 36), crlf({
+        "vol.lo('V1','m2') =       12.50;",
+        "vol.up('V1','m2') =      300.00;",
+        "vol.lo('V1','m3') =       -5.00;",
+        "vol.up('V1','m4') =        1.00;",
+        "vol.up('V1','m12') =      250.50;",
+        "*_________________________________",
+        "flow.up('U12_K100','m5') =     40.00;",
+        "flow.fx('U12_K100','m5') =     35.13;",
+        "flow.lo('V1_G1','m36') =      7.00;",
+        "flow.up('V1_G1','m36') =      8.00;",
+        "flow.fx('V1_G1','m36') =      9.00;",
+    }));
+}
