@@ -2,8 +2,19 @@
 // EQUATIONS: the GAMS equation file.
 
 #include "commands.h"
+#include "equation_rows.h"
+
+#include <string_view>
 
 namespace nuva::taskbuild {
+
+// The repeat-solver count from the text of Edit26: its first 20 characters
+// (15 in powtask) as one integer, leading blanks and a sign allowed, "$" for
+// hexadecimal; any other text gives 1.
+int solveCountFromText(std::string_view text, Program program);
+
+// The rows of the water equation file `equation`, blocks E1 to E24.
+const EquationRows& waterEquationRows();
 
 CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 

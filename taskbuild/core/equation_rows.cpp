@@ -1,0 +1,120 @@
+#include "equation_rows.h"
+
+#include "main_files.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace nuva::taskbuild {
+
+namespace when {
+bool always(const EquationContext&) { return true; }
+bool gates(const EquationContext& c) { return c.gates(); }
+bool lakes(const EquationContext& c) { return c.lakes(); }
+bool noLakes(const EquationContext& c) { return !c.lakes(); }
+bool losses(const EquationContext& c) { return c.losses(); }
+bool lags(const EquationContext& c) { return c.lags(); }
+bool additional(const EquationContext& c) { return c.additional; }
+bool lakesAndGates(const EquationContext& c) { return c.lakes() && c.gates(); }
+bool lakesWithoutGates(const EquationContext& c) { return c.lakes() && !c.gates(); }
+bool neitherLakesNorGates(const EquationContext& c) { return !c.lakes() && !c.gates(); }
+bool linkOn(const EquationContext& c) { return c.link; }
+bool linkOff(const EquationContext& c) { return !c.link; }
+}  // namespace when
+
+namespace generated {
+
+std::vector<std::string> withPrefix(const EquationRow& row, const EquationContext& c) {
+    std::string text(row.text);
+    std::size_t at = text.find("{W}");
+    if (at != std::string::npos) text.replace(at, 3, c.prefix);
+    return {text};
+}
+
+std::vector<std::string> solveLines(const EquationRow& row, const EquationContext& c) {
+    return std::vector<std::string>(static_cast<std::size_t>(std::max(c.solveCount, 0)), std::string(row.text));
+}
+
+std::vector<std::string> frwrdBackPairs(const EquationRow&, const EquationContext& c) {
+    std::vector<std::string> lines;
+    if (!c.state) return lines;
+    const auto cut = [&](std::string s) {
+        if (s.size() > static_cast<std::size_t>(c.pairNameLength)) s.resize(static_cast<std::size_t>(c.pairNameLength));
+        return s;
+    };
+    for (const ConnectionRecord& arc : c.state->connections) {
+        if (arc.type1 != 3 || arc.type2 != 3) continue;
+        for (const NodeRecord* start : nodesAt(c.state->nodes, arc.x1, arc.y1)) {
+            if (start->type != 3) continue;
+            for (const NodeRecord* finish : nodesAt(c.state->nodes, arc.x2, arc.y2)) {
+                if (finish->type != 3) continue;
+                lines.push_back(cut(start->name) + "_" + cut(finish->name) + "." +
+                                cut(cut(finish->name) + "_" + cut(start->name)));
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace generated
+
+std::string emitEquationRows(const EquationRows& rows, const EquationContext& context) {
+    std::string out;
+    out.reserve(32 * 1024);
+    const auto put = [&](std::string_view text, int length) {
+        out.append(text);
+        if (length > 0 && text.size() < static_cast<std::size_t>(length))
+            out.append(static_cast<std::size_t>(length) - text.size(), ' ');
+        out.append("\r\n");
+    };
+    for (const EquationRow& row : rows) {
+        if (row.when && !row.when(context)) continue;
+        if (row.lines) {
+            for (const std::string& line : row.lines(row, context)) put(line, row.length);
+        } else {
+            put(row.text, row.length);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+EquationRows::iterator find(EquationRows& rows, std::string_view label) {
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const EquationRow& r) { return r.label == label; });
+    if (it == rows.end()) throw std::logic_error("no equation row " + std::string(label));
+    return it;
+}
+
+bool inBlock(std::string_view label, std::string_view block) {
+    return label.size() > block.size() && label.substr(0, block.size()) == block && label[block.size()] == '.';
+}
+
+}  // namespace
+
+void replaceRow(EquationRows& rows, std::string_view label, std::initializer_list<EquationRow> with) {
+    auto it = rows.erase(find(rows, label));
+    rows.insert(it, with);
+}
+
+void insertAfter(EquationRows& rows, std::string_view label, std::initializer_list<EquationRow> rowsToInsert) {
+    rows.insert(find(rows, label) + 1, rowsToInsert);
+}
+
+void insertBefore(EquationRows& rows, std::string_view label, std::initializer_list<EquationRow> rowsToInsert) {
+    rows.insert(find(rows, label), rowsToInsert);
+}
+
+void dropRows(EquationRows& rows, std::initializer_list<std::string_view> labels) {
+    for (std::string_view label : labels) rows.erase(find(rows, label));
+}
+
+void replaceBlock(EquationRows& rows, std::string_view block, std::initializer_list<EquationRow> with) {
+    auto first = std::find_if(rows.begin(), rows.end(), [&](const EquationRow& r) { return inBlock(r.label, block); });
+    if (first == rows.end()) throw std::logic_error("no equation block " + std::string(block));
+    auto last = std::find_if(first, rows.end(), [&](const EquationRow& r) { return !inBlock(r.label, block); });
+    auto at = rows.erase(first, last);
+    rows.insert(at, with);
+}
+
+}  // namespace nuva::taskbuild
