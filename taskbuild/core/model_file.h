@@ -1,10 +1,77 @@
 #pragma once
-// The rest of INPUT: the task tables and the GAMS model file.
+// The rest of INPUT: the task tables and the GAMS model file. The file is
+// built in memory block by block, as the profile lists the blocks, and
+// written whole at the end, also when a stop or a failing table ends it
+// early (then with what was built up to there).
 
 #include "commands.h"
+#include "common/core/pascal_text.h"
+#include "task_profile.h"
+
+#include <string>
 
 namespace nuva::taskbuild {
 
 CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+
+// What the blocks share while one model file is written.
+struct ModelContext {
+    TaskState& state;
+    const TaskProfile& profile;
+    TaskView& view;
+    const std::string& prefix;
+    TextWriter out;
+    int lakes = 0;             // lake nodes in the listing (L)
+    int arcs = 0;              // finish nodes found by the arcs set
+    bool nodeAtEnd = false;    // a node found at a connection end
+    std::string failure;       // why the command failed (error box text)
+};
+
+// The water model file's blocks, in their order; other builders list them
+// in their own order with their own blocks among them.
+BlockEnd nodeSetNt(ModelContext& m);         // nt
+BlockEnd nodeSetN1(ModelContext& m);         // n1
+BlockEnd supplySet(ModelContext& m);         // i, stop without supplies
+BlockEnd userSet(ModelContext& m);           // r, stop without users
+BlockEnd gateSet(ModelContext& m);           // g
+BlockEnd mouthSet(ModelContext& m);          // rl
+BlockEnd simpleControlSet(ModelContext& m);  // k, stop without simple or control nodes
+BlockEnd controlSupplySet(ModelContext& m);  // c
+BlockEnd lagSet(ModelContext& m);            // T
+BlockEnd lossSet(ModelContext& m);           // P
+BlockEnd lakeSet(ModelContext& m);           // V, stop without steps
+BlockEnd startVolumes(ModelContext& m);      // V_BEG and its warning panel
+BlockEnd arcSet(ModelContext& m);            // duga
+BlockEnd gateArcs(ModelContext& m);          // gates, gates_back, friction, manage
+BlockEnd arcCountBoard(ModelContext& m);     // Edit11 and Edit24
+BlockEnd arcsEntering(ModelContext& m);      // conec_du
+BlockEnd arcsLeaving(ModelContext& m);       // conec_ud
+BlockEnd powerArcs(ModelContext& m);         // DUGA1, conec_udp...
+BlockEnd priorities(ModelContext& m);        // p1..P5 and DIGITS.IN
+BlockEnd stepNodeSet(ModelContext& m);       // s, then Label16
+BlockEnd stepSetMt(ModelContext& m);         // mt
+BlockEnd stepSetM(ModelContext& m);          // m
+BlockEnd lagCoefficients(ModelContext& m);   // LAGTIME
+BlockEnd lossTable(ModelContext& m);         // reads losses.in
+BlockEnd lossCoefficients(ModelContext& m);  // LLxKP
+BlockEnd lakeParameters(ModelContext& m);    // en_up ... k_nbc
+BlockEnd curveCoefficients(ModelContext& m); // a11, b11, aa, bb, cc, dd
+BlockEnd levelEfficiency(ModelContext& m);   // hh, kpd
+BlockEnd evaporation(ModelContext& m);       // ee
+BlockEnd stepLengths(ModelContext& m);       // time
+BlockEnd userReturnCoefficients(ModelContext& m);  // ret
+BlockEnd userReturnConstants(ModelContext& m);     // reb
+BlockEnd scalarCek(ModelContext& m);         // cek
+BlockEnd supplyTable(ModelContext& m);       // supl
+BlockEnd userTable(ModelContext& m);         // reqr
+BlockEnd mouthTable(ModelContext& m);        // reqm
+BlockEnd priorityCheck(ModelContext& m);     // reads digits.in
+BlockEnd mouthSigns(ModelContext& m);        // BACK, reqm scaled, reqr + reqm
+BlockEnd equationInclude(ModelContext& m);   // the equation file
+
+// One table of a pass in column groups, with the stage text after each
+// group (none when empty). Other builders use it for their own tables.
+BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pass, int records, char label,
+                     double (*shown)(double), const std::string& stageText);
 
 }  // namespace nuva::taskbuild

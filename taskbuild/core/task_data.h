@@ -17,6 +17,9 @@ constexpr int kMaxNodes = 500;
 constexpr int kMaxUsers = 100;
 constexpr int kMaxGates = 400;
 constexpr int kMaxInternalName = 40;
+constexpr int kMaxLakes = 42;
+constexpr int kMaxLagNodes = 100;
+constexpr int kMaxLossNodes = 100;
 
 struct StepData {
     int n = 0;             // step count
@@ -49,6 +52,12 @@ struct TaskState {
     // Gate values: friction and manage per LakeToLakeConnection.
     std::array<double, kMaxGates + 1> friction{};
     std::array<double, kMaxGates + 1> manage{};
+    // Lake rows 1..7 of lakes.in per lake: A (first number) and B (second).
+    std::array<std::array<double, 8>, kMaxLakes + 1> lakeA{};
+    std::array<std::array<double, 8>, kMaxLakes + 1> lakeB{};
+    // Time-lag coefficient per time-lag node, loss coefficient per loss node.
+    std::array<double, kMaxLagNodes + 1> lag{};
+    std::array<double, kMaxLossNodes + 1> loss{};
 
     // powtask: owner count and the owners of the lakes and of the users.
     int ownerCount = 1;

@@ -15,6 +15,10 @@ public:
     virtual ~TaskView() = default;
     // An information box with one OK button.
     virtual void message(std::string_view text) = 0;
+    // A plain message box (no icon) with one OK button.
+    virtual void plainMessage(std::string_view text) { message(text); }
+    // An error box: a failure that ended the command.
+    virtual void errorMessage(std::string_view text) { message(text); }
     virtual void setText(std::string_view control, std::string_view text) = 0;
     virtual std::string text(std::string_view control) const = 0;
     virtual void setVisible(std::string_view control, bool visible) = 0;
@@ -28,6 +32,8 @@ public:
 class MemoryView : public TaskView {
 public:
     void message(std::string_view text) override { messages.emplace_back(text); events.push_back("message:" + std::string(text)); }
+    void plainMessage(std::string_view text) override { messages.emplace_back(text); events.push_back("plain:" + std::string(text)); }
+    void errorMessage(std::string_view text) override { messages.emplace_back(text); events.push_back("error:" + std::string(text)); }
     void setText(std::string_view control, std::string_view value) override {
         texts[std::string(control)] = std::string(value);
         events.push_back(std::string(control) + "=" + std::string(value));

@@ -1,0 +1,332 @@
+#include "model_blocks.h"
+
+#include "main_files.h"
+
+#include <algorithm>
+
+namespace nuva::taskbuild {
+
+namespace {
+
+bool hasType(const NodeRecord& node, std::initializer_list<int> types) {
+    return std::find(types.begin(), types.end(), node.type) != types.end();
+}
+
+template <class F>
+void forNodesAt(const std::vector<NodeRecord>& nodes, int x, int y, F f) {
+    for (const NodeRecord* node : nodesAt(nodes, x, y)) f(*node);
+}
+
+bool isLakeToLake(const ConnectionRecord& c) { return c.type1 == 3 && c.type2 == 3; }
+
+std::string padded(std::string_view s, std::size_t length) {
+    std::string out(s);
+    if (out.size() < length) out.append(length - out.size(), ' ');
+    return out;
+}
+
+// "m" + step, blanks up to ten characters.
+std::string stepLabel(int s) { return padded("m" + std::to_string(s), 10); }
+
+}  // namespace
+
+std::string shortName(const std::string& name, std::size_t length) { return name.substr(0, length); }
+
+int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<int> types) {
+    return static_cast<int>(std::count_if(nodes.begin(), nodes.end(),
+                                          [&](const NodeRecord& n) { return hasType(n, types); }));
+}
+
+void writeNodeNames(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes) {
+    out.text(head);
+    int counter = 1;
+    for (const NodeRecord& node : nodes) {
+        if (++counter > 30) {
+            out.endLine();
+            counter = 1;
+        }
+        out.text(node.name).text(",");
+    }
+    out.line("total /; ");
+}
+
+int writeTypeSet(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes,
+                 std::initializer_list<int> types, std::string_view closing) {
+    out.line(head);
+    int count = 0;
+    for (const NodeRecord& node : nodes)
+        if (hasType(node, types)) {
+            out.line(node.name);
+            ++count;
+        }
+    out.line(closing);
+    return count;
+}
+
+void writeStartVolumes(TextWriter& out, const std::vector<NodeRecord>& nodes,
+                       const std::function<double(int)>& volume) {
+    out.line("PARAMETERS  V_BEG(N1)");
+    out.line("                   /  ");
+    int k = 0;
+    for (const NodeRecord& node : nodes)
+        if (node.type == 3) out.text(node.name).text("  ").real(volume(++k), 10, 2).endLine();
+    out.line(" /; ");
+}
+
+ArcCount writeArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+                   const std::vector<ConnectionRecord>& connections, std::size_t backLength) {
+    out.line("SETS duga          /  ");
+    ArcCount count;
+    enum class Mark { None, FinishSeen, BothSeen } mark = Mark::None;
+    std::string backStart, backFinish;
+    for (const ConnectionRecord& c : connections) {
+        forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
+            out.text(n.name).text("_");
+            mark = Mark::None;
+            if (c.type1 == 3) {
+                backFinish = shortName(n.name, backLength);
+                mark = Mark::FinishSeen;
+            }
+            ++count.arcs;
+            count.nodeAtEnd = true;
+        });
+        forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
+            if (c.type2 == 3 && mark == Mark::FinishSeen) {
+                backStart = shortName(n.name, backLength);
+                mark = Mark::BothSeen;
+            }
+            out.line(n.name);
+            // The mark is not reset here: it stays until the next finish node.
+            if (mark == Mark::BothSeen) out.text(backStart).text("_").line(backFinish);
+            count.nodeAtEnd = true;
+        });
+    }
+    out.line("outside /; ");
+    return count;
+}
+
+void writeGateArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+                   const std::vector<ConnectionRecord>& connections, std::size_t backLength,
+                   const std::function<double(int)>& friction, const std::function<double(int)>& manage) {
+    constexpr std::string_view open = "                   /  ";
+    auto lakesAt = [&](int x, int y, auto f) {
+        forNodesAt(nodes, x, y, [&](const NodeRecord& n) {
+            if (n.type == 3) f(n);
+        });
+    };
+    std::string finishPart;
+    // Forward and back arc of one connection, as gates and manage hold them.
+    auto bothArcs = [&](const ConnectionRecord& c, auto afterStart) {
+        lakesAt(c.x2, c.y2, [&](const NodeRecord& n) {
+            out.text(n.name).text("_");
+            finishPart = shortName(n.name, backLength);
+        });
+        lakesAt(c.x1, c.y1, [&](const NodeRecord& n) {
+            out.line(n.name);
+            out.text(shortName(n.name, backLength)).text("_").line(finishPart);
+            afterStart();
+        });
+    };
+
+    out.text("SET  gates(duga)").line(open);
+    for (const ConnectionRecord& c : connections)
+        if (isLakeToLake(c)) bothArcs(c, [] {});
+    out.line(" /; ");
+
+    out.text("SET  gates_back(duga)").line(open);
+    for (const ConnectionRecord& c : connections)
+        if (isLakeToLake(c)) {
+            lakesAt(c.x2, c.y2, [&](const NodeRecord& n) { out.text(n.name).text("_"); });
+            lakesAt(c.x1, c.y1, [&](const NodeRecord& n) { out.line(n.name); });
+        }
+    out.line(" /; ");
+
+    out.text("PARAMETERS  friction(duga)").line(open);
+    int g = 1;
+    for (const ConnectionRecord& c : connections)
+        if (isLakeToLake(c)) {
+            lakesAt(c.x2, c.y2, [&](const NodeRecord& n) {
+                out.text(n.name).text("_");
+                finishPart = shortName(n.name, backLength);
+            });
+            lakesAt(c.x1, c.y1, [&](const NodeRecord& n) {
+                double value = friction(g);
+                out.text(n.name).real(value, 10, 2).endLine();
+                out.text(shortName(n.name, backLength)).text("_").text(finishPart).real(value, 10, 2).endLine();
+                ++g;
+            });
+        }
+    out.line(" /; ");
+
+    out.text("SET  manage(duga)").line(open);
+    g = 1;
+    for (const ConnectionRecord& c : connections) {
+        if (!isLakeToLake(c)) continue;
+        if (manage(g) < 0.5) {
+            ++g;
+            continue;
+        }
+        bothArcs(c, [&] { ++g; });
+    }
+    out.line(" /; ");
+}
+
+bool writeArcsEntering(TextWriter& out, const std::vector<NodeRecord>& nodes,
+                       const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines) {
+    out.line("Set  conec_du(duga,N1)/");
+    bool found = false;
+    for (const ConnectionRecord& c : connections) {
+        std::string startPart, finishPart;
+        int pairs = 0;
+        forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
+            out.text(n.name).text("_");
+            if (n.type == 3) finishPart = shortName(n.name, backLength), ++pairs;
+            found = true;
+        });
+        forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
+            out.text(n.name).text(".");
+            if (n.type == 3) startPart = shortName(n.name, backLength), ++pairs;
+            found = true;
+        });
+        forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
+            out.line(n.name);
+            if (backLines && pairs == 2) {
+                out.text(startPart).text("_").text(finishPart).text(".").line(startPart);
+                pairs = 0;
+            }
+        });
+    }
+    out.line("/;");
+    return found;
+}
+
+bool writeArcsLeaving(TextWriter& out, const std::vector<NodeRecord>& nodes,
+                      const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines) {
+    out.line("Set  conec_ud(N1,duga)/");
+    bool found = false;
+    for (const ConnectionRecord& c : connections) {
+        std::string startPart, finishPart;
+        int pairs = 0;
+        forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
+            out.text(n.name).text(".");
+            if (n.type == 3) startPart = shortName(n.name, backLength), ++pairs;
+            found = true;
+        });
+        forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
+            out.text(n.name).text("_");
+            if (n.type == 3) finishPart = shortName(n.name, backLength), ++pairs;
+            found = true;
+        });
+        forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
+            out.line(n.name);
+            if (backLines && pairs == 2) {
+                out.text(finishPart).text(".").text(startPart).text("_").line(finishPart);
+                pairs = 0;
+            }
+        });
+    }
+    out.line("/;");
+    return found;
+}
+
+void writePowerArcs(TextWriter& out, std::string_view udpDeclaration, bool udp1, std::string_view udp1Otherwise) {
+    out.line(padded("set DUGA1(DUGA);", 57));
+    out.line("LOOP(N1,DUGA1(duga)$(conec_DU(duga,N1) and C(n1))=yes;); ");
+    out.line(padded("Set  conec_udp1(N1,duga) /total.outside/ ;", 71));
+    out.line(padded("Set  conec_UDP2(duga,N1) /outside.TOTAL/ ;", 71));
+    out.line(padded("Set  conec_UDP3(DUGA)  ;", 71));
+    out.line(udpDeclaration);
+    if (udp1)
+        out.line(padded("conec_udp1(N1,duga)=yes$(conec_ud(N1,duga) and v(n1));", 71));
+    else if (!udp1Otherwise.empty())
+        out.line(udp1Otherwise);
+    out.line(padded("conec_udp2(duga,N1)=yes$(conec_du(duga,N1) and c(n1));", 71));
+    out.line("conec_udp(N1,duga)=yes$(conec_UDP2(duga,N1) OR conec_udp1(N1,duga)) ;  ");
+    out.line(padded("PARAMETER FFF(N1,DUGA),FUF(DUGA);", 71));
+    out.line(padded("FFF(N1,DUGA)=0;", 71));
+    out.line(padded("FFF(N1,DUGA)=1$conec_udp(N1,duga);", 71));
+    out.line(padded("FUF(DUGA)=SUM(N1,FFF(N1,DUGA));", 71));
+    out.line(padded("LOOP(DUGA, IF (FUF(DUGA)>1, conec_UDP3(DUGA)=YES););", 71));
+}
+
+void writeInclude(TextWriter& out, std::string_view prefix, std::string_view name) {
+    out.text("$INCLUDE").text(" ").text("'").text(prefix).text(name).text("'").line(";");
+}
+
+void writeStepSetMt(TextWriter& out, int n) {
+    out.text("SETS mt        /");
+    for (int s = 1; s <= n; ++s) out.text("M").integer(s).text(",");
+    out.line("total /; ");
+}
+
+void writeStepSetM(TextWriter& out, int n) {
+    out.text("SETS m(mt)    /");
+    for (int s = 1; s <= n; ++s) {
+        out.text("M").integer(s);
+        if (s < n) out.text(",");
+    }
+    out.line(" /; ");
+}
+
+void writeNodeParameter(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes, int type,
+                        int commaCount, const std::function<double(int)>& value,
+                        const std::function<bool(int)>& breakAfter) {
+    out.text("PARAMETERS ").text(head);
+    int k = 0;
+    for (const NodeRecord& node : nodes) {
+        if (node.type != type) continue;
+        ++k;
+        out.text(node.name).text(" ").real(value(k), 8, 4);
+        if (k < commaCount) out.text(",");
+        if (breakAfter && breakAfter(k)) out.endLine();
+    }
+    out.line(" /; ");
+}
+
+void writeStepParameter(TextWriter& out, std::string_view head, int n, const std::function<double(int)>& value) {
+    out.text("PARAMETERS ").text(head);
+    int counter = 0;
+    for (int s = 1; s <= n; ++s) {
+        if (++counter > 5) {
+            out.endLine();
+            counter = 1;
+        }
+        out.text("m").integer(s).text(" ").real(value(s), 8, 4);
+        if (s < n) out.text(",");
+    }
+    out.line(" /; ");
+}
+
+bool userListBreak(int u) { return u >= 9 && u <= 79 && u % 10 == 9; }
+
+bool writeColumnTable(TextWriter& out, std::string_view head, int n, char label,
+                      const std::function<TableGroupRows()>& readRows,
+                      const std::function<double(double)>& shown,
+                      const std::function<void()>& afterGroup) {
+    out.line(head);
+    out.text("              ");
+    for (int first = 1; first <= n; first += 5) {
+        const int last = std::min(first + 4, n);
+        if (first > 1) out.endLine().text("      +       ");
+        for (int s = first; s <= last; ++s) out.text(stepLabel(s));
+        out.text(" ").endLine();
+        TableGroupRows group = readRows();
+        int j = 0;
+        for (const auto& row : group.rows) {
+            out.text(padded(std::string(1, label) + std::to_string(++j), 7));
+            for (int s = first; s <= last; ++s) {
+                double v = s <= kMaxSteps ? row[static_cast<std::size_t>(s)] : 0.0;
+                out.real(shown ? shown(v) : v, 10, 3);
+            }
+            out.text("  ").endLine();
+        }
+        if (group.failed) return false;
+        if (afterGroup) afterGroup();
+    }
+    out.line(" ;");
+    return true;
+}
+
+double shiftedMouthValue(double v) { return v >= 0 ? v + 10 : v - 10; }
+
+}  // namespace nuva::taskbuild

@@ -1,0 +1,333 @@
+#include "task_tables.h"
+
+#include "common/core/files.h"
+#include "common/core/pascal_text.h"
+
+#include <optional>
+
+namespace nuva::taskbuild {
+
+namespace {
+
+// Messages made of pieces are cut to the 100 characters they always had.
+std::string cut100(std::string s) {
+    if (s.size() > 100) s.resize(100);
+    return s;
+}
+
+std::string number(long long v) { return std::to_string(v); }
+
+std::optional<TextReader> openTable(const std::string& prefix, const char* name) {
+    return TextReader::open(taskFile(prefix, name));
+}
+
+void note(TaskView& view, const std::string& line1, const std::string& line2) {
+    view.setText("Label17", line1);
+    view.setText("Label18", line2);
+}
+
+}  // namespace
+
+double lagCoefficient(double b, int unitCode) {
+    double c = 1.0;
+    if (b > 0) {
+        switch (unitCode) {
+        case 1: c = 1000 / b / 3600; break;
+        case 2: c = 1000 / b / 3600 / 24; break;
+        case 3: c = 1000 / b / 3600 / 24 / 10; break;
+        case 4: c = 1000 / b / 3600 / 24 / 30; break;
+        default: break;
+        }
+    }
+    return c > 1 ? 1.0 : c;
+}
+
+void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+    state.lag.fill(1.0);
+    const int count = state.counts[8];
+    if (count <= 0 || state.steps.lastLineCode != 1) return;
+
+    std::optional<TextReader> f = openTable(prefix, "lagtime.IN");
+    if (!f) {
+        view.message(p.lagNotFound);
+        state.errorFlag = true;
+    } else {
+        int written = f->readInt();
+        f->readLn();
+        if (f->takeFailure()) {
+            view.message(p.lagEmpty);
+            state.errorFlag = true;
+        } else {
+            if (written != count) {
+                note(view, p.lagCountNote1, p.lagCountNote2);
+                view.setText("Edit1", p.lagCheck + number(count));
+            }
+            for (int k = 1; k <= count; ++k) {
+                f->readLn();
+                if (f->takeFailure()) {
+                    view.message(p.lagFirstTopLine);
+                    state.errorFlag = true;
+                    break;
+                }
+                f->readLn();
+                if (f->takeFailure()) {
+                    view.message(p.lagSecondTopLine);
+                    state.errorFlag = true;
+                    break;
+                }
+                f->readReal();  // read but never used
+                double b = f->readReal();
+                f->readLn();
+                if (f->takeFailure()) {
+                    view.message(cut100(p.lagFormat + number(k) + " table (first line)"));
+                    state.errorFlag = true;
+                    break;
+                }
+                double c = lagCoefficient(b, state.steps.unitCode);
+                f->readLn();
+                if (f->takeFailure()) {
+                    view.message(cut100(p.lagFormat + number(k) + " table (second line) "));
+                    state.errorFlag = true;
+                    break;
+                }
+                if (k <= kMaxLagNodes) state.lag[static_cast<std::size_t>(k)] = c;
+            }
+        }
+    }
+    if (state.errorFlag) note(view, p.lagErrorNote, p.errorNote2);
+}
+
+void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const std::string& prefix) {
+    const int count = state.counts[9];
+    if (count <= 0) return;
+    std::optional<TextReader> f = openTable(prefix, "gates.IN");
+    if (!f) {
+        view.message("File: GATES.IN not found");
+        return;
+    }
+    f->readLn();
+    if (f->takeFailure()) {
+        view.message("File: GATES.IN with errors");
+        return;
+    }
+    for (int g = 1; g <= count; ++g) {
+        f->readLn();
+        f->readLn();
+        double friction = f->readReal();
+        double manage = f->readReal();
+        if (g <= kMaxGates) {
+            state.friction[static_cast<std::size_t>(g)] = friction;
+            state.manage[static_cast<std::size_t>(g)] = manage;
+        }
+        f->readLn();
+        if (f->takeFailure()) {
+            view.message("File: GATES.IN with errors");
+            return;
+        }
+    }
+}
+
+void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+    state.errorFlag = false;
+    const int count = state.counts[4];
+    std::optional<TextReader> f = openTable(prefix, "user.IN");
+    if (!f) {
+        view.message(p.userNotFound);
+        state.errorFlag = true;
+    } else {
+        int written = f->readInt();
+        f->readLn();
+        if (f->takeFailure()) {
+            view.message(p.userFirstLine);
+            state.errorFlag = true;
+        } else {
+            if (written != count) {
+                note(view, p.userCountNote1, p.userCountNote2);
+                view.setText("Edit1", p.userCheck + number(count));
+            }
+            auto fail = [&](const std::string& text) {
+                view.message(cut100(text));
+                state.errorFlag = true;
+            };
+            for (int u = 1; u <= count && !state.errorFlag; ++u) {
+                f->readLn();
+                if (f->takeFailure()) {
+                    fail(p.userFormat + number(u) + "top table (first line) ");
+                    break;
+                }
+                f->readInt();
+                f->readInt();
+                f->readLn();
+                if (f->takeFailure()) {
+                    fail(p.userFormat + number(u) + "top table (second line) ");
+                    break;
+                }
+                // The step lines are only checked here; table reqr takes them later.
+                for (int k = 1; k <= 36; ++k) {
+                    f->readInt();
+                    f->readReal();
+                    f->readLn();
+                    if (f->takeFailure()) {
+                        fail(p.userFormat + number(k) + " line " + "table" + number(u));
+                        break;
+                    }
+                }
+                if (state.errorFlag) break;
+                f->readLn();
+                if (f->takeFailure()) {
+                    fail(p.userComments + number(u));
+                    break;
+                }
+                for (int i = 1; i <= 2; ++i) {
+                    f->readInt();
+                    double v = f->readReal();
+                    if (u <= kMaxUsers) state.users[static_cast<std::size_t>(u)][i == 1 ? 37 : 38] = v;
+                    f->readLn();
+                    if (f->takeFailure()) {
+                        fail(p.userFormat + number(i) + " line in bottom table " + number(u));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (state.errorFlag) note(view, p.userErrorNote, p.errorNote2);
+    view.setText("Edit3", number(count));
+    view.setText("Edit1", p.userRead);
+    view.setText("Edit12", "");
+}
+
+void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+    state.errorFlag = false;
+    const int count = state.counts[3];
+    std::optional<TextReader> f = openTable(prefix, "lakes.in");
+    if (!f) {
+        view.message(p.lakeFailure);
+        state.errorFlag = true;
+    } else {
+        f->readLn();
+        bool failed = f->takeFailure();
+        for (int k = 1; k <= count && !failed; ++k) {
+            f->readLn();
+            f->readLn();
+            failed = f->takeFailure();
+            for (int row = 1; row <= 7 && !failed; ++row) {
+                double a = f->readReal();
+                double b = f->readReal();
+                if (k <= kMaxLakes) {
+                    state.lakeA[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] = a;
+                    state.lakeB[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] = b;
+                }
+                f->readLn();
+                failed = f->takeFailure();
+            }
+        }
+        if (failed) {
+            view.message(p.lakeFailure);
+            state.errorFlag = true;
+        }
+    }
+    if (state.errorFlag) note(view, p.lakeErrorNote, p.errorNote2);
+    view.setText("Edit4", number(count));
+}
+
+void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
+                           const std::string& prefix) {
+    readLagTable(state, profile, view, prefix);
+    readGateTable(state, profile, view, prefix);
+    readUserTable(state, profile, view, prefix);
+    readLakeTable(state, profile, view, prefix);
+}
+
+void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+    const int count = state.counts[7];
+    if (count <= 0) return;
+    state.loss.fill(0.0);
+    std::optional<TextReader> f = openTable(prefix, "losses.IN");
+    if (!f) {
+        view.message(p.lossFailure);
+        return;
+    }
+    f->readLn();
+    if (f->takeFailure()) {
+        view.message(p.lossFailure);
+        return;
+    }
+    for (int k = 1; k <= count; ++k) {
+        f->readLn();
+        f->readLn();
+        if (f->takeFailure()) {
+            view.message(p.lossFailure);
+            return;
+        }
+        double a = f->readReal();
+        double b = f->readReal();
+        f->readLn();
+        if (f->takeFailure()) {
+            view.message(p.lossDataFailure);
+            return;
+        }
+        if (k <= kMaxLossNodes) state.loss[static_cast<std::size_t>(k)] = a * b * 0.001;
+        f->readLn();
+        if (f->takeFailure()) {
+            view.message(p.lossDataFailure);
+            return;
+        }
+    }
+}
+
+TableRows readTablePass(const TablePass& pass, int records, const StepData& steps, const std::string& prefix) {
+    TableRows out;
+    std::optional<TextReader> f = TextReader::open(taskFile(prefix, pass.fileName));
+    if (!f) {
+        out.failure = "File: " + pass.messageName + " not found";
+        return out;
+    }
+    // A number that cannot be read ends the pass at once, as it always did.
+    auto failedHere = [&]() {
+        if (!f->takeFailure()) return false;
+        out.failure = "File: " + pass.messageName + " has incorrect format in line " +
+                      number(static_cast<long long>(f->lineNumber()));
+        return true;
+    };
+    f->readLn();
+    for (int j = 1; j <= records; ++j) {
+        for (int i = 0; i < pass.skipBefore; ++i) f->readLn();
+        int flag = 0;
+        if (pass.flagLine) {
+            flag = f->readInt();
+            if (failedHere()) return out;
+            f->readInt();
+            if (failedHere()) return out;
+            f->readLn();
+        }
+        std::array<double, kMaxSteps + 1> row{};
+        for (std::size_t k = 1; k <= kMaxSteps; ++k) {
+            for (std::size_t field = 0; field < pass.stepFields.size(); ++field) {
+                double v = pass.stepFields[field] == 'i' ? f->readInt() : f->readReal();
+                if (failedHere()) return out;
+                if (static_cast<int>(field) == pass.valueField) row[k] = v;
+            }
+            f->readLn();
+        }
+        bool scale = (pass.scaling == Scaling::FlagIsOne && flag == 1) ||
+                     (pass.scaling == Scaling::FlagAboveZero && flag > 0);
+        if (scale)
+            for (std::size_t k = 1; k <= kMaxSteps; ++k) row[k] *= steps.time[k];
+        for (int i = 0; i < pass.skipAfter; ++i) f->readLn();
+        out.rows.push_back(row);
+    }
+    return out;
+}
+
+bool priorityFileReadable(const std::string& prefix) {
+    std::optional<TextReader> f = openTable(prefix, "digits.in");
+    if (!f) return false;
+    f->readLn();
+    f->readText(1);
+    for (int i = 0; i < 5; ++i) f->readReal();
+    f->readLn();
+    return !f->takeFailure();
+}
+
+}  // namespace nuva::taskbuild

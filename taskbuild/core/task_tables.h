@@ -1,0 +1,48 @@
+#pragma once
+// The task tables of the working folder (user.in, supplies.in, mouth.in,
+// lakes.in, losses.in, lagtime.in, gates.in, digits.in) as INPUT reads them.
+// Record j of a table belongs to the j-th listing node of its type, and the
+// listing's count says how many records are read, whatever the table says.
+
+#include "task_data.h"
+#include "task_profile.h"
+#include "task_view.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace nuva::taskbuild {
+
+// The time-lag coefficient of a node from the second value b of its table
+// line: 1000 / b / 3600 and the step unit's further divisors, at most 1.
+double lagCoefficient(double b, int unitCode);
+
+// The four tables read before the model file, in this order.
+void readLagTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
+void readGateTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
+void readUserTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
+void readLakeTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
+void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
+                           const std::string& prefix);
+
+// losses.in, read while the model file is written.
+void readLossTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
+
+// One pass over a table for a GAMS table: the step values of each record, as
+// far as the records could be read. A missing file or a number that cannot
+// be read ends the pass; failure then says so, naming the file and the line.
+struct TableRows {
+    std::vector<std::array<double, kMaxSteps + 1>> rows;  // [1..36] per record
+    std::string failure;                                 // empty when all were read
+};
+TableRows readTablePass(const TablePass& pass, int records, const StepData& steps, const std::string& prefix);
+
+// digits.in: true when it opens and its line 2 reads as a character and five
+// numbers. The values are not used; GAMS includes the file itself.
+bool priorityFileReadable(const std::string& prefix);
+
+// The line INPUT writes to standard output without a readable digits.in.
+inline constexpr const char* kDefaultPriority = "                                    DEFAULT PRIORITY";
+
+}  // namespace nuva::taskbuild
