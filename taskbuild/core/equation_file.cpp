@@ -383,7 +383,7 @@ CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::s
     for (int type = 1; type <= 9; ++type) context.counts[type] = state.counts[type];
     std::string bytes = emitEquationRows(waterEquationRows(), context);
     if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, "equation"), bytes)) {
-        view.message(*error);
+        view.errorMessage(*error);
         return CommandEnd::Failed;
     }
     view.setVisible("Label19", true);

@@ -213,6 +213,7 @@ TEST(EquationFile, AFailedWriteIsReportedAndLeavesTheOkHidden) {
     EXPECT_EQ(w.run(), CommandEnd::Failed);
     ASSERT_EQ(w.view.messages.size(), 1u);
     EXPECT_NE(w.view.messages[0].find("equation"), std::string::npos);
+    EXPECT_EQ(w.view.events.back().rfind("error:", 0), 0u);  // an error box, not an information box
     EXPECT_FALSE(w.view.visible["Label19"]);
     EXPECT_TRUE(std::filesystem::is_directory(w.dir / "equation"));
 }
