@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,4 +54,144 @@ TEST(ModelFile, ExampleBasinWritesTheWholeFileWithoutAMessage) {
     EXPECT_TRUE(w.view.visible["Label16"]);
     EXPECT_TRUE(w.view.visible["Image1"]);
     EXPECT_FALSE(w.view.visible["Image3"]);
+}
+
+namespace {
+
+// A folder holding the smallest complete task (one supply, one user, one
+// simple node, one step) with the changes a case makes to it.
+struct Smallest : Work {
+    Smallest() { nuva::test::copyFolder(kData / "smallest", dir.path()); }
+    void listing(const std::string& counts, const std::vector<std::string>& records) {
+        std::vector<std::string> lines{counts, "   N     x     y  type owner number  name"};
+        lines.insert(lines.end(), records.begin(), records.end());
+        dir.write("out.out", crlf(lines));
+    }
+    std::string head() const { return expected(kData / "smallest" / "riv_new.gms", prefix); }
+    // The expected file up to and including the line that starts with `last`.
+    std::string headUpTo(const std::string& last) const {
+        std::string all = head();
+        std::size_t at = all.find("\r\n" + last);
+        return all.substr(0, all.find("\r\n", at + 2) + 2);
+    }
+};
+
+const char* const kK1 = "   1   200   100     1     1     1  K1<>Junction";
+const char* const kI1 = "   2   100   100     2     1     2  I1<>Spring";
+const char* const kU1 = "   3   300   100     4     1     3  U1<>Farm";
+
+}  // namespace
+
+TEST(ModelFile, SmallestTaskWithStepNodeSetAndUnscaledSupply) {
+    Smallest w;
+    w.dir.write("DIGITS.IN", nuva::test::readBytes(kData / "smallest" / "digits.in"));
+    fs::remove(w.dir / "digits.in");
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    EXPECT_EQ(w.model(), w.head());
+    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.output.empty());
+    EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
+    // The stage texts came after their tables.
+    const auto& e = w.view.events;
+    auto first = std::find(e.begin(), e.end(), "Edit23=First stage OK");
+    auto second = std::find(e.begin(), e.end(), "Edit23=Second stage OK");
+    EXPECT_TRUE(first < second && second < e.end());
+}
+
+TEST(ModelFile, EachStopWritesTheBlocksBeforeItAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::string counts;
+        std::vector<std::string> records;
+        std::string steps;
+        std::string file;  // empty: the smallest file up to `last`
+        std::string last;
+        const char* control;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no supply", "  1  0  0  1  0  0  0  0  0    2", {kK1, kU1}, "",
+         crlf({"SETS nt        /K1,U1,total /; ", "SETS n1(nt)    /K1,U1,total /; ", "SETS i(n1) supplies /  ", " /; "}),
+         "", "Edit14", "SUPPLY is absent"},
+        {"no user", "  1  1  0  0  0  0  0  0  0    2", {kK1, kI1}, "",
+         crlf({"SETS nt        /K1,I1,total /; ", "SETS n1(nt)    /K1,I1,total /; ", "SETS i(n1) supplies /  ", "I1",
+               " /; ", "SETS r(n1) users    /  ", " /; "}),
+         "", "Edit12", "user too small "},
+        {"no simple or control node", "  0  1  0  1  0  0  0  0  0    2", {kI1, kU1}, "",
+         crlf({"SETS nt        /I1,U1,total /; ", "SETS n1(nt)    /I1,U1,total /; ", "SETS i(n1) supplies /  ", "I1",
+               " /; ", "SETS r(n1) users    /  ", "U1", " /; ", "SETS rl(n1) mouth    /  ", " /; "}),
+         "", "Edit17", "must be just 1"},
+        {"no step", "", {}, crlf({"  0  3"}), "", "SETS V(n1) lakes", "Edit19", "TOO SMALL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Smallest w;
+        if (!c.counts.empty()) w.listing(c.counts, c.records);
+        if (!c.steps.empty()) w.dir.write("steps.in", c.steps);
+        EXPECT_EQ(w.input(), CommandEnd::Stopped);
+        EXPECT_EQ(w.model(), c.file.empty() ? w.headUpTo(c.last) : c.file);
+        EXPECT_EQ(w.view.text(c.control), c.text);
+        EXPECT_EQ(w.view.messages, std::vector<std::string>{"model creation impossible "});
+        EXPECT_EQ(w.view.events.end()[-3], "plain:model creation impossible ");
+        EXPECT_EQ(w.view.text("Edit23"), " ready ");
+        EXPECT_EQ(w.view.text("Edit1"), "creation start");
+        EXPECT_FALSE(w.view.visible["Label16"]);
+        EXPECT_TRUE(w.view.visible["Image1"]);
+        EXPECT_FALSE(w.view.visible["Image3"]);
+    }
+}
+
+TEST(ModelFile, AFailingTableEndsTheCommandWithItsNameAndKeepsWhatWasWritten) {
+    {
+        SCOPED_TRACE("supplies.in missing");
+        Smallest w;
+        fs::remove(w.dir / "supplies.in");
+        EXPECT_EQ(w.input(), CommandEnd::Failed);
+        std::string head = w.headUpTo("table supl(n1,m) ");
+        EXPECT_EQ(w.model(), head + "              m1         \r\n");
+        EXPECT_EQ(w.view.messages, std::vector<std::string>{"File: SUPPLIES.IN not found"});
+        EXPECT_EQ(w.view.events.end()[-3], "error:File: SUPPLIES.IN not found");
+        EXPECT_TRUE(w.view.visible["Image1"]);
+        EXPECT_FALSE(w.view.visible["Image3"]);
+        EXPECT_EQ(w.view.text("Edit23"), " ready ");
+    }
+    {
+        // The first pass takes two numbers a step line, the second three:
+        // only the second meets the bad third number.
+        SCOPED_TRACE("user.in bad in its second pass");
+        Smallest w;
+        std::string user = w.dir.read("user.in");
+        user.replace(user.find("  2  2.0  0.0"), 13, "  2  2.0  bad");
+        w.dir.write("user.in", user);
+        EXPECT_EQ(w.input(), CommandEnd::Failed);
+        EXPECT_EQ(w.model(), w.headUpTo("table reqr(n1,m) ") + "              m1         \r\n");
+        EXPECT_EQ(w.view.messages, std::vector<std::string>{"File: USER.IN has incorrect format in line 5"});
+        EXPECT_EQ(w.view.text("Edit23"), "First stage OK");
+        EXPECT_TRUE(w.view.visible["Image1"]);
+    }
+}
+
+TEST(ModelFile, MissingPriorityFileOnlyWritesTheDefaultLine) {
+    Smallest w;
+    fs::remove(w.dir / "digits.in");
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    EXPECT_EQ(w.model(), w.head());
+    EXPECT_EQ(w.view.output, std::vector<std::string>{"                                    DEFAULT PRIORITY"});
+    EXPECT_TRUE(w.view.messages.empty());
+    EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
+    EXPECT_FALSE(fs::is_symlink(w.dir / "DIGITS.IN"));
+}
+
+TEST(ModelFile, IncludedFilesGetTheSpellingGamsLooksFor) {
+    Smallest w;  // holds digits.in in lower case
+    w.dir.write("EQUATION", "* equations\r\n");
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    ASSERT_TRUE(fs::is_symlink(w.dir / "DIGITS.IN"));
+    EXPECT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), "digits.in");
+    EXPECT_EQ(w.dir.read("DIGITS.IN"), w.dir.read("digits.in"));
+    ASSERT_TRUE(fs::is_symlink(w.dir / "equation"));
+    EXPECT_EQ(w.dir.read("equation"), "* equations\r\n");
+    // A second INPUT leaves the links as they are.
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    EXPECT_TRUE(w.view.output.empty());
 }
