@@ -252,3 +252,16 @@ TEST(EquationRows, ProfilesEditRowsByLabel) {
     EXPECT_EQ(file.find("put dem;"), std::string::npos);
     EXPECT_THROW(dropRows(rows, {"E99.1"}), std::logic_error);
 }
+
+TEST(EquationFile, TheExampleFolderGivesAWholeProgram) {
+    Work w;
+    nuva::test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", w.dir.path());
+    EXPECT_EQ(runInput(w.state, Program::hydtask, w.view, w.prefix), CommandEnd::Completed);
+    EXPECT_EQ(runEquations(w.state, Program::hydtask, w.view, w.prefix), CommandEnd::Completed);
+    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    const std::string file = w.file();
+    // The gate between the two reservoirs folds the back arc into the forward one.
+    EXPECT_NE(file.find("SET frwrd_back(duga,duga11)   /\r\nV1_V2.V2_V1\r\n /; \r\n"), std::string::npos);
+    const std::string last = "put  m.tl:10,put duga.tl:10,put ord(duga):10,  put /;); ); \r\n";
+    EXPECT_EQ(file.substr(file.size() - last.size()), last);
+}
