@@ -396,7 +396,7 @@ CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, 
     switch (program) {
     case Program::hydtask: return writeWaterEquationFile(state, view, prefix);
     case Program::saltask:
-    case Program::powtask: break;  // their equation files are built elsewhere
+    case Program::powtask: break;  // the salinity and water-energy files have rows of their own, not here yet
     }
     return CommandEnd::Completed;
 }
