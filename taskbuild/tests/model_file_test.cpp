@@ -195,3 +195,14 @@ TEST(ModelFile, IncludedFilesGetTheSpellingGamsLooksFor) {
     EXPECT_EQ(w.input(), CommandEnd::Completed);
     EXPECT_TRUE(w.view.output.empty());
 }
+
+TEST(ModelFile, SupplyRowsFollowTheListingsCountEvenBeyondTheTable) {
+    Smallest w;
+    w.listing("  1  3  0  1  0  0  0  0  0    5", {kK1, kI1, kU1});
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    std::string file = w.head();
+    const std::string row = "i1          5.000  \r\n";
+    file.insert(file.find(row) + row.size(), "i2          0.000  \r\ni3          0.000  \r\n");
+    EXPECT_EQ(w.model(), file);
+    EXPECT_TRUE(w.view.messages.empty());
+}
