@@ -3,6 +3,7 @@
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace nuva::taskbuild {
@@ -20,6 +21,11 @@ std::string number(long long v) { return std::to_string(v); }
 std::optional<TextReader> openTable(const std::string& prefix, const char* name) {
     return TextReader::open(taskFile(prefix, name));
 }
+
+// A count of line 1 of the listing can be no larger than the listing's 500
+// nodes; a larger one is a damaged file, and reading (and writing a table
+// row for) millions of records past the end of a table would exhaust memory.
+int records(int count) { return std::min(count, kMaxNodes); }
 
 void note(TaskView& view, const std::string& line1, const std::string& line2) {
     view.setText("Label17", line1);
@@ -62,7 +68,7 @@ void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const 
                 note(view, p.lagCountNote1, p.lagCountNote2);
                 view.setText("Edit1", p.lagCheck + number(count));
             }
-            for (int k = 1; k <= count; ++k) {
+            for (int k = 1; k <= records(count); ++k) {
                 f->readLn();
                 if (f->takeFailure()) {
                     view.message(p.lagFirstTopLine);
@@ -110,7 +116,7 @@ void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const s
         view.message("File: GATES.IN with errors");
         return;
     }
-    for (int g = 1; g <= count; ++g) {
+    for (int g = 1; g <= records(count); ++g) {
         f->readLn();
         f->readLn();
         double friction = f->readReal();
@@ -149,7 +155,7 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
                 view.message(cut100(text));
                 state.errorFlag = true;
             };
-            for (int u = 1; u <= count && !state.errorFlag; ++u) {
+            for (int u = 1; u <= records(count) && !state.errorFlag; ++u) {
                 f->readLn();
                 if (f->takeFailure()) {
                     fail(p.userFormat + number(u) + "top table (first line) ");
@@ -207,7 +213,7 @@ void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     } else {
         f->readLn();
         bool failed = f->takeFailure();
-        for (int k = 1; k <= count && !failed; ++k) {
+        for (int k = 1; k <= records(count) && !failed; ++k) {
             f->readLn();
             f->readLn();
             failed = f->takeFailure();
@@ -253,7 +259,7 @@ void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const
         view.message(p.lossFailure);
         return;
     }
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= records(count); ++k) {
         f->readLn();
         f->readLn();
         if (f->takeFailure()) {
@@ -276,7 +282,7 @@ void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     }
 }
 
-TableRows readTablePass(const TablePass& pass, int records, const StepData& steps, const std::string& prefix) {
+TableRows readTablePass(const TablePass& pass, int count, const StepData& steps, const std::string& prefix) {
     TableRows out;
     std::optional<TextReader> f = TextReader::open(taskFile(prefix, pass.fileName));
     if (!f) {
@@ -291,7 +297,7 @@ TableRows readTablePass(const TablePass& pass, int records, const StepData& step
         return true;
     };
     f->readLn();
-    for (int j = 1; j <= records; ++j) {
+    for (int j = 1; j <= records(count); ++j) {
         for (int i = 0; i < pass.skipBefore; ++i) f->readLn();
         int flag = 0;
         if (pass.flagLine) {

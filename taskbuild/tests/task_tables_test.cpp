@@ -263,3 +263,14 @@ TEST(PriorityFile, ACharacterAndFiveNumbersOnLineTwo) {
     t.dir.write("DIGITS.in", crlf({"* p", "*  5 4 three 2 1"}));
     EXPECT_FALSE(priorityFileReadable(t.prefix));
 }
+
+TEST(TablePass, ADamagedCountReadsNoMoreRecordsThanTheListingCanHold) {
+    Tables t;
+    t.dir.write("mouth.in", crlf({"mouths"}));
+    StepData steps;
+    EXPECT_EQ(readTablePass(t.profile.mouthPass, 2000000000, steps, t.prefix).rows.size(), 500u);
+    t.state.counts[4] = 2000000000;
+    t.dir.write("user.in", crlf({"1"}));
+    readUserTable(t.state, t.profile, t.view, t.prefix);
+    EXPECT_EQ(t.view.text("Edit3"), "2000000000");
+}
