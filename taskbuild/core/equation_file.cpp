@@ -11,7 +11,13 @@ int solveCountFromText(std::string_view text, Program program) {
     text = text.substr(0, program == Program::powtask ? 15 : 20);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     std::optional<std::int32_t> value = parseInteger(text);
-    return value ? *value : 1;
+    if (!value) return 1;
+    // "$" spells a number in hexadecimal, not a bit pattern: its value must
+    // lie in the signed 32-bit range like any other.
+    const bool negative = !text.empty() && text.front() == '-';
+    const bool hex = text.substr(negative || (!text.empty() && text.front() == '+') ? 1 : 0, 1) == "$";
+    if (hex && *value != 0 && (*value < 0) != negative) return 1;
+    return *value;
 }
 
 const EquationRows& waterEquationRows() {

@@ -10,7 +10,8 @@ namespace nuva::taskbuild {
 
 // The repeat-solver count from the text of Edit26: its first 20 characters
 // (15 in powtask) as one integer, leading blanks and a sign allowed, "$" for
-// hexadecimal; any other text gives 1.
+// hexadecimal; a value beyond the signed 32-bit range or any other text
+// gives 1.
 int solveCountFromText(std::string_view text, Program program);
 
 // The rows of the water equation file `equation`, blocks E1 to E24.

@@ -90,6 +90,12 @@ TEST(SolveCount, ConvertsTheEditTextAsOneInteger) {
         {"7 ", Program::hydtask, 1},     {"\t7", Program::hydtask, 1},   {"1.0", Program::hydtask, 1},
         {"2147483647", Program::hydtask, 2147483647}, {"2147483648", Program::hydtask, 1},
         {"-2147483648", Program::hydtask, -2147483647 - 1},
+        // hexadecimal values keep to the same range
+        {"$7FFFFFFF", Program::hydtask, 2147483647}, {"$80000000", Program::hydtask, 1},
+        {"$FFFFFFFF", Program::hydtask, 1},          {"+$a", Program::hydtask, 10},
+        {"-$80000000", Program::hydtask, -2147483647 - 1}, {"-$80000001", Program::hydtask, 1},
+        {"-$FFFFFFFF", Program::hydtask, 1},         {"$0", Program::hydtask, 0},
+        {"$", Program::hydtask, 1},                  {"$1G", Program::hydtask, 1},
         // only the first 20 characters (15 in powtask) count
         {"                   5X", Program::hydtask, 5},
         {"              5X", Program::hydtask, 1},
