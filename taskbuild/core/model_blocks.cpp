@@ -19,18 +19,18 @@ void forNodesAt(const std::vector<NodeRecord>& nodes, int x, int y, F f) {
 
 bool isLakeToLake(const ConnectionRecord& c) { return c.type1 == 3 && c.type2 == 3; }
 
-std::string padded(std::string_view s, std::size_t length) {
-    std::string out(s);
-    if (out.size() < length) out.append(length - out.size(), ' ');
-    return out;
-}
-
 // "m" + step, blanks up to ten characters.
 std::string stepLabel(int s) { return padded("m" + std::to_string(s), 10); }
 
 }  // namespace
 
 std::string shortName(const std::string& name, std::size_t length) { return name.substr(0, length); }
+
+std::string padded(std::string_view s, std::size_t length) {
+    std::string out(s);
+    if (out.size() < length) out.append(length - out.size(), ' ');
+    return out;
+}
 
 int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<int> types) {
     return static_cast<int>(std::count_if(nodes.begin(), nodes.end(),
@@ -63,13 +63,13 @@ int writeTypeSet(TextWriter& out, std::string_view head, const std::vector<NodeR
     return count;
 }
 
-void writeStartVolumes(TextWriter& out, const std::vector<NodeRecord>& nodes,
-                       const std::function<double(int)>& volume) {
-    out.line("PARAMETERS  V_BEG(N1)");
+void writeLakeLines(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes,
+                    const std::function<double(int)>& value, int decimals) {
+    out.line(head);
     out.line("                   /  ");
     int k = 0;
     for (const NodeRecord& node : nodes)
-        if (node.type == 3) out.text(node.name).text("  ").real(volume(++k), 10, 2).endLine();
+        if (node.type == 3) out.text(node.name).text("  ").real(value(++k), 10, decimals).endLine();
     out.line(" /; ");
 }
 

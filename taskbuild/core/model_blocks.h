@@ -18,6 +18,9 @@ namespace nuva::taskbuild {
 // The first `length` characters of a name (the whole name when shorter).
 std::string shortName(const std::string& name, std::size_t length);
 
+// The text followed by blanks up to the given length.
+std::string padded(std::string_view s, std::size_t length);
+
 // Sets nt and n1: every node's name and "," after the head, 29 names on the
 // first line and 30 on every further one, then "total /; ".
 void writeNodeNames(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes);
@@ -29,10 +32,11 @@ int writeTypeSet(TextWriter& out, std::string_view head, const std::vector<NodeR
 
 int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<int> types);
 
-// V_BEG: one line per lake, name, two blanks, the start volume as 10.2.
-// `volume(k)` gives the value of lake k.
-void writeStartVolumes(TextWriter& out, const std::vector<NodeRecord>& nodes,
-                       const std::function<double(int)>& volume);
+// A lake parameter one lake a line (V_BEG): the head line, the opening
+// line, per lake k its name, two blanks and value(k) in 10 characters with
+// the given decimals, then " /; ".
+void writeLakeLines(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes,
+                    const std::function<double(int)>& value, int decimals);
 
 // Set duga. The back mark carries from one connection to the next.
 struct ArcCount {

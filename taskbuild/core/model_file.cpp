@@ -43,12 +43,6 @@ void linkIncludeSpelling(const std::string& prefix, std::string_view includeName
         linkSpelling(folderOfPrefix(prefix), actual, includeName);
 }
 
-// The text followed by blanks up to the given length.
-std::string padded(std::string s, std::size_t length) {
-    if (s.size() < length) s.append(length - s.size(), ' ');
-    return s;
-}
-
 BlockEnd stop(ModelContext& m, const char* control, const char* text) {
     m.view.setText(control, text);
     return BlockEnd::Stop;
@@ -128,7 +122,7 @@ BlockEnd lakeSet(ModelContext& m) {
 
 BlockEnd startVolumes(ModelContext& m) {
     if (m.lakes <= 0) return BlockEnd::Next;
-    writeStartVolumes(m.out, m.state.nodes, [&](int k) {
+    writeLakeLines(m.out, "PARAMETERS  V_BEG(N1)", m.state.nodes, [&](int k) {
         double volume = lakeA(m.state, k, 1);
         if (volume < 0.01) {
             m.view.setText("Label15", "in lake ");
@@ -137,7 +131,7 @@ BlockEnd startVolumes(ModelContext& m) {
             m.view.setText("Edit22", "TOO SMALL !");
         }
         return volume;
-    });
+    }, 2);
     return BlockEnd::Next;
 }
 

@@ -43,7 +43,7 @@ TEST(ModelFile, ExampleBasinWritesTheWholeFileWithoutAMessage) {
     Work w;
     nuva::test::copyFolder(kExample, w.dir.path());
     EXPECT_EQ(w.input(), CommandEnd::Completed);
-    EXPECT_EQ(w.model(), expected(kData / "basin" / "riv_new.gms", w.prefix));
+    EXPECT_EQ(w.model(), expected(kData / "expected" / "basin.gms", w.prefix));
     EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
     EXPECT_TRUE(w.view.output.empty());
     EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
@@ -67,7 +67,7 @@ struct Smallest : Work {
         lines.insert(lines.end(), records.begin(), records.end());
         dir.write("out.out", crlf(lines));
     }
-    std::string head() const { return expected(kData / "smallest" / "riv_new.gms", prefix); }
+    std::string head() const { return expected(kData / "expected" / "smallest.gms", prefix); }
     // The expected file up to and including the line that starts with `last`.
     std::string headUpTo(const std::string& last) const {
         std::string all = head();
@@ -205,4 +205,16 @@ TEST(ModelFile, SupplyRowsFollowTheListingsCountEvenBeyondTheTable) {
     file.insert(file.find(row) + row.size(), "i2          0.000  \r\ni3          0.000  \r\n");
     EXPECT_EQ(w.model(), file);
     EXPECT_TRUE(w.view.messages.empty());
+}
+
+TEST(ModelFile, AModelFileThatCannotBeWrittenFailsTheCommand) {
+    Smallest w;
+    fs::create_directory(w.dir / "riv_new.gms");
+    EXPECT_EQ(w.input(), CommandEnd::Failed);
+    ASSERT_EQ(w.view.messages.size(), 1u);
+    EXPECT_NE(w.view.messages[0].find("riv_new.gms"), std::string::npos) << w.view.messages[0];
+    EXPECT_EQ(w.view.events.end()[-3].substr(0, 6), "error:");
+    EXPECT_EQ(w.view.text("Edit23"), "Second stage OK");
+    EXPECT_TRUE(w.view.visible["Image1"]);
+    EXPECT_FALSE(w.view.visible["Image3"]);
 }
