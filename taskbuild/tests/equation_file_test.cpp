@@ -172,6 +172,7 @@ TEST(EquationFile, WindowTexts) {
     w.state.counts[10] = 17;  // the total INPUT left
     w.view.texts["Edit18"] = "12";
     w.view.texts["Edit11"] = "30";
+    w.view.texts["Edit12"] = "error in 1 line ";  // an earlier run's note goes
     w.dir.write("out.out", crlf({"1 2 3 4 5 6 7 8 9 45", kListingHead}));
     EXPECT_EQ(w.run(), CommandEnd::Completed);
     EXPECT_EQ(w.view.events.front(), "hide:Label19");
@@ -208,6 +209,15 @@ TEST(EquationFile, MalformedFirstLineIsReportedTwiceAndTheFileStillWritten) {
     const std::string message = "File \"OUT.OUT\" has incorrect format in first line";
     EXPECT_EQ(w.view.messages, (std::vector<std::string>{message, message}));
     EXPECT_EQ(w.view.text("Edit12"), "error in 1 line ");
+    // Once after reading, before the window changes; once more after the note.
+    const std::vector<std::string>& e = w.view.events;
+    ASSERT_GE(e.size(), 5u);
+    EXPECT_EQ(e[0], "hide:Label19");
+    EXPECT_EQ(e[1], "message:" + message);
+    EXPECT_EQ(e[2], "Edit1=out.out  was read");
+    EXPECT_EQ(e[e.size() - 3], "Edit12=error in 1 line ");
+    EXPECT_EQ(e[e.size() - 2], "message:" + message);
+    EXPECT_EQ(e[e.size() - 1], "show:Label19");
     EXPECT_EQ(w.file(), expected("equation_plain.txt", w.prefix));
     EXPECT_TRUE(w.view.visible["Label19"]);
 }
