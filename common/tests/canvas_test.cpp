@@ -1,0 +1,114 @@
+// The drawing surface of the network pictures and the node glyphs.
+#include "common/ui/canvas.h"
+#include "common/ui/node_glyphs.h"
+
+#include <gtest/gtest.h>
+
+using nuva::ui::Canvas;
+using nuva::ui::GlyphFigure;
+using nuva::ui::GlyphFills;
+using nuva::ui::GlyphTable;
+
+namespace {
+
+const QRgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kGreen = 0x008000;
+
+QRgb at(const Canvas& c, int x, int y) { return c.image().pixel(x, y) & 0xFFFFFF; }
+
+// The smallest box holding every pixel that is not white.
+QRect drawnBox(const Canvas& c) {
+    QRect box;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (at(c, x, y) != kWhite) box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+}  // namespace
+
+TEST(Canvas, RectangleFillsItsBoxWithoutTheRightColumnAndBottomRow) {
+    Canvas c(40, 40);
+    c.setPen(QColor(kGreen));
+    c.setBrush(QColor(kBlue));
+    c.rectangle(10, 10, 20, 15);
+    EXPECT_EQ(drawnBox(c), QRect(QPoint(10, 10), QPoint(19, 14)));
+    EXPECT_EQ(at(c, 10, 10), kGreen);
+    EXPECT_EQ(at(c, 19, 14), kGreen);
+    EXPECT_EQ(at(c, 15, 10), kGreen);
+    EXPECT_EQ(at(c, 15, 12), kBlue);
+    EXPECT_EQ(at(c, 11, 11), kBlue);
+}
+
+TEST(Canvas, EllipseStaysInsideItsBox) {
+    for (QRect box : {QRect(QPoint(5, 5), QPoint(22, 14)), QRect(QPoint(3, 4), QPoint(9, 10)),
+                      QRect(QPoint(0, 0), QPoint(17, 17))}) {
+        Canvas c(30, 30);
+        c.setPen(QColor(kRed));
+        c.setBrush(QColor(kBlue));
+        c.ellipse(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+        EXPECT_EQ(drawnBox(c), box);
+        QPoint centre = box.center();
+        EXPECT_EQ(at(c, centre.x(), centre.y()), kBlue);
+        EXPECT_EQ(at(c, box.left(), centre.y()), kRed);
+        EXPECT_EQ(at(c, box.left(), box.top()), kWhite) << "the corners stay outside";
+    }
+}
+
+TEST(Canvas, PenAndBrushStayUntilChangedAndNothingIsClearedUnasked) {
+    Canvas c(30, 30);
+    c.setPen(QColor(kRed));
+    c.setBrush(QColor(kGreen));
+    c.rectangle(0, 0, 10, 10);
+    c.clear();
+    EXPECT_EQ(at(c, 5, 5), kWhite);
+    EXPECT_EQ(c.pen(), QColor(kRed));
+    EXPECT_EQ(c.brush(), QColor(kGreen));
+    c.line(2, 20, 12, 20);
+    c.rectangle(20, 20, 26, 26);  // drawn over what is there, with the pen and brush set last
+    EXPECT_EQ(at(c, 2, 20), kRed);
+    EXPECT_EQ(at(c, 12, 20), kRed);
+    EXPECT_EQ(at(c, 13, 20), kWhite);
+    EXPECT_EQ(at(c, 22, 22), kGreen);
+    // Figures reaching past the picture are cut, not refused.
+    c.ellipse(-5, -5, 5, 5);
+    c.line(-100, 29, 100, 29);
+    EXPECT_EQ(at(c, 0, 0), kGreen);
+    EXPECT_EQ(at(c, 29, 29), kRed);
+}
+
+TEST(NodeGlyphs, StandardShapesAndOwnSizes) {
+    GlyphTable table = GlyphTable::standard();
+    ASSERT_EQ(table.figures(2).size(), 3u);
+    EXPECT_EQ(table.figures(6).size(), 2u);
+    EXPECT_TRUE(table.figures(0).empty());
+    EXPECT_TRUE(table.figures(9).empty());
+    EXPECT_TRUE(table.figures(42).empty());
+
+    struct Case {
+        int type;
+        QRect box;  // relative to the node at (20, 20)
+    } cases[] = {{1, QRect(QPoint(-5, -5), QPoint(4, 4))},  {2, QRect(QPoint(-4, -9), QPoint(3, 3))},
+                 {3, QRect(QPoint(-9, -5), QPoint(8, 4))},  {4, QRect(QPoint(-7, -5), QPoint(6, 4))},
+                 {5, QRect(QPoint(-9, -9), QPoint(8, 8))},  {6, QRect(QPoint(-9, -9), QPoint(8, 8))},
+                 {7, QRect(QPoint(-5, -5), QPoint(4, 4))},  {8, QRect(QPoint(-2, -6), QPoint(1, 5))}};
+    for (const Case& k : cases) {
+        Canvas c(40, 40);
+        c.setPen(QColor(kGreen));
+        c.setBrush(QColor(kBlue));
+        nuva::ui::drawNodeGlyph(c, table, k.type, 20, 20);
+        EXPECT_EQ(drawnBox(c), k.box.translated(20, 20)) << "type " << k.type;
+    }
+
+    // A viewer's own size and fill colour.
+    table.setFigures(1, {GlyphFigure{GlyphFigure::Rectangle, -2, -2, 2, 2}});
+    GlyphFills fills;
+    fills.fill[1] = QColor(0, 255, 255);
+    Canvas c(40, 40);
+    c.setBrush(QColor(kBlue));
+    nuva::ui::drawNodeGlyph(c, table, 1, 20, 20, &fills);
+    EXPECT_EQ(drawnBox(c), QRect(QPoint(18, 18), QPoint(21, 21)));
+    EXPECT_EQ(c.brush(), QColor(0, 255, 255)) << "the fill stays set";
+    Canvas untouched(40, 40);
+    nuva::ui::drawNodeGlyph(untouched, table, 0, 20, 20);
+    EXPECT_TRUE(drawnBox(untouched).isNull());
+}

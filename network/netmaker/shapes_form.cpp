@@ -1,0 +1,670 @@
+#include "shapes_form.h"
+
+#include "common/core/files.h"
+#include "common/ui/dialogs.h"
+#include "network/core/creator.h"
+#include "network/core/owner_list.h"
+#include "network/netmaker/help_form.h"
+#include "network/netmaker/owners_form.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDrag>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace fs = std::filesystem;
+
+namespace nuva::netmaker {
+
+using network::Connection;
+using network::Hover;
+using ui::dialogs;
+using ui::fromBytes;
+using ui::toBytes;
+
+namespace {
+
+const char* const kDesignCaption = "NUVA Program - NETWORK CREATOR";
+const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kGreen(0, 128, 0), kRed(255, 0, 0), kYellow(255, 255, 0),
+    kBlack(0, 0, 0);
+
+ui::Answer confirm(QWidget* parent, const char* text) {
+    return dialogs().message(parent, "Confirm", QString::fromLatin1(text), ui::Icon::Question, ui::Buttons::YesNo);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+NetworkPicture::NetworkPicture(const ui::Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    setFixedSize(canvas.width(), canvas.height());
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void NetworkPicture::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    QRect r = event->rect();
+    p.drawImage(r, canvas_.image(), r);
+}
+
+void NetworkPicture::mousePressEvent(QMouseEvent* event) {
+    if (onPress) onPress(event);
+}
+
+void NetworkPicture::mouseMoveEvent(QMouseEvent* event) {
+    if (onMove) onMove(event);
+}
+
+void NetworkPicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (onRelease) onRelease(event);
+}
+
+// The picture accepts every drag; only a palette image's drop does something.
+void NetworkPicture::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
+
+void NetworkPicture::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+void NetworkPicture::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasFormat(kNodeTypeMime)) return;
+    bool ok = false;
+    int type = event->mimeData()->data(kNodeTypeMime).toInt(&ok);
+    if (ok && onDrop) onDrop(type, event->position().toPoint());
+    event->acceptProposedAction();
+}
+
+// ---------------------------------------------------------------------------
+
+PaletteImage::PaletteImage(int nodeType, int width, int height, QWidget* parent)
+    : QLabel(parent), nodeType_(nodeType) {
+    setFixedSize(width, height);
+    ui::Canvas picture(width, height, QColor(192, 192, 192));
+    picture.setPen(kBlack);
+    picture.setBrush(kBlue);
+    ui::drawNodeGlyph(picture, ui::GlyphTable::standard(), nodeType, width / 2, height / 2 + (nodeType == 2 ? 2 : 0));
+    setPixmap(QPixmap::fromImage(picture.image()));
+    setCursor(Qt::OpenHandCursor);
+}
+
+// The drag starts at the press, like an automatic drag.
+void PaletteImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    auto* mime = new QMimeData;
+    mime->setData(kNodeTypeMime, QByteArray::number(nodeType_));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setPixmap(pixmap());
+    drag->setHotSpot(QPoint(width() / 2, height() / 2));
+    drag->exec(Qt::CopyAction);
+}
+
+void PaletteImage::mouseMoveEvent(QMouseEvent*) {}
+
+// ---------------------------------------------------------------------------
+
+TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent) : QMainWindow(parent) {
+    setObjectName("TShapesForm");
+    // FormCreate
+    selConn_ = -100;
+    drawn_ = modified_ = false;
+    startup_ = folders::readStartup(folders::Program::netmaker, startupFolder, kDesignCaption);
+    backupFolder_ = startupFolder;
+    owners_ = network::defaultOwnerNames();
+    table_.reset();
+    drawMode_ = true;
+    bandActive_ = false;
+    owners_ = network::creatorOwnerNames(taskFile(startup_.prefix, "owner.lst"));
+    buildWindow(startup_.caption);
+    refillOwnerList();
+    form2_ = new TForm2(this);
+    form1_ = new TForm1(*this, this);
+}
+
+TShapesForm::~TShapesForm() = default;
+
+void TShapesForm::buildWindow(const std::string& caption) {
+    setWindowTitle(fromBytes(caption));
+    resize(1060, 760);
+
+    auto* fileMenu = menuBar()->addMenu("&File");
+    fileMenu->addAction("&New...", this, &TShapesForm::New1Click)->setObjectName("New1");
+    fileMenu->addAction("&Open...", this, &TShapesForm::Load1Click)->setObjectName("Load1");
+    fileMenu->addAction("Save &as...", this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
+    fileMenu->addSeparator();
+    fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
+    auto* helpMenu = menuBar()->addMenu("&Help");
+    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
+    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+
+    scrollBox1_ = new QScrollArea(central);
+    scrollBox1_->setObjectName("ScrollBox1");
+    image2_ = new NetworkPicture(canvas_, scrollBox1_);
+    image2_->setObjectName("Image2");
+    scrollBox1_->setWidget(image2_);
+    scrollBox1_->setMinimumSize(400, 300);
+    row->addWidget(scrollBox1_, 1);
+    image2_->onPress = [this](QMouseEvent* e) {
+        QPoint p = e->position().toPoint();
+        Image2MouseDown(e->button(), p.x(), p.y());
+    };
+    image2_->onMove = [this](QMouseEvent* e) {
+        QPoint p = e->position().toPoint();
+        Image2MouseMove(p.x(), p.y(), e->modifiers().testFlag(Qt::ShiftModifier));
+    };
+    image2_->onRelease = [this](QMouseEvent* e) {
+        QPoint p = e->position().toPoint();
+        Image2MouseUp(e->button(), p.x(), p.y());
+    };
+    image2_->onDrop = [this](int type, QPoint at) { imageDragDrop(type, at.x(), at.y()); };
+
+    auto* panel = new QWidget(central);
+    auto* grid = new QGridLayout(panel);
+    int r = 0;
+    grid->addWidget(new QLabel("Input the name of node", panel), r++, 0, 1, 2);
+    edit1_ = new QLineEdit("name", panel);
+    edit1_->setObjectName("Edit1");
+    edit1_->setMaxLength(50);
+    grid->addWidget(edit1_, r++, 0, 1, 2);
+    grid->addWidget(new QLabel("    owner", panel), r++, 0, 1, 2);
+    edit2_ = new QLineEdit("1", panel);
+    edit2_->setObjectName("Edit2");
+    edit2_->setReadOnly(true);
+    grid->addWidget(edit2_, r++, 0, 1, 2);
+
+    auto makeGroup = [panel](const char* name, const char* title, const QStringList& items, QButtonGroup*& group) {
+        auto* box = new QGroupBox(title, panel);
+        box->setObjectName(name);
+        auto* layout = new QVBoxLayout(box);
+        layout->setSpacing(0);
+        group = new QButtonGroup(box);
+        int id = 0;
+        for (const QString& item : items) {
+            auto* button = new QRadioButton(item, box);
+            group->addButton(button, id++);
+            layout->addWidget(button);
+        }
+        group->button(0)->setChecked(true);
+        return box;
+    };
+    radioGroup2Box_ = makeGroup("RadioGroup2", "       types  of  nodes       ",
+                                {"simple", "supply", "reservoir", "user", "mouth", "control", "losses", "timelag"},
+                                radioGroup2_);
+    radioGroup1Box_ =
+        makeGroup("RadioGroup1", "Owner", {"Owner 1", "Owner 2", "Owner 3", "Owner 4 ", "Owner 5"}, radioGroup1_);
+    grid->addWidget(radioGroup2Box_, r, 0);
+    grid->addWidget(radioGroup1Box_, r++, 1, Qt::AlignTop);
+
+    listBox1_ = new QListWidget(panel);
+    listBox1_->setObjectName("ListBox1");
+    listBox1_->setMaximumHeight(95);
+    grid->addWidget(listBox1_, r++, 0, 1, 2);
+
+    auto makeButton = [panel](const char* name, const char* text) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(name);
+        return b;
+    };
+    button1_ = makeButton("Button1", "Update");
+    bitBtn1_ = makeButton("BitBtn1", "Return");
+    delete_ = makeButton("DELETE", "DELETE");
+    button4_ = makeButton("Button4", "INSERT");
+    button2_ = makeButton("Button2", "CHEKING");
+    button3_ = makeButton("Button3", "change");
+    button4_->hide();
+    grid->addWidget(button1_, r, 0);
+    grid->addWidget(bitBtn1_, r++, 1);
+    grid->addWidget(delete_, r, 0);
+    grid->addWidget(button4_, r++, 1);
+    grid->addWidget(button2_, r, 0);
+    grid->addWidget(button3_, r++, 1);
+    grid->setRowStretch(r, 1);
+    connect(button1_, &QPushButton::clicked, this, &TShapesForm::Button1Click);
+    connect(bitBtn1_, &QPushButton::clicked, this, &TShapesForm::BitBtn1Click);
+    connect(delete_, &QPushButton::clicked, this, &TShapesForm::DELETEClick);
+    connect(button4_, &QPushButton::clicked, this, &TShapesForm::Button4Click);
+    connect(button2_, &QPushButton::clicked, this, &TShapesForm::Button2Click);
+    connect(button3_, &QPushButton::clicked, this, &TShapesForm::Button3Click);
+
+    // The palette: drag an image onto a node to give the node its type.
+    auto* palette = new QWidget(central);
+    auto* paletteColumn = new QVBoxLayout(palette);
+    paletteColumn->setSpacing(7);
+    const struct {
+        const char* name;
+        int type, height;
+    } images[] = {{"Image3", 1, 33}, {"Image1", 2, 33}, {"Image9", 3, 33}, {"Image5", 4, 33},
+                  {"Image6", 5, 25}, {"Image4", 6, 25}, {"Image7", 7, 33}, {"Image8", 8, 33}};
+    for (const auto& i : images) {
+        auto* image = new PaletteImage(i.type, 33, i.height, palette);
+        image->setObjectName(i.name);
+        image->setToolTip(radioGroup2_->button(i.type - 1)->text());
+        paletteColumn->addWidget(image);
+    }
+    paletteColumn->addStretch(1);
+
+    row->addWidget(panel, 0);
+    row->addWidget(palette, 0);
+    setCentralWidget(central);
+}
+
+void TShapesForm::setOwnerName(int index, const std::string& name) {
+    if (index < 0 || index >= static_cast<int>(owners_.size())) return;
+    owners_[static_cast<std::size_t>(index)] = name.substr(0, network::kOwnerNameLength);
+}
+
+void TShapesForm::refillOwnerList() {
+    listBox1_->clear();
+    for (std::size_t k = 0; k < owners_.size(); ++k) {
+        std::string item = "owner" + std::to_string(k + 1) + " -> " + owners_[k];
+        listBox1_->addItem(fromBytes(item.substr(0, 20)));
+    }
+}
+
+void TShapesForm::setDrawMode(bool drawMode) { drawMode_ = drawMode; }
+
+void TShapesForm::clearSelection() {
+    selStart_ = selFinish_ = 0;
+    selConn_ = -100;
+}
+
+void TShapesForm::repaintPicture() { image2_->update(); }
+
+// Fills the picture white; the brush stays as it was.
+void TShapesForm::clearPicture() { canvas_.clear(kWhite); }
+
+int TShapesForm::itemIndex(QButtonGroup* group) const { return group->checkedId(); }
+
+void TShapesForm::setItemIndex(QButtonGroup* group, int index) {
+    if (QAbstractButton* b = group->button(index)) {
+        b->setChecked(true);
+        return;
+    }
+    // No item: uncheck the one that is checked.
+    group->setExclusive(false);
+    if (QAbstractButton* checked = group->checkedButton()) checked->setChecked(false);
+    group->setExclusive(true);
+}
+
+// ---------------------------------------------------------------------------
+// The mouse on the picture
+
+void TShapesForm::cancelStroke() {
+    canvas_.setPen(kWhite);
+    canvas_.line(bandOrigin_.x(), bandOrigin_.y(), bandEnd_.x(), bandEnd_.y());
+    canvas_.setBrush(kWhite);
+    canvas_.ellipse(bandOrigin_.x() - 5, bandOrigin_.y() - 5, bandOrigin_.x() + 5, bandOrigin_.y() + 5);
+    table_.setCount(table_.count() - 1);
+    pressPending_ = false;
+}
+
+void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) {
+    // A press while a stroke is still pending (a right press with the left
+    // button down) ends that stroke first, so no slot keeps an unset finish.
+    if (pressPending_) {
+        cancelStroke();
+        bandActive_ = false;
+    }
+    pressPending_ = false;
+    if (button == Qt::LeftButton && drawMode_) {
+        pressPending_ = true;
+        everPressed_ = true;
+        drawn_ = true;
+        startPoint_ = QPoint(x, y);
+        network::NodeEnd start{x, y, network::Simple, 1, "unknown"};
+        if (std::optional<network::NodeEnd> snapped = network::snapEnd(table_, x, y)) start = *snapped;
+        startPoint_ = QPoint(start.x, start.y);
+        int count = table_.count() + 1;
+        if (count > network::kCreatorLimit) {
+            dialogs().information(this, network::kLimitMessage);
+            count = network::kCreatorLimit;
+        }
+        table_.setCount(count);
+        Connection& c = table_[count];
+        c.start = start;
+        c.start.name = network::cutName(start.name);
+        bandActive_ = true;
+        bandOrigin_ = bandEnd_ = startPoint_;
+    }
+    if (button == Qt::RightButton) setDrawMode(false);
+    modified_ = true;
+    drawn_ = true;
+    repaintPicture();
+}
+
+void TShapesForm::Image2MouseMove(int x, int y, bool shift) {
+    if (!drawMode_) return;
+    setWindowTitle(QString("NUVA Program - NETWORK CREATOR (x=%1, y=%2)").arg(x).arg(y));
+    if (bandActive_) {
+        canvas_.setPen(kGreen);
+        canvas_.line(bandOrigin_.x(), bandOrigin_.y(), x, y);
+        canvas_.setPen(kWhite);
+        canvas_.line(bandOrigin_.x(), bandOrigin_.y(), bandEnd_.x(), bandEnd_.y());
+        bandEnd_ = QPoint(x, y);
+    }
+    if (!everPressed_ && shift) canvas_.pixel(x, y, kRed);
+    selStart_ = 0;
+    selFinish_ = 0;
+    selPoint_ = QPoint(x, y);
+    fullRedraw(x, y);
+    showSelection();
+    repaintPicture();
+}
+
+void TShapesForm::fullRedraw(int x, int y) {
+    ui::Canvas& cv = canvas_;
+    for (int slot = 1; slot <= table_.count(); ++slot) {
+        const Connection& c = table_[slot];
+        const int x1 = c.start.x, y1 = c.start.y, x2 = c.finish.x, y2 = c.finish.y;
+        cv.setPen(kWhite);
+        cv.setBrush(kWhite);
+        cv.rectangle(x1 - 9, y1 - 9, x1 + 9, y1 + 9);
+        cv.setBrush(kBlue);
+        cv.ellipse(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3);
+        ui::drawNodeGlyph(cv, glyphs_, c.start.type, x1, y1);
+        if (!bandActive_) {
+            cv.setPen(kBlue);
+            cv.line(x1, y1, x2, y2);
+        }
+        cv.setPen(kWhite);
+        cv.setBrush(kWhite);
+        cv.rectangle(x2 - 9, y2 - 9, x2 + 9, y2 + 9);
+        cv.setPen(kGreen);
+        cv.setBrush(kBlue);
+        ui::drawNodeGlyph(cv, glyphs_, c.finish.type, x2, y2);
+        switch (network::hoverTest(c, x, y)) {
+        case Hover::Midpoint:
+            cv.setBrush(kYellow);
+            cv.ellipse(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3);
+            button4_->show();
+            delete_->hide();
+            selConn_ = slot;
+            selStart_ = -slot;
+            break;
+        case Hover::Start:
+            button4_->hide();
+            delete_->show();
+            selConn_ = -100;
+            cv.setBrush(kRed);
+            cv.ellipse(x1 - 5, y1 - 5, x1 + 5, y1 + 5);
+            selStart_ = slot;
+            break;
+        case Hover::Finish:
+            button4_->hide();
+            delete_->show();
+            selConn_ = -100;
+            cv.setBrush(kRed);
+            cv.ellipse(x2 - 5, y2 - 5, x2 + 5, y2 + 5);
+            selFinish_ = slot;
+            break;
+        case Hover::None: break;
+        }
+    }
+}
+
+// The information controls show the end under the pointer (a finish end wins).
+void TShapesForm::showSelection() {
+    edit1_->setText("empty");
+    edit2_->setText(QString::number(table_.count()));
+    const bool start = validSlot(selStart_), finish = validSlot(selFinish_);
+    if (start) {
+        const network::NodeEnd& e = table_[selStart_].start;
+        setItemIndex(radioGroup2_, e.type - 1);
+        setItemIndex(radioGroup1_, e.owner - 1);
+    }
+    if (finish) {
+        const network::NodeEnd& e = table_[selFinish_].finish;
+        setItemIndex(radioGroup2_, e.type - 1);
+        setItemIndex(radioGroup1_, e.owner - 1);
+    }
+    if (selStart_ < 0 && validSlot(-selStart_)) splitPoint_ = QPoint(table_[-selStart_].midx, table_[-selStart_].midy);
+    const network::NodeEnd* shown = finish ? &table_[selFinish_].finish : start ? &table_[selStart_].start : nullptr;
+    if (shown) {
+        selPoint_ = QPoint(shown->x, shown->y);
+        edit1_->setText(fromBytes(shown->name));
+        edit2_->setText(" " + QString::number(shown->owner));
+    }
+}
+
+void TShapesForm::Image2MouseUp(Qt::MouseButton, int x, int y) {
+    const double dx = startPoint_.x() - x, dy = startPoint_.y() - y;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (pressPending_ && d < network::kShortestStroke) {
+        cancelStroke();
+    } else if (pressPending_) {
+        // At 50 pixels and beyond the stroke makes a connection.
+        const int slot = table_.count();
+        network::NodeEnd finish{x, y, network::Simple, 1, "unknown"};
+        if (std::optional<network::NodeEnd> snapped = network::snapEnd(table_, x, y, slot)) finish = *snapped;
+        finishPoint_ = QPoint(finish.x, finish.y);
+        Connection& c = table_[slot];
+        c.finish = finish;
+        c.finish.name = network::cutName(finish.name);
+        canvas_.setPen(kWhite);
+        canvas_.line(startPoint_.x(), startPoint_.y(), bandEnd_.x(), bandEnd_.y());
+        canvas_.setBrush(kBlack);
+        canvas_.ellipse(finish.x - 5, finish.y - 5, finish.x + 5, finish.y + 5);
+        canvas_.setPen(kRed);
+        canvas_.line(startPoint_.x(), startPoint_.y(), finish.x, finish.y);
+        c.updateMidpoint();
+        pressPending_ = false;
+        bandEnd_ = bandOrigin_;
+    }
+    bandActive_ = false;
+    modified_ = true;
+    drawn_ = true;
+    repaintPicture();
+}
+
+void TShapesForm::imageDragDrop(int nodeType, int x, int y) {
+    selStart_ = -100;
+    selFinish_ = -100;
+    std::optional<network::EndRef> end = network::dropTarget(table_, x, y);
+    if (!end) return;
+    const network::NodeEnd& e = end->start ? table_[end->slot].start : table_[end->slot].finish;
+    const int ex = e.x, ey = e.y;
+    canvas_.setBrush(kRed);
+    canvas_.ellipse(ex - 5, ey - 5, ex + 5, ey + 5);
+    (end->start ? selStart_ : selFinish_) = end->slot;
+    network::retypeNode(table_, ex, ey, nodeType);
+    modified_ = true;
+    drawn_ = true;
+    repaintPicture();
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TShapesForm::quickRedraw(bool withMidpoints) {
+    for (int slot = 1; slot <= table_.count(); ++slot) {
+        const Connection& c = table_[slot];
+        canvas_.setBrush(kGreen);
+        canvas_.ellipse(c.start.x - 5, c.start.y - 5, c.start.x + 5, c.start.y + 5);
+        if (withMidpoints) canvas_.rectangle(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3);
+        canvas_.line(c.start.x, c.start.y, c.finish.x, c.finish.y);
+        canvas_.setBrush(kRed);
+        canvas_.ellipse(c.finish.x - 5, c.finish.y - 5, c.finish.x + 5, c.finish.y + 5);
+    }
+}
+
+void TShapesForm::Load1Click() {
+    const QString folder = fromBytes(startup_.path);
+    if (modified_ && confirm(this, "Delete current image?") != ui::Answer::Yes) return;
+    QString chosen = dialogs().openFile(this, "Open", folder, "Text files (*.out)");
+    if (chosen.isEmpty()) return;
+    modified_ = false;
+    fs::path file = toBytes(chosen);
+    backupFolder_ = file.parent_path();
+    network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Creator);
+    for (const std::string& message : read.messages) dialogs().information(this, message);
+    clearSelection();
+    clearPicture();
+    modified_ = false;
+    quickRedraw(true);
+    repaintPicture();
+}
+
+void TShapesForm::Button1Click() {
+    setDrawMode(true);
+    const bool start = validSlot(selStart_), finish = validSlot(selFinish_);
+    if (!start && !finish) return;  // no node under the pointer: nothing to update
+    const network::NodeEnd& e = finish ? table_[selFinish_].finish : table_[selStart_].start;
+    network::updateNode(table_, e.x, e.y, toBytes(edit1_->text()), itemIndex(radioGroup2_) + 1,
+                        itemIndex(radioGroup1_) + 1);
+    modified_ = true;
+    drawn_ = true;
+}
+
+void TShapesForm::BitBtn1Click() { setDrawMode(true); }
+
+void TShapesForm::DELETEClick() {
+    if (!drawMode_ && table_.count() > 0) {
+        const int kept = network::deleteNode(table_, selPoint_.x(), selPoint_.y());
+        setDrawMode(true);
+        clearSelection();
+        clearPicture();
+        if (kept > 0) {
+            modified_ = false;
+            quickRedraw(false);
+        }
+        repaintPicture();
+    }
+    modified_ = true;
+    drawn_ = true;
+}
+
+void TShapesForm::Button4Click() {
+    if (!validSlot(selConn_)) return;
+    if (table_.count() >= network::kCreatorLimit) {
+        dialogs().information(this, network::kLimitMessage);
+        return;
+    }
+    setDrawMode(true);
+    network::splitConnection(table_, selConn_, splitPoint_.x(), splitPoint_.y());
+    selConn_ = -100;
+    button4_->hide();
+    delete_->show();
+    modified_ = true;
+    drawn_ = true;
+}
+
+void TShapesForm::Button2Click() {
+    clearPicture();
+    const std::vector<network::EndRef> marked = network::mismatchedEnds(table_);
+    canvas_.setBrush(kRed);
+    for (const network::EndRef& m : marked) {
+        const network::NodeEnd& e = m.start ? table_[m.slot].start : table_[m.slot].finish;
+        canvas_.ellipse(e.x - 9, e.y - 9, e.x + 9, e.y + 9);
+    }
+    for (int slot = 1; slot <= table_.count(); ++slot) {
+        const Connection& c = table_[slot];
+        canvas_.setBrush(kYellow);
+        canvas_.ellipse(c.start.x - 5, c.start.y - 5, c.start.x + 5, c.start.y + 5);
+        canvas_.ellipse(c.finish.x - 5, c.finish.y - 5, c.finish.x + 5, c.finish.y + 5);
+        canvas_.setBrush(kBlue);
+        canvas_.line(c.start.x, c.start.y, c.finish.x, c.finish.y);
+    }
+    repaintPicture();
+}
+
+void TShapesForm::Button3Click() {
+    if (!form1_) form1_ = new TForm1(*this, this);
+    form1_->showNames(owners_);
+    form1_->show();
+    form1_->raise();
+}
+
+void TShapesForm::New1Click() {
+    drawn_ = true;
+    if (modified_ && confirm(this, "Are you sure you want to delete the current image?") != ui::Answer::Yes) return;
+    clearPicture();
+    modified_ = false;
+    network::clearForNew(table_);
+    pressPending_ = false;
+    bandActive_ = false;
+    bandOrigin_ = bandEnd_ = QPoint(-100, -100);
+    clearSelection();
+    repaintPicture();
+}
+
+void TShapesForm::Exit1Click() {
+    if (modified_) dialogs().information(this, QString("Did you forget to save your changes?"));
+    close();
+}
+
+void TShapesForm::closeEvent(QCloseEvent* event) {
+    if (modified_ && confirm(this, "Delete current image?") != ui::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    if (form1_) form1_->close();
+    if (form2_) form2_->close();
+    event->accept();
+}
+
+void TShapesForm::AboutClick() { dialogs().information(this, QString("\"NUVA Program - NETWORK CREATOR")); }
+
+void TShapesForm::HELP2Click() {
+    if (!form2_) form2_ = new TForm2(this);
+    form2_->show();
+    form2_->raise();
+}
+
+bool TShapesForm::reportWriteError(const std::optional<std::string>& error) {
+    if (!error) return false;
+    dialogs().message(this, "Error", fromBytes(*error), ui::Icon::Error, ui::Buttons::Ok);
+    return true;
+}
+
+void TShapesForm::Saveas1Click() {
+    const bool allowed = network::backupsAllowed(backupFolder_);
+    if (!drawn_ || table_.count() == 0) {
+        dialogs().information(this, !drawn_ ? network::kNothingToSave : network::kNoPoint);
+        modified_ = false;
+        drawn_ = false;
+        return;
+    }
+    QString chosen =
+        dialogs().saveFile(this, "Save as", fromBytes(startup_.path), "klav.out", "text file (*.out)");
+    if (chosen.isEmpty()) return;  // the network stays marked as changed
+    fs::path file = toBytes(chosen);
+    if (!file.has_extension()) file += ".out";
+    backupFolder_ = file.parent_path();
+
+    if (std::optional<std::string> replaced = readFileBytes(file)) {
+        if (reportWriteError(network::backUpNetworkFile(backupFolder_, *replaced))) return;
+        ui::Answer answer = dialogs().message(this, "Warning", fromBytes(network::kBackupQuestion), ui::Icon::Warning,
+                                              ui::Buttons::YesNoCancel);
+        if (!allowed)
+            dialogs().information(this, network::kBackupRefused);
+        else if (answer == ui::Answer::Yes && reportWriteError(network::makeBackupSet(backupFolder_)))
+            return;
+    }
+    if (std::optional<std::string> missing = network::missingNodeTypeMessage(table_)) {
+        dialogs().information(this, *missing);
+        return;
+    }
+    if (reportWriteError(network::writeOwnerList(taskFile(startup_.prefix, "owner.lst"), owners_))) return;
+    if (reportWriteError(network::writeNetworkFile(file, table_, network::Editor::Creator, owners_))) return;
+    modified_ = false;
+    drawn_ = false;
+}
+
+}  // namespace nuva::netmaker
