@@ -220,6 +220,8 @@ TEST(LimitBase, ValuesTooWideForTheirFieldStillReadBack) {
         {{{0.0, 0.0, -99999.0}, {0, 0, 0}}, " m1        0.000     0.000 -99999.000  0  0  0"},
         {{{1234567.0, 10000000.0, 0.0}, {0, 0, 0}}, " m1    1234567.000 10000000.000     0.000  0  0  0"},
         {{{123456.0, 0.0, 0.0}, {100, -10, 7}}, " m1   123456.000     0.000     0.000 100 -10  7"},
+        // With one place to spare nothing changes.
+        {{{-99999.0, 99999.0, -9999.0}, {10, -1, 99}}, " m1   -99999.000 99999.000 -9999.000 10 -1 99"},
     };
     for (const Case& c : cases) {
         LimitCounts counts;
@@ -250,6 +252,46 @@ TEST(LimitBase, ValuesTooWideForTheirFieldStillReadBack) {
     EXPECT_EQ(o.counts.C(2), 12345);
     EXPECT_EQ(o.items[0].first.x, 10000);
     EXPECT_EQ(o.items[0].first.y, 99999);
+
+    // Node numbers with a place to spare keep their widths.
+    items[0].first = {-999, 1, 2, 9999, -999, "V1", "x"};
+    EXPECT_EQ(blockLine(limitBaseBytes(kSalbound, counts, items), 1, 1), " -999    1    2 9999 -999");
+}
+
+TEST(LimitBase, TwoLakesAndThreeConnectionsGiveFiveItemsInFileOrder) {
+    const std::vector<std::string> data = linesOf(dataFile("hydbound_base"));
+    const std::vector<std::string> lake1(data.begin() + 1, data.begin() + 49);
+    const std::vector<std::string> river(data.begin() + 49, data.begin() + 97);
+    const std::vector<std::string> gate(data.begin() + 97, data.begin() + 145);
+    std::vector<std::string> lake2 = lake1;
+    lake2[1] = "  V2 <";
+    lake2[2] = "V2 <> Small lake";  // a lake keeps its name line whole
+    lake2[4] = "  V2 <  ";
+    lake2[5] = lake2[2];
+    std::vector<std::string> gate2 = gate;
+    gate2[4] = "  K1 <  ";
+    std::vector<std::string> l{"    1    0    2    1    0    0    0    0    1    3 last Number of connections"};
+    for (const std::vector<std::string>* b : std::initializer_list<const std::vector<std::string>*>{
+             &lake1, &lake2, &river, &gate, &gate2})
+        l.insert(l.end(), b->begin(), b->end());
+    const std::string bytes = crlf(l);
+
+    Opened o = openBytes(kHydbound, bytes);
+    ASSERT_EQ(o.reading.status, BaseStatus::Read);
+    EXPECT_EQ(o.counts.items, 5);
+    EXPECT_EQ(o.counts.blocks, 5);
+    EXPECT_EQ(o.counts.lakes, 2);
+    EXPECT_EQ(o.counts.lakeItems, 2);
+    struct Item { const char *code1, *code2, *name1; };
+    const Item expected[] = {{"V1", "V1", "Big  lake   north"}, {"V2", "V2", "V2 <> Small lake"},
+                             {"K1", "U1", "Upper river"},       {"G1", "V1", "Gate one"},
+                             {"G1", "K1", "Gate one"}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(o.items[i].first.nodeCode, expected[i].code1) << i + 1;
+        EXPECT_EQ(o.items[i].second.nodeCode, expected[i].code2) << i + 1;
+        EXPECT_EQ(o.items[i].first.externalName, expected[i].name1) << i + 1;
+    }
+    EXPECT_EQ(limitBaseBytes(kHydbound, o.counts, o.items), bytes);
 }
 
 TEST(LimitBase, ReadingEndsAtTheEndOfTheFileWithoutAPhantomBlock) {
