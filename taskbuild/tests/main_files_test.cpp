@@ -319,6 +319,12 @@ TEST(ListingFile, Messages) {
     bad.listing();
     EXPECT_EQ(bad.state.counts[8], 8);
     EXPECT_EQ(bad.state.nodeTotal(), 77);
+
+    Work missing;  // a missing listing still ends with the read text and an empty Edit12
+    missing.view.texts["Edit12"] = "user too small ";
+    missing.listing();
+    EXPECT_EQ(missing.view.text("Edit1"), "Main files were read");
+    EXPECT_EQ(missing.view.events.back(), "Edit12=");
 }
 
 TEST(ListingFile, AFileLongerThanTheTableIsRefusedAtRecord501) {
