@@ -249,3 +249,32 @@ TEST(TaskForm, RepeatSolverUpDown) {
     QTest::keyClicks(edit, "25");
     EXPECT_EQ(form.text("Edit26"), "25");
 }
+
+TEST(TaskForm, AllModelOnTheExampleBasin) {
+    TempDir start;
+    nuva::test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", start / "work");
+    start.write("location.in", (start / "work").string() + "/\r\n");
+    ScopedCurrentFolder cwd(start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::hydtask);
+    form.show();
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+    EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
+    EXPECT_TRUE(form.findChild<QLabel*>("Label19")->isVisible());
+    EXPECT_EQ(form.text("Edit23"), "A L L    OK");
+    EXPECT_TRUE(start.exists("work/riv_new.gms"));
+    EXPECT_TRUE(start.exists("work/equation"));
+
+    // A task of no time steps cannot be built: a plain box, EQUATIONS still
+    // runs, and ALL MODEL shows no OK.
+    start.write("work/steps.in", "0 1\r\n");
+    std::filesystem::remove(start / "work" / "equation");
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    ASSERT_FALSE(dialogs.calls.empty());
+    EXPECT_EQ(dialogs.calls.back().text, "model creation impossible ");
+    EXPECT_EQ(dialogs.calls.back().icon, nuva::ui::Icon::None);
+    EXPECT_TRUE(start.exists("work/equation"));
+    EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
+    EXPECT_TRUE(form.findChild<QLabel*>("Image1")->isVisible());
+}

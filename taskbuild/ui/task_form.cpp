@@ -332,6 +332,14 @@ QWidget* TForm1::control(std::string_view name) const {
 
 void TForm1::message(std::string_view text) { ui::dialogs().information(this, text); }
 
+void TForm1::plainMessage(std::string_view text) {
+    ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(text), ui::Icon::None, ui::Buttons::Ok);
+}
+
+void TForm1::errorMessage(std::string_view text) {
+    ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(text), ui::Icon::Error, ui::Buttons::Ok);
+}
+
 void TForm1::setText(std::string_view name, std::string_view value) {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(ui::fromBytes(value));

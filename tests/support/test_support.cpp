@@ -68,9 +68,9 @@ ScriptedDialogs::ScriptedDialogs() { ui::setDialogs(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { ui::setDialogs(nullptr); }
 
-ui::Answer ScriptedDialogs::message(QWidget*, const QString& title, const QString& text, ui::Icon,
+ui::Answer ScriptedDialogs::message(QWidget*, const QString& title, const QString& text, ui::Icon icon,
                                     ui::Buttons buttons) {
-    calls.push_back({DialogCall::Message, title, text, buttons, {}, {}});
+    calls.push_back({DialogCall::Message, title, text, buttons, {}, {}, icon});
     if (!answers.empty()) {
         ui::Answer a = answers.front();
         answers.pop_front();

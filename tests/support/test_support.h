@@ -55,6 +55,7 @@ struct DialogCall {
     ui::Buttons buttons = ui::Buttons::Ok;
     QString folder;
     QString fileName;
+    ui::Icon icon = ui::Icon::None;
 };
 
 // Records every call; answers messages from `answers` (OK, or the first
