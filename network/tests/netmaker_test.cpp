@@ -259,6 +259,35 @@ TEST_F(NetmakerTest, HoverShowsInsertOrDeleteAndTheNode) {
     EXPECT_EQ(pixel(150, 100), 0x0000FFu);
 }
 
+TEST_F(NetmakerTest, TheRubberBandLeavesNoTrace) {
+    draw(300, 100, 300, 500);  // the band will cross this line at (300, 300)
+    // A stroke as a hand makes it: many small moves, across the other line.
+    press(100, 300);
+    for (int x = 110; x <= 500; x += 10) move(x, 300 + (x % 30) - 15);
+    release(500, 300);
+    ASSERT_EQ(table().count(), 2);
+    move(700, 700);
+    // No green of the band is left away from the nodes, and the crossed
+    // line is whole again.
+    const QImage& image = form->canvas().image();
+    const QPoint nodes[] = {{300, 100}, {300, 500}, {100, 300}, {500, 300}};
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 700; ++x) {
+            bool nearNode = std::any_of(std::begin(nodes), std::end(nodes), [&](QPoint n) {
+                return std::abs(n.x() - x) <= 10 && std::abs(n.y() - y) <= 10;
+            });
+            if (!nearNode) {
+                ASSERT_NE(image.pixel(x, y) & 0xFFFFFF, 0x008000u) << x << "," << y;
+            }
+        }
+    for (int y = 120; y <= 480; y += 20) EXPECT_EQ(pixel(300, y), 0x0000FFu) << y;
+    for (int x = 120; x <= 480; x += 20) {
+        if (std::abs(x - 300) > 4) {
+            EXPECT_EQ(pixel(x, 300), 0x0000FFu) << x;
+        }
+    }
+}
+
 TEST_F(NetmakerTest, EditModeFreezesTheSelection) {
     draw(100, 100, 300, 100);
     move(100, 100);
@@ -538,6 +567,10 @@ TEST_F(NetmakerTest, OpenAsksOnlyWithUnsavedChanges) {
     // Quick redraw: green start, red finish.
     EXPECT_EQ(pixel(100, 97), 0x008000u);
     EXPECT_EQ(pixel(300, 97), 0xFF0000u);
+    // An opened file is nothing drawn: the save refuses it.
+    form->Saveas1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"No information to save."});
+    EXPECT_EQ(dialogs.calls.size(), 2u) << "no save dialog";
 
     draw(500, 500, 700, 500);
     dialogs.calls.clear();
