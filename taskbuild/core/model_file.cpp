@@ -363,6 +363,15 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
 
     view.setText("Edit1", profile.creationStart);
     view.setText("Edit12", "");
+    // The model file is created (or emptied) before its first block: a file
+    // that cannot be created ends the command before any block runs.
+    const std::filesystem::path file = taskFile(prefix, profile.modelFile);
+    if (std::optional<std::string> error = writeFileAtomic(file, "")) {
+        view.errorMessage(*error);
+        view.setVisible("Image1", true);
+        view.setVisible("Image3", false);
+        return CommandEnd::Failed;
+    }
     ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}};
     BlockEnd end = BlockEnd::Next;
     for (ModelBlock block : profile.blocks) {
@@ -379,7 +388,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
         result = CommandEnd::Failed;
     }
     // The file keeps what was built, also after a stop or a failing table.
-    if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, profile.modelFile), m.out.bytes())) {
+    if (std::optional<std::string> error = writeFileAtomic(file, m.out.bytes())) {
         view.errorMessage(*error);
         result = CommandEnd::Failed;
     } else if (result == CommandEnd::Completed) {

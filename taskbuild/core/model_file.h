@@ -1,8 +1,9 @@
 #pragma once
 // The rest of INPUT: the task tables and the GAMS model file. The file is
-// built in memory block by block, as the profile lists the blocks, and
-// written whole at the end, also when a stop or a failing table ends it
-// early (then with what was built up to there).
+// created empty before the first block (a file that cannot be created ends
+// the command there), built in memory block by block, as the profile lists
+// the blocks, and written whole at the end, also when a stop or a failing
+// table ends it early (then with what was built up to there).
 
 #include "commands.h"
 #include "common/core/pascal_text.h"

@@ -207,14 +207,29 @@ TEST(ModelFile, SupplyRowsFollowTheListingsCountEvenBeyondTheTable) {
     EXPECT_TRUE(w.view.messages.empty());
 }
 
-TEST(ModelFile, AModelFileThatCannotBeWrittenFailsTheCommand) {
+TEST(ModelFile, AModelFileThatCannotBeCreatedEndsTheCommandBeforeTheFirstBlock) {
     Smallest w;
     fs::create_directory(w.dir / "riv_new.gms");
     EXPECT_EQ(w.input(), CommandEnd::Failed);
     ASSERT_EQ(w.view.messages.size(), 1u);
     EXPECT_NE(w.view.messages[0].find("riv_new.gms"), std::string::npos) << w.view.messages[0];
-    EXPECT_EQ(w.view.events.end()[-3].substr(0, 6), "error:");
-    EXPECT_EQ(w.view.text("Edit23"), "Second stage OK");
+    // The file is created right after "creation start": no block ran.
+    const auto& e = w.view.events;
+    EXPECT_EQ(e.end()[-5], "Edit1=creation start");
+    EXPECT_EQ(e.end()[-4], "Edit12=");
+    EXPECT_EQ(e.end()[-3].substr(0, 6), "error:");
+    EXPECT_EQ(w.view.text("Edit9"), "");
+    EXPECT_EQ(w.view.text("Edit23"), " ready ");
+    EXPECT_FALSE(w.view.visible["Label16"]);
     EXPECT_TRUE(w.view.visible["Image1"]);
     EXPECT_FALSE(w.view.visible["Image3"]);
+}
+
+TEST(ModelFile, AStopEmptiesTheModelFileOfAnEarlierInput) {
+    Smallest w;
+    w.dir.write("riv_new.gms", "old model\r\n");
+    w.listing("  1  0  0  1  0  0  0  0  0    2", {kK1, kU1});
+    EXPECT_EQ(w.input(), CommandEnd::Stopped);
+    EXPECT_EQ(w.model(), crlf({"SETS nt        /K1,U1,total /; ", "SETS n1(nt)    /K1,U1,total /; ",
+                               "SETS i(n1) supplies /  ", " /; "}));
 }

@@ -156,6 +156,13 @@ TEST(UserTable, MessagesNameTheLineAndTheUser) {
     readUserTable(missing.state, missing.profile, missing.view, missing.prefix);
     EXPECT_EQ(missing.view.messages, std::vector<std::string>{"File: USER.IN not found"});
     EXPECT_EQ(missing.view.text("Edit3"), "1");
+
+    Tables badCount;
+    badCount.state.counts[4] = 1;
+    badCount.dir.write("user.in", crlf({"one"}));
+    readUserTable(badCount.state, badCount.profile, badCount.view, badCount.prefix);
+    EXPECT_EQ(badCount.view.messages, std::vector<std::string>{"File: USER.IN has error in first line"});
+    EXPECT_EQ(badCount.view.text("Label17"), "Errors exist in File: USER.IN ");
 }
 
 TEST(LakeTable, SevenRowsPerLakeAndOneMessageForEveryFailure) {
