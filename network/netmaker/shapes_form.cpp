@@ -7,6 +7,7 @@
 #include "network/netmaker/help_form.h"
 #include "network/netmaker/owners_form.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDrag>
@@ -44,6 +45,11 @@ const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kGreen(0, 128, 0), kRed(25
 
 ui::Answer confirm(QWidget* parent, const char* text) {
     return dialogs().message(parent, "Confirm", QString::fromLatin1(text), ui::Icon::Question, ui::Buttons::YesNo);
+}
+
+// A plain message box: the program's name as title, no icon, one OK button.
+void plain(QWidget* parent, std::string_view text) {
+    dialogs().message(parent, QApplication::applicationName(), fromBytes(text), ui::Icon::None, ui::Buttons::Ok);
 }
 
 }  // namespace
@@ -636,7 +642,7 @@ bool TShapesForm::reportWriteError(const std::optional<std::string>& error) {
 void TShapesForm::Saveas1Click() {
     const bool allowed = network::backupsAllowed(backupFolder_);
     if (!drawn_ || table_.count() == 0) {
-        dialogs().information(this, !drawn_ ? network::kNothingToSave : network::kNoPoint);
+        plain(this, !drawn_ ? network::kNothingToSave : network::kNoPoint);
         modified_ = false;
         drawn_ = false;
         return;
@@ -658,7 +664,7 @@ void TShapesForm::Saveas1Click() {
             return;
     }
     if (std::optional<std::string> missing = network::missingNodeTypeMessage(table_)) {
-        dialogs().information(this, *missing);
+        plain(this, *missing);
         return;
     }
     if (reportWriteError(network::writeOwnerList(taskFile(startup_.prefix, "owner.lst"), owners_))) return;

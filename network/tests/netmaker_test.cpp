@@ -532,7 +532,9 @@ TEST_F(NetmakerTest, ExitAndClose) {
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{"Did you forget to save your changes?", "Delete current image?"}));
     EXPECT_EQ(dialogs.calls[0].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(dialogs.calls[0].icon, ui::Icon::Information);
     EXPECT_EQ(dialogs.calls[1].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(dialogs.calls[1].icon, ui::Icon::Question);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(table().count(), 1);
     dialogs.answers = {Answer::Yes};
@@ -542,6 +544,8 @@ TEST_F(NetmakerTest, ExitAndClose) {
 TEST_F(NetmakerTest, AboutAndHelp) {
     form->AboutClick();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"\"NUVA Program - NETWORK CREATOR"});
+    EXPECT_EQ(dialogs.calls[0].icon, ui::Icon::Information);
+    EXPECT_EQ(dialogs.calls[0].buttons, ui::Buttons::Ok);
     QWidget* help = form->helpForm();
     ASSERT_TRUE(help);
     EXPECT_EQ(help->windowTitle(), "HELP");
@@ -609,6 +613,12 @@ TEST_F(NetmakerTest, SaveRefusalsAndNodeTypeChecksInOrder) {
               (std::vector<std::string>{"No information to save.", "Not even one point exists for saving!",
                                         "at least one supply  need", "at least one user    need",
                                         "at least one mouth   need", "at least one control need"}));
+    // Plain message boxes: no icon, one OK button.
+    for (const test::DialogCall& call : dialogs.calls) {
+        if (call.kind != test::DialogCall::Message) continue;
+        EXPECT_EQ(call.icon, ui::Icon::None) << call.text.toStdString();
+        EXPECT_EQ(call.buttons, ui::Buttons::Ok) << call.text.toStdString();
+    }
     EXPECT_FALSE(work.exists("klav.out"));
     EXPECT_FALSE(work.exists("owner.lst"));
     drop(network::Control, 300, 300);
@@ -724,6 +734,7 @@ TEST_F(NetmakerTest, SaveOverAnExistingFileMakesTheBackupsOnce) {
     form->Saveas1Click();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES"});
     EXPECT_EQ(dialogs.calls[1].buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogs.calls[1].icon, ui::Icon::Warning);
     EXPECT_EQ(work.read("klav.bak"), crlf({"old network", s(255, 'L'), "last line without end"}));
     EXPECT_EQ(work.read("new1.inf"), "Yes - \"klav.out\" was saved in \"klav.bak\"\r\n");
     EXPECT_EQ(work.read("gates.bak"), "gates\r\n");
