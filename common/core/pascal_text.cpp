@@ -1,16 +1,24 @@
 #include "pascal_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace nuva {
 
 namespace {
+
+// The C locale, whatever locale the program runs in (Qt sets the user's).
+locale_t cLocale() {
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // Blanks and control characters separate numbers.
@@ -164,7 +172,8 @@ std::optional<double> parseReal(std::string_view t) {
     // The syntax is checked above; strtod in the C locale does the arithmetic.
     std::string s(t);
     char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
+    double v = ::strtod_l(s.c_str(), &end, cLocale());
+    if (end != s.c_str() + s.size()) return std::nullopt;
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
@@ -187,8 +196,9 @@ std::string formatReal(double value, int width, int decimals) {
     bool negative = std::signbit(value);
     double a = std::fabs(value);
     // 17 significant digits as a plain digit string and a decimal exponent.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.16e", a);
+    // (to_chars, unlike printf, writes "." whatever the program's locale.)
+    char buf[64] = {};
+    std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 16);
     std::string mant;
     mant.push_back(buf[0]);
     mant.append(buf + 2, 16);

@@ -1,8 +1,11 @@
 #include "common/core/pascal_text.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 
 using nuva::TextReader;
 
@@ -148,16 +151,45 @@ TEST(TextWriter, RealsFixedPointWithTiesAwayFromZero) {
         EXPECT_EQ(nuva::formatReal(c.v, c.w, c.d), c.out) << c.v << ":" << c.w << ":" << c.d;
 }
 
+namespace {
+
+// Switches to a locale whose decimal separator is a comma, as a program does
+// when Qt takes the user's locale; builds one with localedef when none is
+// installed. False when the system cannot give one.
+bool useCommaLocale(const nuva::test::TempDir& dir) {
+    auto comma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+        if (std::setlocale(LC_ALL, name) && comma()) return true;
+    const std::string built = (dir / "de_DE.UTF-8").string();
+    const std::string command = "localedef -i de_DE -f UTF-8 '" + built + "' >/dev/null 2>&1";
+    [[maybe_unused]] int status = std::system(command.c_str());  // warnings give a nonzero status
+    if (!std::filesystem::exists(built)) return false;
+    ::setenv("LOCPATH", dir.path().c_str(), 1);
+    return std::setlocale(LC_ALL, "de_DE.UTF-8") && comma();
+}
+
+}  // namespace
+
 TEST(TextWriter, NumbersIgnoreTheUserLocale) {
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "fr_FR.UTF-8")) {
-        EXPECT_EQ(nuva::formatReal(1.25, 0, 2), "1.25");
-        nuva::TextReader r("3.5");
-        EXPECT_DOUBLE_EQ(r.readReal(), 3.5);
-        EXPECT_FALSE(r.failed());
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    nuva::test::TempDir dir;
+    const bool comma = useCommaLocale(dir);
+    std::string written = nuva::formatReal(1.25, 6, 2) + nuva::formatReal(-0.125, 0, 3);
+    nuva::TextReader r("3.5 2,5 7\r\n");
+    const double first = r.readReal();
+    const bool firstFailed = r.takeFailure();
+    r.readReal();
+    const bool commaFailed = r.takeFailure();
+    const int last = r.readInt();
+    std::setlocale(LC_ALL, saved.c_str());
+    ::unsetenv("LOCPATH");
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this system";
+    EXPECT_EQ(written, "  1.25-0.125");
+    EXPECT_DOUBLE_EQ(first, 3.5);
+    EXPECT_FALSE(firstFailed);
+    EXPECT_TRUE(commaFailed);  // "2,5" is no number in these files
+    EXPECT_EQ(last, 7);
 }
 
 TEST(TextWriter, LinesEndInCrLf) {
