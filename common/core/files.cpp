@@ -113,13 +113,14 @@ std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_vie
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int err = errno;
+    int err = ::fsync(fd) != 0 ? errno : 0;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         ::unlink(name.data());
         return errorText(file, err);
     }
     if (::rename(name.data(), target.c_str()) != 0) {
-        int err = errno;
+        err = errno;
         ::unlink(name.data());
         return errorText(file, err);
     }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +70,29 @@ TEST(WriteFileAtomic, FailureLeavesTheOldFileAndNamesIt) {
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("klav.out"), std::string::npos);
     EXPECT_EQ(d.read("klav.out"), "old contents");
+}
+
+TEST(WriteFileAtomic, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
+    // A file-size limit stops the write part-way, as a full disk does, for
+    // every user (root included).
+    TempDir d;
+    d.write("riv_new.gms", "old model");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::optional<std::string> err = nuva::writeFileAtomic(d / "riv_new.gms", std::string(100, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("riv_new.gms"), std::string::npos) << *err;
+    EXPECT_NE(err->find(std::strerror(EFBIG)), std::string::npos) << *err;  // the system's error
+    EXPECT_EQ(d.read("riv_new.gms"), "old model");
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 TEST(WriteFileAtomic, WritesThroughASpellingLink) {
