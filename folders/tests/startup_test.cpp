@@ -15,14 +15,27 @@ TEST(Startup, EachProgramRowFormsCaptionAndPrefix) {
     start.write("location.in", "/data/basin/\r\n");
     struct Case { Program p; std::string design; std::string caption; std::string prefix; };
     const Case cases[] = {
-        {Program::hydtask, kHydCaption, kHydCaption + "         Directory: /data/basin/", "/data/basin//"},
-        {Program::saltask, "MODUL FOR BUILDING SALINITY TASK ",
-         "MODUL FOR BUILDING SALINITY TASK          location:= /data/basin/", "/data/basin//"},
         {Program::hydbound, "NUVA Program - CONSTRAINT MODULE",
          "NUVA Program - CONSTRAINT MODULE     Directory: /data/basin/", "/data/basin//"},
+        {Program::salbound, "NUVA Program - Salt Model Constraint Module",
+         "NUVA Program - Salt Model Constraint Module         location:= /data/basin/", "/data/basin//"},
+        {Program::powviz, "NUVA Program - Energy Model Graphic Results Module",
+         "NUVA Program - Energy Model Graphic Results Module         Working directory: /data/basin/",
+         "/data/basin//"},
+        {Program::hydviz, "NUVA Program - Water Model Graphic Results",
+         "NUVA Program - Water Model Graphic Results         location:= /data/basin/", "/data/basin//"},
+        {Program::powtask, "NUVA Program - ENERGY MODEL BUILD MODULE",
+         "NUVA Program - ENERGY MODEL BUILD MODULE         Working directory: /data/basin/", "/data/basin//"},
+        {Program::saltask, "MODUL FOR BUILDING SALINITY TASK ",
+         "MODUL FOR BUILDING SALINITY TASK          location:= /data/basin/", "/data/basin//"},
+        {Program::hydtask, kHydCaption, kHydCaption + "         Directory: /data/basin/", "/data/basin//"},
+        {Program::dirkeep, "File manager example", "File manager example/data/basin/", ""},
+        {Program::powbound, "NUVA Program - Energy Constraints Module",
+         "NUVA Program - Energy Constraints Module         Working directory: /data/basin/", "/data/basin//"},
         {Program::netmaker, "NUVA Program - NETWORK CREATOR",
          "NUVA Program - NETWORK CREATOR work way => /data/basin/", "/data/basin/"},
-        {Program::dirkeep, "File manager example", "File manager example/data/basin/", ""},
+        {Program::regimes, "NUVA Program - NET CORRECTOR", "NUVA Program - NET CORRECTOR work way => /data/basin/",
+         "/data/basin/"},
         {Program::salbase, "INTERNAL SALINITY DATABASE MODULE",
          "Inside limitation database creation module  location:/data/basin//", "/data/basin//"},
     };
@@ -32,6 +45,35 @@ TEST(Startup, EachProgramRowFormsCaptionAndPrefix) {
         EXPECT_EQ(s.caption, c.caption) << startupRow(c.p).name;
         EXPECT_EQ(s.prefix, c.prefix) << startupRow(c.p).name;
     }
+}
+
+TEST(Startup, TitleAndCaptionLengthsOfEachProgram) {
+    TempDir start;
+    const std::string path = "/" + std::string(299, 'p');
+    start.write("location.in", path + "\r\n");
+    const std::string design(250, 'T');
+    struct Case { Program p; std::size_t title; std::string text; std::size_t cut; };
+    const Case cases[] = {
+        {Program::hydbound, 50, "     Directory: ", 166},
+        {Program::salbound, 50, "         location:= ", 170},
+        {Program::powviz, 50, "         Working directory: ", 178},
+        {Program::hydviz, 50, "         location:= ", 170},
+        {Program::powtask, 100, "         Working directory: ", 228},
+        {Program::saltask, 100, "         location:= ", 220},
+        {Program::hydtask, 100, "         Directory: ", 220},
+        {Program::dirkeep, 200, "", 255},
+        {Program::powbound, 50, "         Working directory: ", 255},
+        {Program::netmaker, 200, " work way => ", 255},
+        {Program::regimes, 200, " work way => ", 255},
+    };
+    for (const Case& c : cases) {
+        Startup s = readStartup(c.p, start.path(), design);
+        EXPECT_EQ(s.caption, (design.substr(0, c.title) + c.text + path).substr(0, c.cut)) << startupRow(c.p).name;
+        EXPECT_EQ(s.path, path) << startupRow(c.p).name;  // never cut
+    }
+    Startup salbase = readStartup(Program::salbase, start.path(), design);
+    EXPECT_EQ(salbase.caption, ("Inside limitation database creation module  location:" + path + "/").substr(0, 153));
+    EXPECT_EQ(salbase.prefix, path + "/");
 }
 
 TEST(Startup, DesignCaptionAndWholeCaptionAreCutPathIsNot) {
