@@ -1,11 +1,13 @@
 #include "taskbuild/ui/task_form.h"
 #include "tests/support/test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,12 @@ TEST(TaskForm, OwnerCountOfTheWaterEnergyBuilder) {
         std::vector<std::string> expected = c.messages;
         expected.emplace_back("File: location.in not found");
         EXPECT_EQ(dialogs.messages(), expected);
+        // The owner-count boxes are plain; the location box is an information box.
+        ASSERT_EQ(dialogs.calls.size(), expected.size());
+        for (std::size_t i = 0; i + 1 < dialogs.calls.size(); ++i)
+            EXPECT_EQ(dialogs.calls[i].icon, nuva::ui::Icon::None) << dialogs.messages()[i];
+        EXPECT_EQ(dialogs.calls.back().icon, nuva::ui::Icon::Information);
+        for (const nuva::test::DialogCall& call : dialogs.calls) EXPECT_EQ(call.buttons, nuva::ui::Buttons::Ok);
     }
 }
 
@@ -223,6 +231,66 @@ TEST(TaskForm, AboutAndExit) {
     EXPECT_EQ(dialogs.calls[0].buttons, nuva::ui::Buttons::Ok);
     QTest::mouseClick(form.findChild<QPushButton*>("Button3"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TaskForm, ExitEndsTheProgramAlsoWithTheHelpWindowOpen) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    f.start.write("work/how_many.own", "1\r\n");
+    ScriptedDialogs dialogs;
+    for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
+        TForm1 form(p);
+        form.show();
+        QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        ASSERT_TRUE(form.helpWindow()->isVisible());
+        // EXIT inside the running program: its event loop must end (0), not
+        // wait for the help window until the guard gives up (1).
+        QTimer::singleShot(0, &form, [&] {
+            QTest::mouseClick(form.findChild<QPushButton*>("Button3"), Qt::LeftButton);
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(3000);
+        EXPECT_EQ(QApplication::exec(), 0) << static_cast<int>(p);
+        EXPECT_FALSE(form.isVisible());
+        form.helpWindow()->close();
+    }
+}
+
+TEST(TaskForm, LakeNumberEditShowsLowerCase) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::hydtask);
+    EXPECT_EQ(form.text("Edit20"), "____");
+    form.setText("Edit20", "V3 Lake");
+    EXPECT_EQ(form.text("Edit20"), "v3 lake");
+    form.setText("Edit20", "12");
+    EXPECT_EQ(form.text("Edit20"), "12");
+}
+
+TEST(TaskForm, CheckBoxTextsFitTheirBoxes) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    f.start.write("work/how_many.own", "1\r\n");
+    ScriptedDialogs dialogs;
+    for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
+        TForm1 form(p);
+        form.show();
+        for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
+            EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+            const QRect inWindow(box->mapTo(&form, QPoint(0, 0)), box->size());
+            EXPECT_TRUE(form.rect().contains(inWindow)) << box->objectName().toStdString();
+            const QRect onParent = box->geometry();
+            EXPECT_TRUE(box->parentWidget()->rect().contains(onParent)) << box->objectName().toStdString();
+            for (QWidget* other : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == box || !other->isVisibleTo(&form)) continue;
+                EXPECT_FALSE(other->geometry().intersects(onParent))
+                    << box->objectName().toStdString() << " and " << other->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST(TaskForm, RepeatSolverUpDown) {

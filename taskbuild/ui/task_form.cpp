@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -193,6 +194,9 @@ void TForm1::buildControls() {
         {"Edit10", "Edit13", d.boardLabels[8]}, {"Edit18", "Edit19", "Time steps"},
         {"Edit11", "Edit24", "Connections"},
     };
+    // The status texts need no more than 120 pixels; the wider windows keep
+    // the room beside them for the pictures and the link box.
+    const int statusWidth = static_cast<int>(120 * std::min(sx, 1.25));
     int y = 4;
     for (const Row& r : rows) {
         QLabel* l = label(board, nullptr, r.text);
@@ -205,7 +209,7 @@ void TForm1::buildControls() {
         if (r.status) {
             QLineEdit* s = edit(board, r.status);
             s->setStyleSheet("background: silver;");
-            s->setGeometry(static_cast<int>(166 * sx), static_cast<int>(y * sy), static_cast<int>(120 * sx),
+            s->setGeometry(static_cast<int>(166 * sx), static_cast<int>(y * sy), statusWidth,
                            static_cast<int>(19 * sy));
         }
         y += 21;
@@ -223,8 +227,8 @@ void TForm1::buildControls() {
         auto* link = new QCheckBox(" Connect water and energy", board);
         link->setObjectName("CheckBox1");
         link->setChecked(true);
-        link->setGeometry(static_cast<int>(292 * sx), static_cast<int>(120 * sy), static_cast<int>(100 * sx),
-                          static_cast<int>(40 * sy));
+        const int left = static_cast<int>(166 * sx) + statusWidth + 8;
+        link->setGeometry(left, static_cast<int>(120 * sy), board->width() - left - 4, static_cast<int>(40 * sy));
     }
 
     // Error note.
@@ -268,6 +272,11 @@ void TForm1::buildControls() {
                      static_cast<int>(18 * sy));
     QLineEdit* e20 = edit(stage, "Edit20", "____");
     e20->setFrame(false);
+    // The lake number edit shows its text in lower case.
+    connect(e20, &QLineEdit::textChanged, e20, [e20](const QString& text) {
+        const QString lower = text.toLower();
+        if (lower != text) e20->setText(lower);
+    });
     e20->setGeometry(static_cast<int>(194 * sx), static_cast<int>(30 * sy), static_cast<int>(60 * sx),
                      static_cast<int>(18 * sy));
     QLineEdit* e21 = edit(stage, "Edit21");
@@ -300,25 +309,23 @@ void TForm1::FormCreate() {
     folders::Startup s = folders::readStartup(d.startupRow, folders::currentStartupFolder(), d.caption);
     prefix_ = s.prefix;
 
-    std::vector<std::string> pending;
     if (program_ == Program::powtask) {
         state_.ownerCount = 1;
         std::optional<TextReader> f = TextReader::open(taskFile(prefix_, "how_many.own"));
         if (!f) {
-            pending.emplace_back("File: HOW_MANY.OWN not found, 1 owner assumed");
+            plainMessage("File: HOW_MANY.OWN not found, 1 owner assumed");
         } else {
             state_.ownerCount = f->readInt();
             f->readLn();
             if (f->takeFailure()) {
                 state_.ownerCount = 1;
-                pending.emplace_back("File: HOW_MANY.OWN has errors, 1 owner assumed");
+                plainMessage("File: HOW_MANY.OWN has errors, 1 owner assumed");
             }
         }
     }
     setWindowTitle(ui::fromBytes(s.caption));
-    if (s.status == folders::LocationStatus::NotFound) pending.emplace_back(d.locationNotFound);
-    if (s.status == folders::LocationStatus::IncorrectFormat) pending.emplace_back(d.locationIncorrect);
-    for (const std::string& m : pending) message(m);
+    if (s.status == folders::LocationStatus::NotFound) message(d.locationNotFound);
+    if (s.status == folders::LocationStatus::IncorrectFormat) message(d.locationIncorrect);
 
     if (program_ != Program::saltask) {
         help_ = new TForm2(program_);
@@ -411,6 +418,8 @@ void TForm1::Button3Click() { close(); }
 
 TForm2::TForm2(Program program, QWidget* parent) : QWidget(parent) {
     setObjectName("Form2");
+    // Closing the main window ends the program, also while this one is shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(helpCaption(program));
     setFixedSize(620, 470);
     auto box = [&](const char* name, int x, int y, int w, int h, const QString& colour, const QString& text) {
