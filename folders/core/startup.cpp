@@ -50,7 +50,9 @@ const StartupRow& startupRow(Program program) {
 fs::path currentStartupFolder() {
     std::error_code ec;
     fs::path p = fs::current_path(ec);
-    return ec ? fs::path("/") : p;
+    // A current folder that cannot be named (removed meanwhile) stays the
+    // current folder; it is never replaced by the root folder.
+    return ec ? fs::path(".") : p;
 }
 
 Startup readStartup(Program program, const fs::path& startupFolder, std::string_view designCaption) {

@@ -125,6 +125,18 @@ TEST(Startup, LocationFileFoundWithoutRegardToCase) {
     EXPECT_EQ(readStartup(Program::hydviz, start.path(), "x").path, "/w/");
 }
 
+TEST(Startup, AStartupFolderRemovedMeanwhileIsNeverTheRootFolder) {
+    TempDir holder;
+    std::filesystem::create_directories(holder / "gone");
+    nuva::test::ScopedCurrentFolder cwd(holder / "gone");
+    std::filesystem::remove(holder / "gone");
+    const std::filesystem::path start = currentStartupFolder();
+    EXPECT_NE(start, std::filesystem::path("/"));
+    Startup s = readStartup(Program::hydtask, start, kHydCaption);
+    EXPECT_EQ(s.status, LocationStatus::NotFound);
+    EXPECT_NE(s.prefix.front(), '/');  // names stay relative to the current folder
+}
+
 TEST(Startup, LocationLineForAChosenFolder) {
     EXPECT_EQ(locationLine("/data/work"), "/data/work/\r\n");
     EXPECT_EQ(locationLine("/"), "//\r\n");
