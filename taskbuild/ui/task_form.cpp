@@ -143,7 +143,6 @@ void TForm1::buildControls() {
         f->setStyleSheet(QString("QFrame#%1 { background: %2; }").arg(name, colour));
         return f;
     };
-    const QString red = "color: red;";
     const QString redBold = "color: red; font-weight: bold;";
 
     QLabel* title = label(this, "Label1", "M O D E L     C R E A T I O N");
@@ -172,8 +171,7 @@ void TForm1::buildControls() {
     for (const Cmd& c : toolCmds) {
         auto* b = new QPushButton(c.text, tools);
         b->setObjectName(c.name);
-        b->setGeometry(static_cast<int>(30 * sx), static_cast<int>(c.y * sy), static_cast<int>(120 * sx),
-                       static_cast<int>(26 * sy));
+        at(b, 30, c.y, 120, 26);
     }
     connect(findChild<QPushButton*>("BitBtn1"), &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(findChild<QPushButton*>("BitBtn2"), &QPushButton::clicked, this, &TForm1::BitBtn2Click);
@@ -200,12 +198,10 @@ void TForm1::buildControls() {
     int y = 4;
     for (const Row& r : rows) {
         QLabel* l = label(board, nullptr, r.text);
-        l->setGeometry(static_cast<int>(6 * sx), static_cast<int>(y * sy), static_cast<int>(104 * sx),
-                       static_cast<int>(19 * sy));
+        at(l, 6, y, 104, 19);
         QLineEdit* c = edit(board, r.count);
         c->setStyleSheet("background: white;");
-        c->setGeometry(static_cast<int>(112 * sx), static_cast<int>(y * sy), static_cast<int>(50 * sx),
-                       static_cast<int>(19 * sy));
+        at(c, 112, y, 50, 19);
         if (r.status) {
             QLineEdit* s = edit(board, r.status);
             s->setStyleSheet("background: silver;");
@@ -217,8 +213,7 @@ void TForm1::buildControls() {
     const QSize pictureSize(static_cast<int>(92 * sx), static_cast<int>(92 * sy));
     QLabel* idle = label(board, "Image1", QString());
     idle->setPixmap(idlePicture(pictureSize));
-    idle->setGeometry(static_cast<int>(292 * sx), static_cast<int>(8 * sy), pictureSize.width(),
-                      pictureSize.height());
+    at(idle, 292, 8, 92, 92);
     QLabel* busy = label(board, "Image3", QString());
     busy->setPixmap(busyPicture(pictureSize));
     busy->setGeometry(idle->geometry());
@@ -237,39 +232,31 @@ void TForm1::buildControls() {
     QLabel* l17 = label(note, "Label17", QString());
     QLabel* l18 = label(note, "Label18", QString());
     for (QLabel* l : {l17, l18}) l->setStyleSheet(redBold);
-    l17->setGeometry(static_cast<int>(8 * sx), static_cast<int>(2 * sy), static_cast<int>(565 * sx),
-                     static_cast<int>(19 * sy));
-    l18->setGeometry(static_cast<int>(8 * sx), static_cast<int>(22 * sy), static_cast<int>(565 * sx),
-                     static_cast<int>(19 * sy));
+    at(l17, 8, 2, 565, 19);
+    at(l18, 8, 22, 565, 19);
 
     // Progress panel.
     QFrame* progress = panel("Panel4", "#e8e8e8");
     at(progress, 10, 330, 290, 96);
     QLabel* warn1 = label(progress, "Label22", "WARNING!");
     warn1->setStyleSheet(redBold);
-    warn1->setGeometry(static_cast<int>(8 * sx), static_cast<int>(4 * sy), static_cast<int>(200 * sx),
-                       static_cast<int>(18 * sy));
+    at(warn1, 8, 4, 200, 18);
     QLineEdit* e1 = edit(progress, "Edit1");
-    e1->setGeometry(static_cast<int>(8 * sx), static_cast<int>(26 * sy), static_cast<int>(272 * sx),
-                    static_cast<int>(22 * sy));
+    at(e1, 8, 26, 272, 22);
     QLineEdit* e12 = edit(progress, "Edit12");
-    e12->setGeometry(static_cast<int>(8 * sx), static_cast<int>(56 * sy), static_cast<int>(272 * sx),
-                     static_cast<int>(22 * sy));
+    at(e12, 8, 56, 272, 22);
 
     // Stage and lake panel.
     QFrame* stage = panel("Panel5", "#e8e8e8");
     at(stage, 310, 330, 283, 110);
     QLineEdit* e23 = edit(stage, "Edit23");
     e23->setStyleSheet(redBold);
-    e23->setGeometry(static_cast<int>(8 * sx), static_cast<int>(4 * sy), static_cast<int>(266 * sx),
-                     static_cast<int>(22 * sy));
+    at(e23, 8, 4, 266, 22);
     QLabel* warn2 = label(stage, "Label23", "WARNING!");
     warn2->setStyleSheet(redBold);
-    warn2->setGeometry(static_cast<int>(8 * sx), static_cast<int>(30 * sy), static_cast<int>(90 * sx),
-                       static_cast<int>(18 * sy));
+    at(warn2, 8, 30, 90, 18);
     QLabel* l15 = label(stage, "Label15", QString());
-    l15->setGeometry(static_cast<int>(100 * sx), static_cast<int>(30 * sy), static_cast<int>(90 * sx),
-                     static_cast<int>(18 * sy));
+    at(l15, 100, 30, 90, 18);
     QLineEdit* e20 = edit(stage, "Edit20", "____");
     e20->setFrame(false);
     // The lake number edit shows its text in lower case.
@@ -277,15 +264,12 @@ void TForm1::buildControls() {
         const QString lower = text.toLower();
         if (lower != text) e20->setText(lower);
     });
-    e20->setGeometry(static_cast<int>(194 * sx), static_cast<int>(30 * sy), static_cast<int>(60 * sx),
-                     static_cast<int>(18 * sy));
+    at(e20, 194, 30, 60, 18);
     QLineEdit* e21 = edit(stage, "Edit21");
     QLineEdit* e22 = edit(stage, "Edit22");
     for (QLineEdit* e : {e21, e22}) e->setStyleSheet(redBold);
-    e21->setGeometry(static_cast<int>(8 * sx), static_cast<int>(54 * sy), static_cast<int>(266 * sx),
-                     static_cast<int>(22 * sy));
-    e22->setGeometry(static_cast<int>(8 * sx), static_cast<int>(80 * sy), static_cast<int>(266 * sx),
-                     static_cast<int>(22 * sy));
+    at(e21, 8, 54, 266, 22);
+    at(e22, 8, 80, 266, 22);
 
     // Additional equation and the repeat-solver count.
     auto* extra = new QCheckBox(program_ == Program::powtask ? "addtitional equation" : "additional equation", this);
