@@ -38,12 +38,14 @@ std::optional<TextReader> TextReader::open(const std::filesystem::path& file) {
 
 bool TextReader::eoln() const { return eof() || isLineEnd(data_[pos_]); }
 
-std::string_view TextReader::nextToken() {
-    while (!eof() && isSeparator(data_[pos_])) ++pos_;
-    std::size_t start = pos_;
-    while (!eof() && !isSeparator(data_[pos_])) ++pos_;
-    return std::string_view(data_).substr(start, pos_ - start);
+std::string_view nextToken(std::string_view text, std::size_t& pos) {
+    while (pos < text.size() && isSeparator(text[pos])) ++pos;
+    std::size_t start = pos;
+    while (pos < text.size() && !isSeparator(text[pos])) ++pos;
+    return text.substr(start, pos - start);
 }
+
+std::string_view TextReader::nextToken() { return nuva::nextToken(data_, pos_); }
 
 int TextReader::readInt() {
     std::string_view token = nextToken();
@@ -183,6 +185,12 @@ std::string formatText(std::string_view text, int width) {
     if (width > 0 && text.size() < static_cast<std::size_t>(width))
         out.assign(static_cast<std::size_t>(width) - text.size(), ' ');
     out.append(text);
+    return out;
+}
+
+std::string padRight(std::string_view text, std::size_t length) {
+    std::string out(text);
+    if (out.size() < length) out.append(length - out.size(), ' ');
     return out;
 }
 

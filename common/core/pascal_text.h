@@ -56,6 +56,11 @@ private:
     bool failed_ = false;
 };
 
+// The next free-format token of text from pos: blanks and control characters
+// before it are skipped, and it ends at the next one; pos moves past it.
+// Empty when only separators are left.
+std::string_view nextToken(std::string_view text, std::size_t& pos);
+
 // Parsers of one free-format token; nullopt when it is not a valid number.
 std::optional<std::int32_t> parseInteger(std::string_view token);
 std::optional<double> parseReal(std::string_view token);
@@ -68,6 +73,8 @@ std::string formatInt(long long value, int width = 0);
 std::string formatReal(double value, int width, int decimals);
 // Text right-aligned in width (shorter texts get blanks in front).
 std::string formatText(std::string_view text, int width);
+// Text left-aligned in length (shorter texts get blanks after them).
+std::string padRight(std::string_view text, std::size_t length);
 
 // Rounds halves to the even integer.
 long long roundHalfEven(double value);

@@ -2,6 +2,8 @@
 
 #include "main_files.h"
 
+#include "common/core/pascal_text.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -62,9 +64,7 @@ std::string emitEquationRows(const EquationRows& rows, const EquationContext& co
     std::string out;
     out.reserve(32 * 1024);
     const auto put = [&](std::string_view text, int length) {
-        out.append(text);
-        if (length > 0 && text.size() < static_cast<std::size_t>(length))
-            out.append(static_cast<std::size_t>(length) - text.size(), ' ');
+        out.append(padRight(text, static_cast<std::size_t>(std::max(length, 0))));
         out.append("\r\n");
     };
     for (const EquationRow& row : rows) {

@@ -20,17 +20,12 @@ void forNodesAt(const std::vector<NodeRecord>& nodes, int x, int y, F f) {
 bool isLakeToLake(const ConnectionRecord& c) { return c.type1 == 3 && c.type2 == 3; }
 
 // "m" + step, blanks up to ten characters.
-std::string stepLabel(int s) { return padded("m" + std::to_string(s), 10); }
+std::string stepLabel(int s) { return padRight("m" + std::to_string(s), 10); }
 
 }  // namespace
 
 std::string shortName(const std::string& name, std::size_t length) { return name.substr(0, length); }
 
-std::string padded(std::string_view s, std::size_t length) {
-    std::string out(s);
-    if (out.size() < length) out.append(length - out.size(), ' ');
-    return out;
-}
 
 int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<int> types) {
     return static_cast<int>(std::count_if(nodes.begin(), nodes.end(),
@@ -230,23 +225,23 @@ bool writeArcsLeaving(TextWriter& out, const std::vector<NodeRecord>& nodes,
 }
 
 void writePowerArcs(TextWriter& out, std::string_view udpDeclaration, bool udp1, std::string_view udp1Otherwise) {
-    out.line(padded("set DUGA1(DUGA);", 57));
+    out.line(padRight("set DUGA1(DUGA);", 57));
     out.line("LOOP(N1,DUGA1(duga)$(conec_DU(duga,N1) and C(n1))=yes;); ");
-    out.line(padded("Set  conec_udp1(N1,duga) /total.outside/ ;", 71));
-    out.line(padded("Set  conec_UDP2(duga,N1) /outside.TOTAL/ ;", 71));
-    out.line(padded("Set  conec_UDP3(DUGA)  ;", 71));
+    out.line(padRight("Set  conec_udp1(N1,duga) /total.outside/ ;", 71));
+    out.line(padRight("Set  conec_UDP2(duga,N1) /outside.TOTAL/ ;", 71));
+    out.line(padRight("Set  conec_UDP3(DUGA)  ;", 71));
     out.line(udpDeclaration);
     if (udp1)
-        out.line(padded("conec_udp1(N1,duga)=yes$(conec_ud(N1,duga) and v(n1));", 71));
+        out.line(padRight("conec_udp1(N1,duga)=yes$(conec_ud(N1,duga) and v(n1));", 71));
     else if (!udp1Otherwise.empty())
         out.line(udp1Otherwise);
-    out.line(padded("conec_udp2(duga,N1)=yes$(conec_du(duga,N1) and c(n1));", 71));
+    out.line(padRight("conec_udp2(duga,N1)=yes$(conec_du(duga,N1) and c(n1));", 71));
     out.line("conec_udp(N1,duga)=yes$(conec_UDP2(duga,N1) OR conec_udp1(N1,duga)) ;  ");
-    out.line(padded("PARAMETER FFF(N1,DUGA),FUF(DUGA);", 71));
-    out.line(padded("FFF(N1,DUGA)=0;", 71));
-    out.line(padded("FFF(N1,DUGA)=1$conec_udp(N1,duga);", 71));
-    out.line(padded("FUF(DUGA)=SUM(N1,FFF(N1,DUGA));", 71));
-    out.line(padded("LOOP(DUGA, IF (FUF(DUGA)>1, conec_UDP3(DUGA)=YES););", 71));
+    out.line(padRight("PARAMETER FFF(N1,DUGA),FUF(DUGA);", 71));
+    out.line(padRight("FFF(N1,DUGA)=0;", 71));
+    out.line(padRight("FFF(N1,DUGA)=1$conec_udp(N1,duga);", 71));
+    out.line(padRight("FUF(DUGA)=SUM(N1,FFF(N1,DUGA));", 71));
+    out.line(padRight("LOOP(DUGA, IF (FUF(DUGA)>1, conec_UDP3(DUGA)=YES););", 71));
 }
 
 void writeInclude(TextWriter& out, std::string_view prefix, std::string_view name) {
@@ -313,7 +308,7 @@ bool writeColumnTable(TextWriter& out, std::string_view head, int n, char label,
         TableGroupRows group = readRows();
         int j = 0;
         for (const auto& row : group.rows) {
-            out.text(padded(std::string(1, label) + std::to_string(++j), 7));
+            out.text(padRight(std::string(1, label) + std::to_string(++j), 7));
             for (int s = first; s <= last; ++s) {
                 double v = s <= kMaxSteps ? row[static_cast<std::size_t>(s)] : 0.0;
                 out.real(shown ? shown(v) : v, 10, 3);

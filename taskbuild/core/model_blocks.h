@@ -18,9 +18,6 @@ namespace nuva::taskbuild {
 // The first `length` characters of a name (the whole name when shorter).
 std::string shortName(const std::string& name, std::size_t length);
 
-// The text followed by blanks up to the given length.
-std::string padded(std::string_view s, std::size_t length);
-
 // Sets nt and n1: every node's name and "," after the head, 29 names on the
 // first line and 30 on every further one, then "total /; ".
 void writeNodeNames(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes);

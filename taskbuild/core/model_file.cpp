@@ -255,15 +255,15 @@ BlockEnd curveCoefficients(ModelContext& m) {
     TextWriter& o = m.out;
     o.line("PARAMETERS aa(n1);");
     o.line("PARAMETERS bb(n1);");
-    o.line(padded("   bb(n1)$(a11(n1)):=((a11(n1)-1)/a11(n1))$(a11(n1));", 67));
+    o.line(padRight("   bb(n1)$(a11(n1)):=((a11(n1)-1)/a11(n1))$(a11(n1));", 67));
     o.line("   aa(n1)$(a11(n1)):=(a11(n1)*b11(n1)/(b11(n1)**bb(n1)))$(a11(n1));");
-    o.line(padded("*  a33:=(a11-1)/a11; b33:=a11*b11/(exp(a33*ln(b11)));", 67));
+    o.line(padRight("*  a33:=(a11-1)/a11; b33:=a11*b11/(exp(a33*ln(b11)));", 67));
     o.line("     ");
     o.line("     ");
     o.line("PARAMETERS cc(n1)  ;");
     o.line("PARAMETERS dd(n1)  ;");
-    o.line(padded(" cc(n1)$(a11(n1)):=(1/b11(n1))**(1/a11(n1) );", 48));
-    o.line(padded(" dd(n1)$(a11(n1)):=1/a11(n1);", 48));
+    o.line(padRight(" cc(n1)$(a11(n1)):=(1/b11(n1))**(1/a11(n1) );", 48));
+    o.line(padRight(" dd(n1)$(a11(n1)):=1/a11(n1);", 48));
     return BlockEnd::Next;
 }
 
@@ -343,9 +343,9 @@ BlockEnd priorityCheck(ModelContext& m) {
 
 BlockEnd mouthSigns(ModelContext& m) {
     TextWriter& o = m.out;
-    o.line(padded("PARAMETER BACK(N1,M);  BACK(N1,M)=1;", 58));
-    o.line(padded("LOOP(N1,LOOP(M,IF (reqm(n1,m)<0,BACK(N1,M)=-1);););", 58));
-    o.line(padded("REQM(N1,M)=ABS(REQM(N1,M));", 55));
+    o.line(padRight("PARAMETER BACK(N1,M);  BACK(N1,M)=1;", 58));
+    o.line(padRight("LOOP(N1,LOOP(M,IF (reqm(n1,m)<0,BACK(N1,M)=-1);););", 58));
+    o.line(padRight("REQM(N1,M)=ABS(REQM(N1,M));", 55));
     o.line("      reqm(n1,m) = reqm(n1,m)*1000;");
     o.line("      reqr(n1,m) = reqr(n1,m)+reqm(n1,m);");
     return BlockEnd::Next;
