@@ -41,14 +41,6 @@ std::string creatorName(std::string s, std::string_view separator) {
     return cutName(s);
 }
 
-bool isBlankLine(std::string_view line) {
-    for (char c : line)
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    return true;
-}
-
-bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 }  // namespace
 
 std::string headerText(Editor editor, const OwnerNames& owners) {
@@ -172,11 +164,9 @@ std::optional<RecordLine> parseRecordLine(std::string_view line) {
     int values[9];
     std::size_t pos = 0;
     for (int& v : values) {
-        while (pos < line.size() && isSeparator(line[pos])) ++pos;
-        std::size_t begin = pos;
-        while (pos < line.size() && !isSeparator(line[pos])) ++pos;
-        if (pos == begin) return std::nullopt;
-        std::optional<std::int32_t> parsed = parseInteger(line.substr(begin, pos - begin));
+        std::string_view token = nextToken(line, pos);
+        if (token.empty()) return std::nullopt;
+        std::optional<std::int32_t> parsed = parseInteger(token);
         if (!parsed) return std::nullopt;
         v = *parsed;
     }
@@ -204,10 +194,11 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
     std::vector<RecordLine> records;
     std::size_t lineNumber = kHeaderLines;
     while (!reader.eof()) {
+        const bool blank = reader.restOfLineBlank();
         std::string line = reader.readRestOfLine();
         reader.readLn();
         ++lineNumber;
-        if (isBlankLine(line)) continue;
+        if (blank) continue;
         std::optional<RecordLine> record = parseRecordLine(line);
         if (!record) break;
         if (editor == Editor::Corrector && static_cast<int>(records.size()) == table.limit()) {
