@@ -1,6 +1,7 @@
 #include "limit_base.h"
 
 #include "common/core/files.h"
+#include "common/core/node_type.h"
 #include "common/core/pascal_text.h"
 
 namespace nuva::limits {
@@ -18,60 +19,46 @@ constexpr std::size_t kNameLineRead = 150;
 // A number in its fixed field. One that fills its field, or needs more, gets
 // a blank in front when a number stands before it, and one that needs more
 // always does: numbers that touch would be read back as one.
-void numberField(std::string& out, const std::string& digits, std::size_t width, bool afterNumber) {
-    if (digits.size() > width || (afterNumber && digits.size() == width)) out += ' ';
-    else out.append(width - digits.size(), ' ');
-    out += digits;
+void numberField(TextWriter& out, const std::string& digits, std::size_t width, bool afterNumber) {
+    if (digits.size() > width || (afterNumber && digits.size() == width)) out.text(" ");
+    else out.text(std::string(width - digits.size(), ' '));
+    out.text(digits);
 }
 
-void endLine(std::string& out) { out += "\r\n"; }
-
 // Line 1 (or 4): five integers of a node, then the profile's note on lakes.
-void nodeLine(std::string& out, const NodePart& node, bool lake, const LimitProfile& profile) {
+void nodeLine(TextWriter& out, const NodePart& node, bool lake, const LimitProfile& profile) {
     const int fields[] = {node.nodeType, node.owner, node.nodeNumber, node.x, node.y};
     bool afterNumber = false;
     for (int v : fields) {
         numberField(out, std::to_string(v), 5, afterNumber);
         afterNumber = true;
     }
-    if (lake) out += profile.lakeNodeNote;
-    endLine(out);
+    if (lake) out.text(profile.lakeNodeNote);
+    out.endLine();
 }
 
-void stepLine(std::string& out, int s, const StepLimit& limit) {
-    out += " m";
-    out += std::to_string(s);
-    out += s < 10 ? "   " : "  ";
+void stepLine(TextWriter& out, int s, const StepLimit& limit) {
+    out.text(" m").integer(s).text(s < 10 ? "   " : "  ");
     for (int k = 0; k < 3; ++k)
         numberField(out, formatReal(limit.value[static_cast<std::size_t>(k)], 0, 3), 10, k > 0);
     for (int k = 0; k < 3; ++k) numberField(out, std::to_string(limit.flag[static_cast<std::size_t>(k)]), 3, true);
-    endLine(out);
+    out.endLine();
 }
 
-void block(std::string& out, const LimitItem& item, bool lake, const LimitProfile& profile) {
+void block(TextWriter& out, const LimitItem& item, bool lake, const LimitProfile& profile) {
     nodeLine(out, item.first, lake, profile);
-    out += "  " + item.first.nodeCode + (lake ? " <" : " <  ");
-    endLine(out);
-    out += item.first.externalName.substr(0, kMaxExternalName);
-    endLine(out);
+    out.line("  " + item.first.nodeCode + (lake ? " <" : " <  "));
+    out.line(item.first.externalName.substr(0, kMaxExternalName));
     nodeLine(out, item.second, lake, profile);
-    out += "  " + item.second.nodeCode + " <  ";
-    endLine(out);
-    out += item.second.externalName.substr(0, kMaxExternalName);
-    endLine(out);
-    out += lake ? profile.lakeTitle : profile.connectionTitle;
-    endLine(out);
-    out += kUnderscores;
-    endLine(out);
-    out += kHeadLine1;
-    endLine(out);
-    out += kHeadLine2;
-    endLine(out);
-    out += kUnderscores;
-    endLine(out);
+    out.line("  " + item.second.nodeCode + " <  ");
+    out.line(item.second.externalName.substr(0, kMaxExternalName));
+    out.line(lake ? profile.lakeTitle : profile.connectionTitle);
+    out.line(kUnderscores);
+    out.line(kHeadLine1);
+    out.line(kHeadLine2);
+    out.line(kUnderscores);
     for (int s = 1; s <= kSteps; ++s) stepLine(out, s, item.step(s));
-    out += kUnderscores;
-    endLine(out);
+    out.line(kUnderscores);
 }
 
 class BlockReader {
@@ -170,7 +157,7 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
     for (int& v : counts.c) v = r.readInt();
     if (!reader.lineRead()) return result;
 
-    const int lakeBlocks = counts.C(3);
+    const int lakeBlocks = counts.C(nuva::Lake);
     for (std::size_t b = 0;; ++b) {
         const bool lake = static_cast<long long>(b) < lakeBlocks;
         // Connection blocks run to the end of the file; trailing blank lines
@@ -194,13 +181,12 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
 }
 
 std::string limitBaseBytes(const LimitProfile& profile, const LimitCounts& counts, const ItemTable& items) {
-    std::string out;
+    TextWriter out;
     for (std::size_t k = 0; k < counts.c.size(); ++k) numberField(out, std::to_string(counts.c[k]), 5, k > 0);
-    out += " last Number of connections";
-    endLine(out);
+    out.line(" last Number of connections");
     const std::size_t n = std::min(items.size(), static_cast<std::size_t>(std::max(counts.items, 0)));
     for (std::size_t i = 0; i < n; ++i) block(out, items[i], static_cast<long long>(i) < counts.lakeItems, profile);
-    return out;
+    return out.take();
 }
 
 std::optional<std::string> writeLimitBase(const LimitProfile& profile, const std::filesystem::path& file,

@@ -3,6 +3,7 @@
 // 36 steps, 100 users and 42 lakes, with losses, time lags and gates.
 
 #include "taskbuild/core/commands.h"
+#include "taskbuild/tests/memory_view.h"
 
 #include <benchmark/benchmark.h>
 

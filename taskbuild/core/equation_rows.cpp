@@ -61,11 +61,9 @@ std::vector<std::string> frwrdBackPairs(const EquationRow&, const EquationContex
 }  // namespace generated
 
 std::string emitEquationRows(const EquationRows& rows, const EquationContext& context) {
-    std::string out;
-    out.reserve(32 * 1024);
+    TextWriter out;
     const auto put = [&](std::string_view text, int length) {
-        out.append(padRight(text, static_cast<std::size_t>(std::max(length, 0))));
-        out.append("\r\n");
+        out.line(padRight(text, static_cast<std::size_t>(std::max(length, 0))));
     };
     for (const EquationRow& row : rows) {
         if (row.when && !row.when(context)) continue;
@@ -75,7 +73,7 @@ std::string emitEquationRows(const EquationRows& rows, const EquationContext& co
             put(row.text, row.length);
         }
     }
-    return out;
+    return out.take();
 }
 
 namespace {

@@ -297,7 +297,7 @@ void readListingFile(TaskState& state, Program program, TaskView& view, const st
     view.setText("Edit12", "");
 }
 
-void showCountBoard(TaskState& state, Program program, TaskView& view) {
+void showCountBoard(const TaskState& state, Program program, TaskView& view) {
     const MainFileTexts& t = mainFileTexts(program);
     const auto& c = state.counts;
     view.setText("Edit7", std::to_string(c[1]));
@@ -315,7 +315,6 @@ void showCountBoard(TaskState& state, Program program, TaskView& view) {
         view.setText("Label17", t.noteLine1);
         view.setText("Label18", t.noteLine2);
     }
-    state.errorFlag = false;
 }
 
 void readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
@@ -323,6 +322,8 @@ void readMainFiles(TaskState& state, Program program, TaskView& view, const std:
     readNetworkFile(state, program, view, prefix);
     readListingFile(state, program, view, prefix);
     showCountBoard(state, program, view);
+    // The note has told of the failures; the table stage starts afresh.
+    state.errorFlag = false;
 }
 
 }  // namespace nuva::taskbuild

@@ -61,13 +61,15 @@ double stepCoefficient(double length, int unitCode);
 // The start of INPUT: busy picture, " ready ", the step arrays reset.
 void startInput(TaskState& state, Program program, TaskView& view);
 // Reads steps.in, klav.out and out.out and fills the count board. Nothing
-// here stops the command; the error note tells the user what failed.
+// here stops the command; the error note tells the user what failed, and the
+// error flag is clear again afterwards.
 void readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 
 // The three readers one by one (each sets state.errorFlag on a failure).
 void readStepFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 void readNetworkFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 void readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
-void showCountBoard(TaskState& state, Program program, TaskView& view);
+// The count board, and the error note when a reader failed.
+void showCountBoard(const TaskState& state, Program program, TaskView& view);
 
 }  // namespace nuva::taskbuild

@@ -1,4 +1,5 @@
 #include "taskbuild/core/main_files.h"
+#include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

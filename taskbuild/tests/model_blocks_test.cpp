@@ -1,5 +1,6 @@
 #include "taskbuild/core/model_blocks.h"
 #include "taskbuild/core/model_file.h"
+#include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "common/core/pascal_text.h"
 #include "taskbuild/core/task_profile.h"
 #include "taskbuild/core/task_tables.h"
+#include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
