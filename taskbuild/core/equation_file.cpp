@@ -365,7 +365,7 @@ CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::s
         return CommandEnd::Stopped;
     }
     const char* const formatMessage = "File \"OUT.OUT\" has incorrect format in first line";
-    for (int type = 1; type <= 9; ++type) state.counts[type] = in->readInt();
+    for (int& count : state.counts.byType) count = in->readInt();
     in->readLn();
     const bool failed = in->takeFailure();
     if (failed) view.message(formatMessage);
@@ -374,8 +374,10 @@ CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::s
     view.setText("Edit1", "out.out  was read");
     view.setText("Edit12", "");
     const auto& c = state.counts;
-    const std::pair<const char*, int> counts[] = {{"Edit7", c[1]}, {"Edit9", c[2]}, {"Edit4", c[3]}, {"Edit3", c[4]},
-                                                  {"Edit5", c[5]}, {"Edit8", c[6]}, {"Edit6", c[7]}, {"Edit2", c[8]}};
+    const std::pair<const char*, int> counts[] = {{"Edit7", c[Simple]},  {"Edit9", c[Supply]},
+                                                  {"Edit4", c[Lake]},    {"Edit3", c[User]},
+                                                  {"Edit5", c[Mouth]},   {"Edit8", c[Control]},
+                                                  {"Edit6", c[Losses]},  {"Edit2", c[TimeLag]}};
     for (const auto& [edit, count] : counts) view.setText(edit, std::to_string(count));
     view.setText("Edit10", std::to_string(state.nodeTotal()));
     view.setText("Edit18", "");
@@ -386,7 +388,7 @@ CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::s
         view.message(formatMessage);
     }
 
-    for (int type = 1; type <= 9; ++type) context.counts[type] = state.counts[type];
+    context.counts = state.counts;
     std::string bytes = emitEquationRows(waterEquationRows(), context);
     if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, "equation"), bytes)) {
         view.errorMessage(*error);

@@ -45,11 +45,11 @@ std::vector<std::string> frwrdBackPairs(const EquationRow&, const EquationContex
         return s;
     };
     for (const ConnectionRecord& arc : c.state->connections) {
-        if (arc.type1 != 3 || arc.type2 != 3) continue;
+        if (arc.type1 != Lake || arc.type2 != Lake) continue;
         for (const NodeRecord* start : nodesAt(c.state->nodes, arc.x1, arc.y1)) {
-            if (start->type != 3) continue;
+            if (start->type != Lake) continue;
             for (const NodeRecord* finish : nodesAt(c.state->nodes, arc.x2, arc.y2)) {
-                if (finish->type != 3) continue;
+                if (finish->type != Lake) continue;
                 lines.push_back(cut(start->name) + "_" + cut(finish->name) + "." +
                                 cut(cut(finish->name) + "_" + cut(start->name)));
             }

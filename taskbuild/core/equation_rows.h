@@ -7,6 +7,8 @@
 
 #include "task_data.h"
 
+#include "common/core/node_type.h"
+
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -17,7 +19,7 @@ namespace nuva::taskbuild {
 
 // What the conditions and the generated rows of one run look at.
 struct EquationContext {
-    std::array<int, 10> counts{};  // counts[1..9] = C1..C9 of the listing's line 1
+    NodeCounts counts;             // C1..C9 of the listing's line 1
     bool additional = false;       // "additional equation" ticked
     bool link = false;             // water-energy link ticked
     int ownerCount = 0;
@@ -26,10 +28,10 @@ struct EquationContext {
     int pairNameLength = 20;           // names in the frwrd_back pairs are cut to it
     const TaskState* state = nullptr;  // records of the last INPUT (frwrd_back)
 
-    bool gates() const { return counts[9] > 0; }
-    bool lakes() const { return counts[3] > 0; }
-    bool losses() const { return counts[7] > 0; }
-    bool lags() const { return counts[8] > 0; }
+    bool gates() const { return counts[Gates] > 0; }
+    bool lakes() const { return counts[Lake] > 0; }
+    bool losses() const { return counts[Losses] > 0; }
+    bool lags() const { return counts[TimeLag] > 0; }
 };
 
 struct EquationRow;

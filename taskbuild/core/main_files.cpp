@@ -251,15 +251,15 @@ void readListingFile(TaskState& state, Program program, TaskView& view, const st
         view.message(t.listingNotFound);
         state.errorFlag = true;
     } else {
-        for (int type = 1; type <= 9; ++type) state.counts[type] = in->readInt();
+        for (int& count : state.counts.byType) count = in->readInt();
         in->readLn();
         if (in->takeFailure()) {
             view.message(t.listingFirstLine);
             state.errorFlag = true;
         } else {
             int total = 0;
-            for (int type = 1; type <= 9; ++type) total += state.counts[type];
-            state.counts[10] = total;
+            for (int count : state.counts.byType) total += count;
+            state.total = total;
             in->readLn();
             if (in->takeFailure()) {
                 view.message(t.listingTopTable);
@@ -300,12 +300,12 @@ void readListingFile(TaskState& state, Program program, TaskView& view, const st
 void showCountBoard(const TaskState& state, Program program, TaskView& view) {
     const MainFileTexts& t = mainFileTexts(program);
     const auto& c = state.counts;
-    view.setText("Edit7", std::to_string(c[1]));
-    view.setText("Edit8", std::to_string(c[6]));
+    view.setText("Edit7", std::to_string(c[Simple]));
+    view.setText("Edit8", std::to_string(c[Control]));
     view.setText("Edit10", std::to_string(state.nodeTotal()));
 
     struct Status { const char* edit; int count; };
-    const Status statuses[] = {{"Edit15", c[4]}, {"Edit16", c[5]}, {"Edit17", c[1]}, {"Edit25", c[6]}, {"Edit14", c[2]}};
+    const Status statuses[] = {{"Edit15", c[User]}, {"Edit16", c[Mouth]}, {"Edit17", c[Simple]}, {"Edit25", c[Control]}, {"Edit14", c[Supply]}};
     for (const Status& s : statuses) view.setText(s.edit, s.count > 0 ? kEnough : std::string_view(t.notEnough));
 
     if (state.nodeTotal() > t.simpleNetBound) view.setText("Edit13", kEnough);

@@ -8,8 +8,8 @@ namespace nuva::taskbuild {
 
 namespace {
 
-bool hasType(const NodeRecord& node, std::initializer_list<int> types) {
-    return std::find(types.begin(), types.end(), node.type) != types.end();
+bool hasType(const NodeRecord& node, std::initializer_list<NodeType> types) {
+    return std::any_of(types.begin(), types.end(), [&](NodeType type) { return node.type == type; });
 }
 
 template <class F>
@@ -17,7 +17,7 @@ void forNodesAt(const std::vector<NodeRecord>& nodes, int x, int y, F f) {
     for (const NodeRecord* node : nodesAt(nodes, x, y)) f(*node);
 }
 
-bool isLakeToLake(const ConnectionRecord& c) { return c.type1 == 3 && c.type2 == 3; }
+bool isLakeToLake(const ConnectionRecord& c) { return c.type1 == Lake && c.type2 == Lake; }
 
 // "m" + step, blanks up to ten characters.
 std::string stepLabel(int s) { return padRight("m" + std::to_string(s), 10); }
@@ -27,7 +27,7 @@ std::string stepLabel(int s) { return padRight("m" + std::to_string(s), 10); }
 std::string shortName(const std::string& name, std::size_t length) { return name.substr(0, length); }
 
 
-int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<int> types) {
+int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<NodeType> types) {
     return static_cast<int>(std::count_if(nodes.begin(), nodes.end(),
                                           [&](const NodeRecord& n) { return hasType(n, types); }));
 }
@@ -46,7 +46,7 @@ void writeNodeNames(TextWriter& out, std::string_view head, const std::vector<No
 }
 
 int writeTypeSet(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes,
-                 std::initializer_list<int> types, std::string_view closing) {
+                 std::initializer_list<NodeType> types, std::string_view closing) {
     out.line(head);
     int count = 0;
     for (const NodeRecord& node : nodes)
@@ -64,7 +64,7 @@ void writeLakeLines(TextWriter& out, std::string_view head, const std::vector<No
     out.line("                   /  ");
     int k = 0;
     for (const NodeRecord& node : nodes)
-        if (node.type == 3) out.text(node.name).text("  ").real(value(++k), 10, decimals).endLine();
+        if (node.type == Lake) out.text(node.name).text("  ").real(value(++k), 10, decimals).endLine();
     out.line(" /; ");
 }
 
@@ -78,7 +78,7 @@ ArcCount writeArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
         forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
             out.text(n.name).text("_");
             mark = Mark::None;
-            if (c.type1 == 3) {
+            if (c.type1 == Lake) {
                 backFinish = shortName(n.name, backLength);
                 mark = Mark::FinishSeen;
             }
@@ -86,7 +86,7 @@ ArcCount writeArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
             count.nodeAtEnd = true;
         });
         forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
-            if (c.type2 == 3 && mark == Mark::FinishSeen) {
+            if (c.type2 == Lake && mark == Mark::FinishSeen) {
                 backStart = shortName(n.name, backLength);
                 mark = Mark::BothSeen;
             }
@@ -106,7 +106,7 @@ void writeGateArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
     constexpr std::string_view open = "                   /  ";
     auto lakesAt = [&](int x, int y, auto f) {
         forNodesAt(nodes, x, y, [&](const NodeRecord& n) {
-            if (n.type == 3) f(n);
+            if (n.type == Lake) f(n);
         });
     };
     std::string finishPart;
@@ -175,12 +175,12 @@ bool writeArcsEntering(TextWriter& out, const std::vector<NodeRecord>& nodes,
         int pairs = 0;
         forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
             out.text(n.name).text("_");
-            if (n.type == 3) finishPart = shortName(n.name, backLength), ++pairs;
+            if (n.type == Lake) finishPart = shortName(n.name, backLength), ++pairs;
             found = true;
         });
         forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
             out.text(n.name).text(".");
-            if (n.type == 3) startPart = shortName(n.name, backLength), ++pairs;
+            if (n.type == Lake) startPart = shortName(n.name, backLength), ++pairs;
             found = true;
         });
         forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
@@ -204,12 +204,12 @@ bool writeArcsLeaving(TextWriter& out, const std::vector<NodeRecord>& nodes,
         int pairs = 0;
         forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
             out.text(n.name).text(".");
-            if (n.type == 3) startPart = shortName(n.name, backLength), ++pairs;
+            if (n.type == Lake) startPart = shortName(n.name, backLength), ++pairs;
             found = true;
         });
         forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
             out.text(n.name).text("_");
-            if (n.type == 3) finishPart = shortName(n.name, backLength), ++pairs;
+            if (n.type == Lake) finishPart = shortName(n.name, backLength), ++pairs;
             found = true;
         });
         forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
@@ -263,7 +263,7 @@ void writeStepSetM(TextWriter& out, int n) {
     out.line(" /; ");
 }
 
-void writeNodeParameter(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes, int type,
+void writeNodeParameter(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes, NodeType type,
                         int commaCount, const std::function<double(int)>& value,
                         const std::function<bool(int)>& breakAfter) {
     out.text("PARAMETERS ").text(head);

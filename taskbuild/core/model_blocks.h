@@ -25,9 +25,9 @@ void writeNodeNames(TextWriter& out, std::string_view head, const std::vector<No
 // A set of the nodes of some types, one name a line, between the head line
 // and the closing line. Returns how many nodes it holds.
 int writeTypeSet(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes,
-                 std::initializer_list<int> types, std::string_view closing = " /; ");
+                 std::initializer_list<NodeType> types, std::string_view closing = " /; ");
 
-int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<int> types);
+int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<NodeType> types);
 
 // A lake parameter one lake a line (V_BEG): the head line, the opening
 // line, per lake k its name, two blanks and value(k) in 10 characters with
@@ -71,7 +71,7 @@ void writeStepSetM(TextWriter& out, int n);
 // A one-line parameter list over the nodes of one type: "PARAMETERS ", the
 // head, per node k its name, a blank, value(k) as 8.4 and "," while k is
 // below commaCount; then " /; ". breakAfter(k) ends the line after entry k.
-void writeNodeParameter(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes, int type,
+void writeNodeParameter(TextWriter& out, std::string_view head, const std::vector<NodeRecord>& nodes, NodeType type,
                         int commaCount, const std::function<double(int)>& value,
                         const std::function<bool(int)>& breakAfter = {});
 

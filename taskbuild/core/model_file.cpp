@@ -13,7 +13,7 @@ namespace {
 
 std::string number(long long v) { return std::to_string(v); }
 
-int count(const ModelContext& m, int type) { return m.state.counts[static_cast<std::size_t>(type)]; }
+int count(const ModelContext& m, NodeType type) { return m.state.counts[type]; }
 
 // Lake data of lake k, row 1..7; lakes beyond the table's 42 read as 0.
 double lakeA(const TaskState& s, int k, int row) {
@@ -61,60 +61,60 @@ BlockEnd nodeSetN1(ModelContext& m) {
 }
 
 BlockEnd supplySet(ModelContext& m) {
-    int n = writeTypeSet(m.out, "SETS i(n1) supplies /  ", m.state.nodes, {2});
+    int n = writeTypeSet(m.out, "SETS i(n1) supplies /  ", m.state.nodes, {Supply});
     m.view.setText("Edit9", number(n));
     return n < 1 ? stop(m, "Edit14", "SUPPLY is absent") : BlockEnd::Next;
 }
 
 BlockEnd userSet(ModelContext& m) {
-    int n = writeTypeSet(m.out, "SETS r(n1) users    /  ", m.state.nodes, {4});
+    int n = writeTypeSet(m.out, "SETS r(n1) users    /  ", m.state.nodes, {User});
     m.view.setText("Edit3", number(n));
     return n < 1 ? stop(m, "Edit12", "user too small ") : BlockEnd::Next;
 }
 
 BlockEnd gateSet(ModelContext& m) {
-    if (count(m, 9) > 0) writeTypeSet(m.out, "SETS g(n1) gates    /  ", m.state.nodes, {9});
+    if (count(m, Gates) > 0) writeTypeSet(m.out, "SETS g(n1) gates    /  ", m.state.nodes, {Gates});
     return BlockEnd::Next;
 }
 
 BlockEnd mouthSet(ModelContext& m) {
-    int n = writeTypeSet(m.out, "SETS rl(n1) mouth    /  ", m.state.nodes, {5});
+    int n = writeTypeSet(m.out, "SETS rl(n1) mouth    /  ", m.state.nodes, {Mouth});
     m.view.setText("Edit5", number(n));
     return BlockEnd::Next;
 }
 
 BlockEnd simpleControlSet(ModelContext& m) {
-    if (countTypes(m.state.nodes, {1, 6}) < 1) return stop(m, "Edit17", "must be just 1");
-    writeTypeSet(m.out, "SETS k(n1) simple+control/  ", m.state.nodes, {1, 6});
+    if (countTypes(m.state.nodes, {Simple, Control}) < 1) return stop(m, "Edit17", "must be just 1");
+    writeTypeSet(m.out, "SETS k(n1) simple+control/  ", m.state.nodes, {Simple, Control});
     return BlockEnd::Next;
 }
 
 BlockEnd controlSupplySet(ModelContext& m) {
     m.out.line("SETS c(n1) control and supplies ");
-    if (countTypes(m.state.nodes, {6, 2}) > 0)
-        writeTypeSet(m.out, "                    /  ", m.state.nodes, {6, 2});
+    if (countTypes(m.state.nodes, {Control, Supply}) > 0)
+        writeTypeSet(m.out, "                    /  ", m.state.nodes, {Control, Supply});
     return BlockEnd::Next;
 }
 
 BlockEnd lagSet(ModelContext& m) {
-    int n = countTypes(m.state.nodes, {8});
+    int n = countTypes(m.state.nodes, {TimeLag});
     m.view.setText("Edit2", number(n));
-    if (n > 0) writeTypeSet(m.out, "SETS T(n1) lag_time /  ", m.state.nodes, {8});
+    if (n > 0) writeTypeSet(m.out, "SETS T(n1) lag_time /  ", m.state.nodes, {TimeLag});
     return BlockEnd::Next;
 }
 
 BlockEnd lossSet(ModelContext& m) {
-    int n = countTypes(m.state.nodes, {7});
+    int n = countTypes(m.state.nodes, {Losses});
     m.view.setText("Edit6", number(n));
     // This set alone closes without the blank; GAMS takes both.
-    if (n > 0) writeTypeSet(m.out, "SETS P(n1) loses    /  ", m.state.nodes, {7}, "/; ");
+    if (n > 0) writeTypeSet(m.out, "SETS P(n1) loses    /  ", m.state.nodes, {Losses}, "/; ");
     return BlockEnd::Next;
 }
 
 BlockEnd lakeSet(ModelContext& m) {
     m.out.line("SETS V(n1) lakes       ");
-    m.lakes = countTypes(m.state.nodes, {3});
-    if (m.lakes > 0) writeTypeSet(m.out, "                    /  ", m.state.nodes, {3});
+    m.lakes = countTypes(m.state.nodes, {Lake});
+    if (m.lakes > 0) writeTypeSet(m.out, "                    /  ", m.state.nodes, {Lake});
     m.view.setText("Edit4", number(m.lakes));
     m.view.setText("Edit18", number(m.state.steps.n));
     return m.state.steps.n < 1 ? stop(m, "Edit19", "TOO SMALL") : BlockEnd::Next;
@@ -143,7 +143,7 @@ BlockEnd arcSet(ModelContext& m) {
 }
 
 BlockEnd gateArcs(ModelContext& m) {
-    if (count(m, 9) > 0)
+    if (count(m, Gates) > 0)
         writeGateArcs(m.out, m.state.nodes, m.state.connections, m.profile.backNameLength,
                       [&](int g) { return entry(m.state.friction, g); },
                       [&](int g) { return entry(m.state.manage, g); });
@@ -184,7 +184,7 @@ BlockEnd priorities(ModelContext& m) {
 BlockEnd stepNodeSet(ModelContext& m) {
     const StepData& steps = m.state.steps;
     bool written = m.profile.sSetOnUnitCode ? steps.unitCode != 1 : steps.lastLineCode != 1;
-    if (written && m.nodeAtEnd) writeTypeSet(m.out, "SETS s(n1)           /  ", m.state.nodes, {1, 6, 7, 8});
+    if (written && m.nodeAtEnd) writeTypeSet(m.out, "SETS s(n1)           /  ", m.state.nodes, {Simple, Control, Losses, TimeLag});
     m.view.setVisible("Label16", true);
     return BlockEnd::Next;
 }
@@ -200,8 +200,8 @@ BlockEnd stepSetM(ModelContext& m) {
 }
 
 BlockEnd lagCoefficients(ModelContext& m) {
-    if (count(m, 8) > 0)
-        writeNodeParameter(m.out, "   LAGTIME(n1)        /  ", m.state.nodes, 8, count(m, 8),
+    if (count(m, TimeLag) > 0)
+        writeNodeParameter(m.out, "   LAGTIME(n1)        /  ", m.state.nodes, TimeLag, count(m, TimeLag),
                            [&](int k) { return entry(m.state.lag, k, 1.0); });
     return BlockEnd::Next;
 }
@@ -212,8 +212,8 @@ BlockEnd lossTable(ModelContext& m) {
 }
 
 BlockEnd lossCoefficients(ModelContext& m) {
-    if (count(m, 7) > 0)
-        writeNodeParameter(m.out, "   LLxKP(n1)        /  ", m.state.nodes, 7, count(m, 7),
+    if (count(m, Losses) > 0)
+        writeNodeParameter(m.out, "   LLxKP(n1)        /  ", m.state.nodes, Losses, count(m, Losses),
                            [&](int k) { return entry(m.state.loss, k); });
     return BlockEnd::Next;
 }
@@ -231,7 +231,7 @@ BlockEnd lakeParameters(ModelContext& m) {
         {"   k_nba(n1)   /  ", true, 5},  {"   k_nbb(n1)   /  ", true, 6},  {"   k_nbc(n1)   /  ", true, 7},
     };
     for (const List& list : lists)
-        writeNodeParameter(m.out, list.head, m.state.nodes, 3, count(m, 3), [&](int k) {
+        writeNodeParameter(m.out, list.head, m.state.nodes, Lake, count(m, Lake), [&](int k) {
             return list.b ? lakeB(m.state, k, list.row) : lakeA(m.state, k, list.row);
         });
     return BlockEnd::Next;
@@ -248,9 +248,9 @@ BlockEnd curveCoefficients(ModelContext& m) {
         if (v < 0.0001) v = 0.0001;
         return v;
     };
-    writeNodeParameter(m.out, "   a11(n1)        /  ", m.state.nodes, 3, count(m, 3),
+    writeNodeParameter(m.out, "   a11(n1)        /  ", m.state.nodes, Lake, count(m, Lake),
                        [&](int k) { return atLeast(m.state.lakeA, k); });
-    writeNodeParameter(m.out, "   b11(n1)        /  ", m.state.nodes, 3, count(m, 3),
+    writeNodeParameter(m.out, "   b11(n1)        /  ", m.state.nodes, Lake, count(m, Lake),
                        [&](int k) { return atLeast(m.state.lakeB, k); });
     TextWriter& o = m.out;
     o.line("PARAMETERS aa(n1);");
@@ -269,9 +269,9 @@ BlockEnd curveCoefficients(ModelContext& m) {
 
 BlockEnd levelEfficiency(ModelContext& m) {
     if (m.lakes <= 0) return BlockEnd::Next;
-    writeNodeParameter(m.out, "   hh(n1)        /  ", m.state.nodes, 3, count(m, 3),
+    writeNodeParameter(m.out, "   hh(n1)        /  ", m.state.nodes, Lake, count(m, Lake),
                        [&](int k) { return lakeA(m.state, k, 4); });
-    writeNodeParameter(m.out, "  kpd(n1)        /  ", m.state.nodes, 3, count(m, 3),
+    writeNodeParameter(m.out, "  kpd(n1)        /  ", m.state.nodes, Lake, count(m, Lake),
                        [&](int k) { return lakeB(m.state, k, 4); });
     return BlockEnd::Next;
 }
@@ -289,13 +289,13 @@ BlockEnd stepLengths(ModelContext& m) {
 }
 
 BlockEnd userReturnCoefficients(ModelContext& m) {
-    writeNodeParameter(m.out, "  ret(n1)        /  ", m.state.nodes, 4, count(m, 4),
+    writeNodeParameter(m.out, "  ret(n1)        /  ", m.state.nodes, User, count(m, User),
                        [&](int u) { return userValue(m.state, u, 37); }, userListBreak);
     return BlockEnd::Next;
 }
 
 BlockEnd userReturnConstants(ModelContext& m) {
-    writeNodeParameter(m.out, "  reb(n1)        /  ", m.state.nodes, 4, count(m, 4),
+    writeNodeParameter(m.out, "  reb(n1)        /  ", m.state.nodes, User, count(m, User),
                        [&](int u) { return userValue(m.state, u, 38); }, userListBreak);
     return BlockEnd::Next;
 }
@@ -322,17 +322,17 @@ BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pa
 }
 
 BlockEnd supplyTable(ModelContext& m) {
-    return columnTable(m, "table supl(n1,m) ", m.profile.supplyPass, count(m, 2), 'i', nullptr,
+    return columnTable(m, "table supl(n1,m) ", m.profile.supplyPass, count(m, Supply), 'i', nullptr,
                        m.profile.tableStageTexts ? "First stage OK" : "");
 }
 
 BlockEnd userTable(ModelContext& m) {
-    return columnTable(m, "table reqr(n1,m) ", m.profile.userPass, count(m, 4), 'u', nullptr,
+    return columnTable(m, "table reqr(n1,m) ", m.profile.userPass, count(m, User), 'u', nullptr,
                        m.profile.tableStageTexts ? "Second stage OK" : "");
 }
 
 BlockEnd mouthTable(ModelContext& m) {
-    return columnTable(m, "table reqm(n1,m) ", m.profile.mouthPass, count(m, 5), 'r', shiftedMouthValue, "");
+    return columnTable(m, "table reqm(n1,m) ", m.profile.mouthPass, count(m, Mouth), 'r', shiftedMouthValue, "");
 }
 
 BlockEnd priorityCheck(ModelContext& m) {

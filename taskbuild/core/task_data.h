@@ -3,6 +3,8 @@
 // the later stages (the model file, EQUATIONS) use. Indices of steps, users
 // and the like are 1-based as in the files; element 0 is unused.
 
+#include "common/core/node_type.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -41,7 +43,8 @@ struct NodeRecord {
 // State of the window's module (Part "task builder window"): cleared at
 // start, refilled by INPUT; EQUATIONS reuses the records of the last INPUT.
 struct TaskState {
-    std::array<int, 11> counts{};  // counts[1..9] = C1..C9, counts[10] = node total
+    NodeCounts counts;  // C1..C9 of the node listing
+    int total = 0;      // the node total the count board shows: C1..C9 added at the last sound read
     StepData steps;
     std::vector<ConnectionRecord> connections;  // at most kMaxConnections
     std::vector<NodeRecord> nodes;              // at most kMaxNodes
@@ -64,7 +67,7 @@ struct TaskState {
     std::array<int, 101> lakeOwners{};
     std::array<int, 101> userOwners{};
 
-    int nodeTotal() const { return counts[10]; }
+    int nodeTotal() const { return total; }
 };
 
 }  // namespace nuva::taskbuild

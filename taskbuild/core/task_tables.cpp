@@ -50,7 +50,7 @@ double lagCoefficient(double b, int unitCode) {
 
 void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
     state.lag.fill(1.0);
-    const int count = state.counts[8];
+    const int count = state.counts[TimeLag];
     if (count <= 0 || state.steps.lastLineCode != 1) return;
 
     std::optional<TextReader> f = openTable(prefix, "lagtime.IN");
@@ -104,7 +104,7 @@ void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const 
 }
 
 void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const std::string& prefix) {
-    const int count = state.counts[9];
+    const int count = state.counts[Gates];
     if (count <= 0) return;
     std::optional<TextReader> f = openTable(prefix, "gates.IN");
     if (!f) {
@@ -135,7 +135,7 @@ void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const s
 
 void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
     state.errorFlag = false;
-    const int count = state.counts[4];
+    const int count = state.counts[User];
     std::optional<TextReader> f = openTable(prefix, "user.IN");
     if (!f) {
         view.message(p.userNotFound);
@@ -205,7 +205,7 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
 
 void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
     state.errorFlag = false;
-    const int count = state.counts[3];
+    const int count = state.counts[Lake];
     std::optional<TextReader> f = openTable(prefix, "lakes.in");
     if (!f) {
         view.message(p.lakeFailure);
@@ -246,7 +246,7 @@ void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskVie
 }
 
 void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
-    const int count = state.counts[7];
+    const int count = state.counts[Losses];
     if (count <= 0) return;
     state.loss.fill(0.0);
     std::optional<TextReader> f = openTable(prefix, "losses.IN");

@@ -170,7 +170,7 @@ TEST(EquationFile, FileRowsCarryThePrefix) {
 
 TEST(EquationFile, WindowTexts) {
     Work w;
-    w.state.counts[10] = 17;  // the total INPUT left
+    w.state.total = 17;  // the total INPUT left
     w.view.texts["Edit18"] = "12";
     w.view.texts["Edit11"] = "30";
     w.view.texts["Edit12"] = "error in 1 line ";  // an earlier run's note goes
@@ -188,7 +188,7 @@ TEST(EquationFile, WindowTexts) {
     EXPECT_EQ(w.view.text("Edit11"), "");
     for (const char* edit : {"Edit15", "Edit16", "Edit17", "Edit25", "Edit14", "Edit13", "Edit19", "Edit24"})
         EXPECT_EQ(w.view.text(edit), "NOT USE") << edit;
-    for (int t = 1; t <= 9; ++t) EXPECT_EQ(w.state.counts[t], t);
+    for (int t = 1; t <= 9; ++t) EXPECT_EQ(w.state.counts.byType[static_cast<std::size_t>(t - 1)], t);
     EXPECT_EQ(w.state.nodeTotal(), 17);
 }
 
@@ -260,7 +260,7 @@ TEST(EquationRows, ProfilesEditRowsByLabel) {
     insertBefore(rows, "E1.1", {{"EN1.1", "SETS owners;", 0, when::always}});
     dropRows(rows, {"E11.32", "E22.2"});
     EquationContext context;
-    context.counts = {0, 1, 1, 0, 1, 1, 0, 0, 0, 0};
+    context.counts = {{1, 1, 0, 1, 1, 0, 0, 0, 0}};
     const std::string file = emitEquationRows(rows, context);
     EXPECT_EQ(file.substr(0, 47), "SETS owners;\r\n VARIABLES x;       \r\n EQUATION  ");
     EXPECT_NE(file.find("BEGIN  *" + std::string(20, ' ') + "\r\n* energy\r\n"), std::string::npos);

@@ -258,8 +258,8 @@ TEST(ListingFile, ReadsCountsAndNodeRecords) {
         "  5  210  280  5  1  5  R1<>Sea",
     }));
     w.listing();
-    for (int t = 1; t <= 5; ++t) EXPECT_EQ(w.state.counts[t], 1);
-    EXPECT_EQ(w.state.counts[6], 0);
+    for (int t = 1; t <= 5; ++t) EXPECT_EQ(w.state.counts[static_cast<nuva::NodeType>(t)], 1);
+    EXPECT_EQ(w.state.counts[nuva::Control], 0);
     EXPECT_EQ(w.state.nodeTotal(), 5);  // the tenth number is not the total
     ASSERT_EQ(w.state.nodes.size(), 5u);
     const NodeRecord& v = w.state.nodes[2];
@@ -307,7 +307,7 @@ TEST(ListingFile, Messages) {
     for (const Case& c : cases) {
         Work w;
         w.state.nodes.resize(3);  // an earlier INPUT's records never stay
-        w.state.counts[10] = 77;
+        w.state.total = 77;
         if (!c.file.empty()) w.dir.write("out.out", c.file);
         w.listing(c.p);
         EXPECT_EQ(w.view.messages, std::vector<std::string>{c.message});
@@ -315,10 +315,10 @@ TEST(ListingFile, Messages) {
         EXPECT_TRUE(w.state.errorFlag);
     }
     Work bad;  // a failed line 1 keeps the old total and the counts as read
-    bad.state.counts[10] = 77;
+    bad.state.total = 77;
     bad.dir.write("out.out", crlf({"1 2 3 4 5 6 7 8 z", kListingHead}));
     bad.listing();
-    EXPECT_EQ(bad.state.counts[8], 8);
+    EXPECT_EQ(bad.state.counts[nuva::TimeLag], 8);
     EXPECT_EQ(bad.state.nodeTotal(), 77);
 
     Work missing;  // a missing listing still ends with the read text and an empty Edit12

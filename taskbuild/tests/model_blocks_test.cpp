@@ -138,7 +138,7 @@ TEST(ParameterLists, UserListsBreakAfterNineNineteenAndSoOn) {
     std::vector<NodeRecord> nodes;
     for (int u = 1; u <= 21; ++u) nodes.push_back(node("U" + std::to_string(u), u, 0, 4));
     nuva::TextWriter out;
-    writeNodeParameter(out, "  ret(n1)        /  ", nodes, 4, 21, [](int u) { return u * 0.5; }, userListBreak);
+    writeNodeParameter(out, "  ret(n1)        /  ", nodes, nuva::User, 21, [](int u) { return u * 0.5; }, userListBreak);
     std::string line1 = "PARAMETERS   ret(n1)        /  ", line2, line3;
     for (int u = 1; u <= 21; ++u) {
         std::string e = "U" + std::to_string(u) + " " + nuva::formatReal(u * 0.5, 8, 4) + (u < 21 ? "," : "");
@@ -153,10 +153,10 @@ TEST(ParameterLists, UserListsBreakAfterNineNineteenAndSoOn) {
 TEST(ParameterLists, CommasFollowTheListingsCountNotTheNodes) {
     nuva::TextWriter out;
     // C8 is 1 but no time-lag node is listed.
-    writeNodeParameter(out, "   LAGTIME(n1)        /  ", simpleNodes(2), 8, 1, [](int) { return 1.0; });
+    writeNodeParameter(out, "   LAGTIME(n1)        /  ", simpleNodes(2), nuva::TimeLag, 1, [](int) { return 1.0; });
     // C8 is 3 but two are listed: a comma after the last.
     std::vector<NodeRecord> lags{node("T1", 1, 1, 8), node("T2", 2, 2, 8)};
-    writeNodeParameter(out, "   LAGTIME(n1)        /  ", lags, 8, 3, [](int k) { return k == 1 ? 0.1389 : 1.0; });
+    writeNodeParameter(out, "   LAGTIME(n1)        /  ", lags, nuva::TimeLag, 3, [](int k) { return k == 1 ? 0.1389 : 1.0; });
     EXPECT_EQ(out.bytes(), crlf({"PARAMETERS    LAGTIME(n1)        /   /; ",
                                  "PARAMETERS    LAGTIME(n1)        /  T1   0.1389,T2   1.0000, /; "}));
 }
@@ -211,7 +211,7 @@ TEST(ColumnTables, GroupsOfFiveStepsWithMouthValuesShiftedByTen) {
 TEST(ModelBlocks, StartVolumeWarningBelowOneHundredthAndCurveFloor) {
     TaskState state;
     state.nodes = {node("V1", 0, 0, 3), node("V2", 1, 1, 3)};
-    state.counts[3] = 2;
+    state.counts[nuva::Lake] = 2;
     state.lakeA[1][1] = 0.01;
     state.lakeA[2][1] = 0.009;
     state.lakeA[1][3] = 0;      // a11

@@ -62,7 +62,7 @@ TEST(LagTable, CoefficientFromTheSecondValueAndTheStepUnit) {
 
 TEST(LagTable, ReadsTheListingsCountOfRecordsAndNotesADifferentCount) {
     Tables t;
-    t.state.counts[8] = 3;
+    t.state.counts[nuva::TimeLag] = 3;
     t.state.steps.unitCode = 1;
     t.state.steps.lastLineCode = 1;
     t.dir.write("lagtime.in", crlf(join({{"2"}, record("5 2"), record("5 0.1"), record("5 4")})));
@@ -80,7 +80,7 @@ TEST(LagTable, ReadsTheListingsCountOfRecordsAndNotesADifferentCount) {
 
 TEST(LagTable, ReadOnlyWhenTheLastStepLineCodeIsOne) {
     Tables t;
-    t.state.counts[8] = 1;
+    t.state.counts[nuva::TimeLag] = 1;
     t.state.lag[1] = 0.5;  // from an earlier INPUT
     t.state.steps.lastLineCode = 2;
     readLagTable(t.state, t.profile, t.view, t.prefix);  // no file, and no message
@@ -96,7 +96,7 @@ TEST(LagTable, ReadOnlyWhenTheLastStepLineCodeIsOne) {
 
 TEST(LagTable, FailuresNameTheRecord) {
     Tables t;
-    t.state.counts[8] = 2;
+    t.state.counts[nuva::TimeLag] = 2;
     t.state.steps.unitCode = 1;
     t.state.steps.lastLineCode = 1;
     t.dir.write("lagtime.in", crlf(join({{"2"}, record("5 2"), record("5 two")})));
@@ -106,7 +106,7 @@ TEST(LagTable, FailuresNameTheRecord) {
     EXPECT_EQ(t.state.lag[2], 1.0);
 
     Tables empty;
-    empty.state.counts[8] = 1;
+    empty.state.counts[nuva::TimeLag] = 1;
     empty.state.steps.lastLineCode = 1;
     empty.dir.write("LAGTIME.IN", crlf({"one"}));
     readLagTable(empty.state, empty.profile, empty.view, empty.prefix);
@@ -115,7 +115,7 @@ TEST(LagTable, FailuresNameTheRecord) {
 
 TEST(UserTable, ReturnValuesOfTheListingsCountOfUsers) {
     Tables t;
-    t.state.counts[4] = 2;
+    t.state.counts[nuva::User] = 2;
     t.dir.write("USER.IN", crlf(join({{"4"}, userRecord(1, 2.5, 0.25, 1.5), userRecord(0, 1, 0.5, 0)})));
     readUserTable(t.state, t.profile, t.view, t.prefix);
     EXPECT_EQ(t.state.users[1][37], 0.25);
@@ -142,7 +142,7 @@ TEST(UserTable, MessagesNameTheLineAndTheUser) {
     };
     for (const Case& c : cases) {
         Tables t;
-        t.state.counts[4] = 3;
+        t.state.counts[nuva::User] = 3;
         std::vector<std::vector<std::string>> users{userRecord(0, 1, 0, 0), userRecord(0, 1, 0, 0), userRecord(0, 1, 0, 0)};
         users[static_cast<std::size_t>(c.user - 1)][static_cast<std::size_t>(c.line - 1)] = c.text;
         t.dir.write("user.in", crlf(join({{"3"}, users[0], users[1], users[2]})));
@@ -153,13 +153,13 @@ TEST(UserTable, MessagesNameTheLineAndTheUser) {
         EXPECT_EQ(t.view.text("Edit1"), "files *.in was read");
     }
     Tables missing;
-    missing.state.counts[4] = 1;
+    missing.state.counts[nuva::User] = 1;
     readUserTable(missing.state, missing.profile, missing.view, missing.prefix);
     EXPECT_EQ(missing.view.messages, std::vector<std::string>{"File: USER.IN not found"});
     EXPECT_EQ(missing.view.text("Edit3"), "1");
 
     Tables badCount;
-    badCount.state.counts[4] = 1;
+    badCount.state.counts[nuva::User] = 1;
     badCount.dir.write("user.in", crlf({"one"}));
     readUserTable(badCount.state, badCount.profile, badCount.view, badCount.prefix);
     EXPECT_EQ(badCount.view.messages, std::vector<std::string>{"File: USER.IN has error in first line"});
@@ -168,7 +168,7 @@ TEST(UserTable, MessagesNameTheLineAndTheUser) {
 
 TEST(LakeTable, SevenRowsPerLakeAndOneMessageForEveryFailure) {
     Tables t;
-    t.state.counts[3] = 1;
+    t.state.counts[nuva::Lake] = 1;
     t.dir.write("lakes.in", crlf({"lakes", "1 V1", "head", "10.5 0.3", "20 2", "1.5 0.02", "300 0.9", "0.1 0.2",
                                   "0.3 0.4", "0.5 0.6"}));
     readLakeTable(t.state, t.profile, t.view, t.prefix);
@@ -181,7 +181,7 @@ TEST(LakeTable, SevenRowsPerLakeAndOneMessageForEveryFailure) {
 
     for (const char* bytes : {"", "lakes\r\n1 V1\r\nhead\r\n10.5 x\r\n"}) {
         Tables bad;
-        bad.state.counts[3] = 2;
+        bad.state.counts[nuva::Lake] = 2;
         if (*bytes) bad.dir.write("lakes.in", bytes);
         readLakeTable(bad.state, bad.profile, bad.view, bad.prefix);
         EXPECT_EQ(bad.view.messages, std::vector<std::string>{"File \"lakes.in\" is empty in first line"});
@@ -193,7 +193,7 @@ TEST(LakeTable, SevenRowsPerLakeAndOneMessageForEveryFailure) {
 
 TEST(LossTable, CoefficientIsTheProductOfBothValuesInThousandths) {
     Tables t;
-    t.state.counts[7] = 2;
+    t.state.counts[nuva::Losses] = 2;
     t.state.loss[2] = 7;  // from an earlier INPUT
     t.dir.write("losses.in", crlf(join({{"losses"}, record("50 0.2"), record("10 3")})));
     readLossTable(t.state, t.profile, t.view, t.prefix);
@@ -202,7 +202,7 @@ TEST(LossTable, CoefficientIsTheProductOfBothValuesInThousandths) {
     EXPECT_TRUE(t.view.messages.empty());
 
     Tables missing;
-    missing.state.counts[7] = 1;
+    missing.state.counts[nuva::Losses] = 1;
     missing.state.loss[1] = 7;
     readLossTable(missing.state, missing.profile, missing.view, missing.prefix);
     EXPECT_EQ(missing.state.loss[1], 0.0);
@@ -212,7 +212,7 @@ TEST(LossTable, CoefficientIsTheProductOfBothValuesInThousandths) {
 
 TEST(GateTable, EntriesInOrderAndZerosForMissingOnes) {
     Tables t;
-    t.state.counts[9] = 3;
+    t.state.counts[nuva::Gates] = 3;
     t.dir.write("gates.in", crlf({"gates", "1", "head", "0.35 1", "2", "head", "1.5 0.2"}));
     readGateTable(t.state, t.profile, t.view, t.prefix);
     EXPECT_EQ(t.state.friction[1], 0.35);
@@ -222,7 +222,7 @@ TEST(GateTable, EntriesInOrderAndZerosForMissingOnes) {
     EXPECT_TRUE(t.view.messages.empty());
 
     Tables bad;
-    bad.state.counts[9] = 1;
+    bad.state.counts[nuva::Gates] = 1;
     readGateTable(bad.state, bad.profile, bad.view, bad.prefix);
     bad.dir.write("gates.in", crlf({"gates", "1", "head", "0.35 yes"}));
     readGateTable(bad.state, bad.profile, bad.view, bad.prefix);
@@ -277,7 +277,7 @@ TEST(TablePass, ADamagedCountReadsNoMoreRecordsThanTheListingCanHold) {
     t.dir.write("mouth.in", crlf({"mouths"}));
     StepData steps;
     EXPECT_EQ(readTablePass(t.profile.mouthPass, 2000000000, steps, t.prefix).rows.size(), 500u);
-    t.state.counts[4] = 2000000000;
+    t.state.counts[nuva::User] = 2000000000;
     t.dir.write("user.in", crlf({"1"}));
     readUserTable(t.state, t.profile, t.view, t.prefix);
     EXPECT_EQ(t.view.text("Edit3"), "2000000000");
