@@ -38,6 +38,11 @@ std::optional<TextReader> TextReader::open(const std::filesystem::path& file) {
 
 bool TextReader::eoln() const { return eof() || isLineEnd(data_[pos_]); }
 
+bool skipBlankLines(TextReader& in) {
+    while (!in.eof() && in.restOfLineBlank()) in.readLn();
+    return !in.eof();
+}
+
 std::string_view nextToken(std::string_view text, std::size_t& pos) {
     while (pos < text.size() && isSeparator(text[pos])) ++pos;
     std::size_t start = pos;

@@ -56,6 +56,10 @@ private:
     bool failed_ = false;
 };
 
+// Moves past blank lines; true when a record follows. A blank line or the
+// end of the file is never a record.
+bool skipBlankLines(TextReader& in);
+
 // The next free-format token of text from pos: blanks and control characters
 // before it are skipped, and it ends at the next one; pos moves past it.
 // Empty when only separators are left.

@@ -248,4 +248,31 @@ ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& t
     return readNetworkText(*bytes, file.filename().string(), table, editor);
 }
 
+FreeFormatRead readNetworkFreeFormat(std::string_view bytes, std::size_t limit) {
+    FreeFormatRead result;
+    TextReader in{std::string(bytes)};
+    for (int line = 0; line < kHeaderLines && result.headerRead; ++line) {
+        in.readLn();
+        result.headerRead = !in.takeFailure();
+    }
+    if (!result.headerRead) return result;
+    while (skipBlankLines(in)) {
+        const long long number = static_cast<long long>(result.records.size()) + 1;
+        if (result.records.size() == limit) {
+            result.failedRecord = number;
+            break;
+        }
+        ConnectionRecord r;
+        for (int* field : {&r.n, &r.x1, &r.y1, &r.x2, &r.y2, &r.type1, &r.type2, &r.owner1, &r.owner2})
+            *field = in.readInt();
+        in.readLn();
+        if (in.takeFailure()) {
+            result.failedRecord = number;
+            break;
+        }
+        result.records.push_back(r);
+    }
+    return result;
+}
+
 }  // namespace nuva::network

@@ -1,7 +1,8 @@
 #pragma once
 // The network file (klav.out): 15 header lines, then one connection record a
 // line. The creator and the corrector write slightly different records; both
-// read either.
+// read either. The task builders read the same records by another rule (see
+// readNetworkFreeFormat).
 
 #include "network/core/connection_table.h"
 
@@ -51,11 +52,17 @@ struct SplitNames {
 };
 std::optional<SplitNames> splitNames(Editor editor, std::string_view text);
 
-// One record as read: nine integers and up to 100 characters after them.
-struct RecordLine {
+// The nine integers of one record: its number, start x and y, finish x and
+// y, start and finish node type, start and finish owner.
+struct ConnectionRecord {
     int n = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int type1 = 0, type2 = 0, owner1 = 0, owner2 = 0;
+};
+
+// One record as the editors read it: nine integers and up to 100 characters
+// after them (the names).
+struct RecordLine : ConnectionRecord {
     std::string text;
 };
 // nullopt when the line does not begin with nine integers.
@@ -72,12 +79,35 @@ struct ReadResult {
     std::vector<std::string> messages;
 };
 
+// The editors' rule, line by line: a record is one line that begins with nine
+// integers; the names after them are kept. A line that does not is taken as
+// the end of the records, silently, because an editor opens what it can and
+// the user sees the picture. Blank lines and the end of the file make no
+// record.
+//
 // Reads the file into the table. A file that does not open, or that the
-// corrector refuses, leaves the table as it was. Blank lines and the end of
-// the file make no record; a record that cannot be read ends the reading.
+// corrector refuses, leaves the table as it was.
 ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& table, Editor editor);
 // The same from the file's bytes; `fileName` is used in messages.
 ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, ConnectionTable& table,
                            Editor editor);
+
+// What the task builders' rule read: the records up to the first that failed.
+struct FreeFormatRead {
+    bool headerRead = true;  // false: the 15 header lines could not be passed
+    std::vector<ConnectionRecord> records;
+    // 1-based number of the record that could not be read, or of the first
+    // one beyond the limit; 0 when every record was read.
+    long long failedRecord = 0;
+};
+
+// The task builders' rule, free format: the nine integers of a record may
+// run over line ends (a number is sought past blanks and line ends, as for
+// every table the builders read), the rest of the record's last line is
+// skipped, names and all, since the builders take their names from the node
+// listing. A malformed number or a record beyond `limit` ends the reading and
+// is reported, because a model built on part of the network would be wrong.
+// Blank lines and the end of the file make no record.
+FreeFormatRead readNetworkFreeFormat(std::string_view bytes, std::size_t limit);
 
 }  // namespace nuva::network

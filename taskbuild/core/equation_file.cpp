@@ -2,6 +2,8 @@
 
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
+#include "listing_file.h"
+#include "main_files.h"
 
 #include <optional>
 
@@ -349,8 +351,6 @@ const EquationRows& waterEquationRows() {
 
 namespace {
 
-constexpr const char* kStatusEdits[] = {"Edit15", "Edit16", "Edit17", "Edit25", "Edit14", "Edit13", "Edit19", "Edit24"};
-
 CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::string& prefix) {
     EquationContext context;
     context.solveCount = solveCountFromText(view.text("Edit26"), Program::hydtask);
@@ -359,30 +359,25 @@ CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::s
     context.state = &state;
     view.setVisible("Label19", false);
 
-    std::optional<TextReader> in = TextReader::open(taskFile(prefix, "out.out"));
-    if (!in) {
+    std::optional<std::string> listing = readFileBytes(taskFile(prefix, "out.out"));
+    if (!listing) {
         view.message("File \"OUT.OUT\" not found");
         return CommandEnd::Stopped;
     }
     const char* const formatMessage = "File \"OUT.OUT\" has incorrect format in first line";
-    for (int& count : state.counts.byType) count = in->readInt();
-    in->readLn();
-    const bool failed = in->takeFailure();
+    const CountsLine line = readListingCounts(*listing);
+    state.counts = line.counts;
+    const bool failed = !line.sound;
     if (failed) view.message(formatMessage);
-    in.reset();
 
     view.setText("Edit1", "out.out  was read");
     view.setText("Edit12", "");
-    const auto& c = state.counts;
-    const std::pair<const char*, int> counts[] = {{"Edit7", c[Simple]},  {"Edit9", c[Supply]},
-                                                  {"Edit4", c[Lake]},    {"Edit3", c[User]},
-                                                  {"Edit5", c[Mouth]},   {"Edit8", c[Control]},
-                                                  {"Edit6", c[Losses]},  {"Edit2", c[TimeLag]}};
-    for (const auto& [edit, count] : counts) view.setText(edit, std::to_string(count));
+    for (const BoardEdit& count : kCountEdits) view.setText(count.edit, std::to_string(state.counts[count.type]));
     view.setText("Edit10", std::to_string(state.nodeTotal()));
     view.setText("Edit18", "");
     view.setText("Edit11", "");
-    for (const char* edit : kStatusEdits) view.setText(edit, "NOT USE");
+    for (const BoardEdit& status : kStatusEdits) view.setText(status.edit, "NOT USE");
+    for (const char* edit : {"Edit13", "Edit19", "Edit24"}) view.setText(edit, "NOT USE");
     if (failed) {
         view.setText("Edit12", "error in 1 line ");
         view.message(formatMessage);

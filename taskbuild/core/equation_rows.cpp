@@ -1,6 +1,6 @@
 #include "equation_rows.h"
 
-#include "main_files.h"
+#include "listing_file.h"
 
 #include "common/core/pascal_text.h"
 

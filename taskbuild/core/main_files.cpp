@@ -2,6 +2,8 @@
 
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
+#include "network/core/network_file.h"
+#include "steps_file.h"
 
 #include <optional>
 
@@ -84,15 +86,40 @@ std::string numbered(const char* start, long long number, const char* end) {
     return text;
 }
 
-std::optional<TextReader> openTaskFile(const std::string& prefix, std::string_view name) {
-    return TextReader::open(taskFile(prefix, name));
+std::optional<std::string> readTaskFile(const std::string& prefix, std::string_view name) {
+    return readFileBytes(taskFile(prefix, name));
 }
 
-// Moves past blank lines; true when a record follows. A blank line or the
-// end of the file is never a record.
-bool atRecord(TextReader& in) {
-    while (!in.eof() && in.restOfLineBlank()) in.readLn();
-    return !in.eof();
+// A main file failed: its message now, the error note at the count board.
+void report(TaskState& state, TaskView& view, std::string_view message) {
+    view.message(message);
+    state.errorFlag = true;
+}
+
+std::optional<std::string> failureMessage(const StepsRead& read, const MainFileTexts& t) {
+    switch (read.failure) {
+    case StepsFailure::None: break;
+    case StepsFailure::FirstLine: return t.stepsFirstLine;
+    case StepsFailure::StepLine:
+    case StepsFailure::TooMany: return numbered(t.stepsLineStart, read.failedStep, t.stepsLineEnd);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> failureMessage(const network::FreeFormatRead& read, const MainFileTexts& t) {
+    if (!read.headerRead) return t.networkEmpty;
+    if (read.failedRecord > 0) return numbered(t.networkLineStart, read.failedRecord, t.networkLineEnd);
+    return std::nullopt;
+}
+
+std::optional<std::string> failureMessage(const ListingRead& read, const MainFileTexts& t) {
+    switch (read.failure) {
+    case ListingFailure::None: break;
+    case ListingFailure::CountsLine: return t.listingFirstLine;
+    case ListingFailure::TopTable: return t.listingTopTable;
+    case ListingFailure::Record: return numbered(t.listingLineStart, read.failedRecord, t.listingLineEnd);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -104,26 +131,6 @@ const MainFileTexts& mainFileTexts(Program program) {
     case Program::hydtask: break;
     }
     return kHydtask;
-}
-
-std::string internalName(std::string_view rest, std::string_view letters) {
-    rest = rest.substr(0, 100);
-    std::size_t end = rest.find("<>");
-    if (end != std::string_view::npos) rest = rest.substr(0, end);
-    std::string name;
-    for (char c : rest) {
-        bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z' && letters.find(c) != std::string_view::npos);
-        if (keep) name.push_back(c);
-        if (name.size() == static_cast<std::size_t>(kMaxInternalName)) break;
-    }
-    return name;
-}
-
-std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y) {
-    std::vector<const NodeRecord*> found;
-    for (const NodeRecord& node : nodes)
-        if (node.x == x && node.y == y) found.push_back(&node);
-    return found;
 }
 
 double stepCoefficient(double length, int unitCode) {
@@ -157,88 +164,39 @@ void startInput(TaskState& state, Program program, TaskView& view) {
 void readStepFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     const MainFileTexts& t = mainFileTexts(program);
     StepData& steps = state.steps;
-    if (std::optional<TextReader> in = openTaskFile(prefix, "STEPs.IN")) {
-        steps.n = in->readInt();
-        steps.unitCode = in->readInt();
-        in->readLn();
-        if (in->takeFailure()) {
-            view.message(t.stepsFirstLine);
-            state.errorFlag = true;
-        } else {
-            for (int k = 1; k <= steps.n; ++k) {
-                if (k > kMaxSteps) {
-                    // More steps than the tables hold: keep the first 36.
-                    view.message(numbered(t.stepsLineStart, k, t.stepsLineEnd));
-                    state.errorFlag = true;
-                    steps.n = kMaxSteps;
-                    break;
-                }
-                steps.lastLineCode = in->readInt();
-                steps.time[k] = in->readReal();
-                steps.ee[k] = in->readReal();
-                in->readLn();
-                if (in->takeFailure()) {
-                    view.message(numbered(t.stepsLineStart, k, t.stepsLineEnd));
-                    state.errorFlag = true;
-                    break;
-                }
-            }
+    if (std::optional<std::string> bytes = readTaskFile(prefix, "STEPs.IN")) {
+        const StepsRead read = readSteps(*bytes, kMaxSteps);
+        steps.n = read.count;
+        steps.unitCode = read.unitCode;
+        int k = 0;
+        for (const StepLine& line : read.lines) {
+            ++k;
+            steps.lastLineCode = line.lineCode;
+            steps.time[static_cast<std::size_t>(k)] = line.length;
+            steps.ee[static_cast<std::size_t>(k)] = line.evaporation;
         }
+        if (std::optional<std::string> message = failureMessage(read, t)) report(state, view, *message);
     } else {
-        view.message(t.stepsNotFound);
-        state.errorFlag = true;
+        report(state, view, t.stepsNotFound);
     }
 
-    // A step count beyond the tables (a failed first line) is kept within them.
+    // A step count beyond the tables (too many steps, a failed first line)
+    // is kept within them.
     if (steps.n > kMaxSteps) steps.n = kMaxSteps;
     if (steps.n > 1) view.setText("Edit19", kStepsEnough);
     else if (steps.n < 1) view.setText("Edit19", kStepsNotEnough);
     for (int k = 1; k <= steps.n; ++k) steps.time[k] = stepCoefficient(steps.time[k], steps.unitCode);
 }
 
-void readNetworkFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+void readConnections(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     const MainFileTexts& t = mainFileTexts(program);
     state.connections.clear();
-    if (std::optional<TextReader> in = openTaskFile(prefix, "KLAV.out")) {
-        bool header = true;
-        for (int line = 0; line < 15 && header; ++line) {
-            in->readLn();
-            header = !in->takeFailure();
-        }
-        if (!header) {
-            view.message(t.networkEmpty);
-            state.errorFlag = true;
-        } else {
-            while (atRecord(*in)) {
-                const long long j = static_cast<long long>(state.connections.size()) + 1;
-                if (state.connections.size() == static_cast<std::size_t>(kMaxConnections)) {
-                    // The table is full: a longer file is refused from here on.
-                    view.message(numbered(t.networkLineStart, j, t.networkLineEnd));
-                    state.errorFlag = true;
-                    break;
-                }
-                ConnectionRecord r;
-                r.n = in->readInt();
-                r.x1 = in->readInt();
-                r.y1 = in->readInt();
-                r.x2 = in->readInt();
-                r.y2 = in->readInt();
-                r.type1 = in->readInt();
-                r.type2 = in->readInt();
-                r.owner1 = in->readInt();
-                r.owner2 = in->readInt();
-                in->readLn();
-                if (in->takeFailure()) {
-                    view.message(numbered(t.networkLineStart, j, t.networkLineEnd));
-                    state.errorFlag = true;
-                    break;
-                }
-                state.connections.push_back(r);
-            }
-        }
+    if (std::optional<std::string> bytes = readTaskFile(prefix, "KLAV.out")) {
+        network::FreeFormatRead read = network::readNetworkFreeFormat(*bytes, kMaxConnections);
+        state.connections = std::move(read.records);
+        if (std::optional<std::string> message = failureMessage(read, t)) report(state, view, *message);
     } else {
-        view.message(t.networkNotFound);
-        state.errorFlag = true;
+        report(state, view, t.networkNotFound);
     }
     view.setText("Edit1", t.networkRead);
 }
@@ -246,52 +204,15 @@ void readNetworkFile(TaskState& state, Program program, TaskView& view, const st
 void readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     const MainFileTexts& t = mainFileTexts(program);
     state.nodes.clear();
-    std::optional<TextReader> in = openTaskFile(prefix, "out.out");
-    if (!in) {
-        view.message(t.listingNotFound);
-        state.errorFlag = true;
+    if (std::optional<std::string> bytes = readTaskFile(prefix, "out.out")) {
+        ListingRead read = readListing(*bytes, t.nameLetters, kMaxNodes);
+        state.counts = read.counts.counts;
+        // The board's total, in the width it has always had.
+        if (read.counts.sound) state.total = static_cast<int>(state.counts.sum());
+        state.nodes = std::move(read.nodes);
+        if (std::optional<std::string> message = failureMessage(read, t)) report(state, view, *message);
     } else {
-        for (int& count : state.counts.byType) count = in->readInt();
-        in->readLn();
-        if (in->takeFailure()) {
-            view.message(t.listingFirstLine);
-            state.errorFlag = true;
-        } else {
-            int total = 0;
-            for (int count : state.counts.byType) total += count;
-            state.total = total;
-            in->readLn();
-            if (in->takeFailure()) {
-                view.message(t.listingTopTable);
-                state.errorFlag = true;
-            } else {
-                while (atRecord(*in)) {
-                    const long long c = static_cast<long long>(state.nodes.size()) + 1;
-                    if (state.nodes.size() == static_cast<std::size_t>(kMaxNodes)) {
-                        // The table is full: a longer file is refused from here on.
-                        view.message(numbered(t.listingLineStart, c, t.listingLineEnd));
-                        state.errorFlag = true;
-                        break;
-                    }
-                    NodeRecord r;
-                    r.n = in->readInt();
-                    r.x = in->readInt();
-                    r.y = in->readInt();
-                    r.type = in->readInt();
-                    r.owner = in->readInt();
-                    r.number = in->readInt();
-                    std::string rest = in->readRestOfLine();
-                    in->readLn();
-                    if (in->takeFailure()) {
-                        view.message(numbered(t.listingLineStart, c, t.listingLineEnd));
-                        state.errorFlag = true;
-                        break;
-                    }
-                    r.name = internalName(rest, t.nameLetters);
-                    state.nodes.push_back(std::move(r));
-                }
-            }
-        }
+        report(state, view, t.listingNotFound);
     }
     view.setText("Edit1", t.listingRead);
     view.setText("Edit12", "");
@@ -299,14 +220,11 @@ void readListingFile(TaskState& state, Program program, TaskView& view, const st
 
 void showCountBoard(const TaskState& state, Program program, TaskView& view) {
     const MainFileTexts& t = mainFileTexts(program);
-    const auto& c = state.counts;
-    view.setText("Edit7", std::to_string(c[Simple]));
-    view.setText("Edit8", std::to_string(c[Control]));
+    view.setText("Edit7", std::to_string(state.counts[Simple]));
+    view.setText("Edit8", std::to_string(state.counts[Control]));
     view.setText("Edit10", std::to_string(state.nodeTotal()));
-
-    struct Status { const char* edit; int count; };
-    const Status statuses[] = {{"Edit15", c[User]}, {"Edit16", c[Mouth]}, {"Edit17", c[Simple]}, {"Edit25", c[Control]}, {"Edit14", c[Supply]}};
-    for (const Status& s : statuses) view.setText(s.edit, s.count > 0 ? kEnough : std::string_view(t.notEnough));
+    for (const BoardEdit& status : kStatusEdits)
+        view.setText(status.edit, state.counts[status.type] > 0 ? kEnough : std::string_view(t.notEnough));
 
     if (state.nodeTotal() > t.simpleNetBound) view.setText("Edit13", kEnough);
     else if (state.nodeTotal() < t.simpleNetBound) view.setText("Edit13", kNetTooSimple);
@@ -319,7 +237,7 @@ void showCountBoard(const TaskState& state, Program program, TaskView& view) {
 
 void readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     readStepFile(state, program, view, prefix);
-    readNetworkFile(state, program, view, prefix);
+    readConnections(state, program, view, prefix);
     readListingFile(state, program, view, prefix);
     showCountBoard(state, program, view);
     // The note has told of the failures; the table stage starts afresh.

@@ -2,6 +2,7 @@
 // First stage of INPUT: the time-step file, the network file and the node
 // listing, and the count board.
 
+#include "listing_file.h"
 #include "task_data.h"
 #include "task_view.h"
 
@@ -45,14 +46,18 @@ inline constexpr std::string_view kNetTooSimple = " NET TOO SIMPLE";
 inline constexpr std::string_view kStepsEnough = "   enough ";
 inline constexpr std::string_view kStepsNotEnough = "not enough";
 
-// The internal name of a listing node from the rest of its line: the text
-// before the first "<>", only its digits and the given capital letters kept,
-// at most 40 characters.
-std::string internalName(std::string_view restOfLine, std::string_view letters);
-
-// The nodes at a point: every node whose x and y equal the point's, in
-// listing order.
-std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y);
+// A control of the count board that shows something of one node type.
+struct BoardEdit {
+    std::string_view edit;
+    NodeType type;
+};
+// Each node type's count (the gates have none).
+inline constexpr BoardEdit kCountEdits[] = {{"Edit7", Simple}, {"Edit9", Supply}, {"Edit4", Lake},
+                                            {"Edit3", User},   {"Edit5", Mouth},  {"Edit8", Control},
+                                            {"Edit6", Losses}, {"Edit2", TimeLag}};
+// "enough" or "not enough" by a node type's count.
+inline constexpr BoardEdit kStatusEdits[] = {
+    {"Edit15", User}, {"Edit16", Mouth}, {"Edit17", Simple}, {"Edit25", Control}, {"Edit14", Supply}};
 
 // Step length in days (hours for unit code 4) to the step coefficient in
 // 10^6 s; other unit codes leave the value as read.
@@ -65,9 +70,10 @@ void startInput(TaskState& state, Program program, TaskView& view);
 // error flag is clear again afterwards.
 void readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 
-// The three readers one by one (each sets state.errorFlag on a failure).
+// The three files one by one into the state: each shows its failure's
+// message and sets state.errorFlag.
 void readStepFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
-void readNetworkFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+void readConnections(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 void readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 // The count board, and the error note when a reader failed.
 void showCountBoard(const TaskState& state, Program program, TaskView& view);

@@ -1,6 +1,6 @@
 #include "model_blocks.h"
 
-#include "main_files.h"
+#include "listing_file.h"
 
 #include <algorithm>
 

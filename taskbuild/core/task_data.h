@@ -4,6 +4,7 @@
 // and the like are 1-based as in the files; element 0 is unused.
 
 #include "common/core/node_type.h"
+#include "network/core/network_file.h"
 
 #include <array>
 #include <string>
@@ -31,9 +32,7 @@ struct StepData {
     std::array<double, kMaxSteps + 1> ee{};    // evaporation per step
 };
 
-struct ConnectionRecord {
-    int n = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, type1 = 0, type2 = 0, owner1 = 0, owner2 = 0;
-};
+using ConnectionRecord = network::ConnectionRecord;
 
 struct NodeRecord {
     int n = 0, x = 0, y = 0, type = 0, owner = 0, number = 0;

@@ -24,7 +24,7 @@ struct Work {
         startInput(state, p, view);
         readStepFile(state, p, view, prefix);
     }
-    void network(Program p = Program::hydtask) { readNetworkFile(state, p, view, prefix); }
+    void network(Program p = Program::hydtask) { readConnections(state, p, view, prefix); }
     void listing(Program p = Program::hydtask) { readListingFile(state, p, view, prefix); }
 };
 

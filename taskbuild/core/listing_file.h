@@ -1,0 +1,60 @@
+#pragma once
+// The node listing (out.out) the network editors write: a first line with
+// the nine node counts C1..C9 (and a total the builders do not read), a
+// table head, then one line per node: number, x, y, type, owner, number of
+// its type, and its names.
+
+#include "task_data.h"
+
+#include "common/core/node_type.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nuva {
+class TextReader;
+}
+
+namespace nuva::taskbuild {
+
+// The counts of the first line, as read also when a number failed.
+struct CountsLine {
+    NodeCounts counts;
+    bool sound = true;
+};
+
+// Reads the first line from where the reader stands and passes its end.
+CountsLine readCountsLine(TextReader& in);
+// The first line of the file's bytes.
+CountsLine readListingCounts(std::string_view bytes);
+
+enum class ListingFailure {
+    None,
+    CountsLine,  // a count is no number
+    TopTable,    // the table head could not be passed
+    Record,      // node `failedRecord` could not be read, or lies beyond the table
+};
+
+struct ListingRead {
+    CountsLine counts;
+    std::vector<NodeRecord> nodes;  // up to the failed record
+    ListingFailure failure = ListingFailure::None;
+    long long failedRecord = 0;  // 1-based
+};
+
+// Reads the file's bytes: at most maxNodes nodes, their internal names kept
+// with the given capital letters (see internalName). Blank lines and the end
+// of the file make no record.
+ListingRead readListing(std::string_view bytes, std::string_view nameLetters, std::size_t maxNodes);
+
+// The internal name of a listing node from the rest of its line: the text
+// before the first "<>", only its digits and the given capital letters kept,
+// at most 40 characters.
+std::string internalName(std::string_view restOfLine, std::string_view letters);
+
+// The nodes at a point: every node whose x and y equal the point's, in
+// listing order.
+std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y);
+
+}  // namespace nuva::taskbuild
