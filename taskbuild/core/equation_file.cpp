@@ -4,13 +4,14 @@
 #include "common/core/pascal_text.h"
 #include "listing_file.h"
 #include "main_files.h"
+#include "task_profile.h"
 
 #include <optional>
 
 namespace nuva::taskbuild {
 
 int solveCountFromText(std::string_view text, Program program) {
-    text = text.substr(0, program == Program::powtask ? 15 : 20);
+    text = text.substr(0, taskProfile(program).equations.solveCountWidth);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     std::optional<std::int32_t> value = parseInteger(text);
     if (!value) return 1;
@@ -351,9 +352,9 @@ const EquationRows& waterEquationRows() {
 
 namespace {
 
-CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::string& prefix) {
+CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     EquationContext context;
-    context.solveCount = solveCountFromText(view.text("Edit26"), Program::hydtask);
+    context.solveCount = solveCountFromText(view.text("Edit26"), program);
     context.additional = view.isChecked("CheckBox1");
     context.prefix = prefix;
     context.state = &state;
@@ -384,7 +385,7 @@ CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::s
     }
 
     context.counts = state.counts;
-    std::string bytes = emitEquationRows(waterEquationRows(), context);
+    std::string bytes = emitEquationRows(taskProfile(program).equations.rows(), context);
     if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, "equation"), bytes)) {
         view.errorMessage(*error);
         return CommandEnd::Failed;
@@ -396,12 +397,8 @@ CommandEnd writeWaterEquationFile(TaskState& state, TaskView& view, const std::s
 }  // namespace
 
 CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
-    switch (program) {
-    case Program::hydtask: return writeWaterEquationFile(state, view, prefix);
-    case Program::saltask:
-    case Program::powtask: break;  // the salinity and water-energy files have rows of their own, not here yet
-    }
-    return CommandEnd::Completed;
+    if (!taskProfile(program).equations.rows) return CommandEnd::Completed;
+    return writeRowsFile(state, program, view, prefix);
 }
 
 }  // namespace nuva::taskbuild

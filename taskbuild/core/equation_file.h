@@ -8,8 +8,8 @@
 
 namespace nuva::taskbuild {
 
-// The repeat-solver count from the text of Edit26: its first 20 characters
-// (15 in powtask) as one integer, leading blanks and a sign allowed, "$" for
+// The repeat-solver count from the text of Edit26: its first characters (the
+// profile's solve-count width) as one integer, leading blanks and a sign allowed, "$" for
 // hexadecimal; a value beyond the signed 32-bit range or any other text
 // gives 1.
 int solveCountFromText(std::string_view text, Program program);

@@ -11,75 +11,6 @@ namespace nuva::taskbuild {
 
 namespace {
 
-constexpr MainFileTexts kHydtask{
-    "File: STEPS.IN not found",
-    "File: STEPS.IN has incorrect format in first line",
-    "File: STEPS.IN has incorrect format in line ",
-    " and below ",
-    "File: KLAV.OUT not found",
-    "File: KLAV.OUT is empty",
-    "File: KLAV.OUT has incorrect format in line ",
-    " and below ",
-    "File: KLAV.OUT was read",
-    "File: OUT.OUT not found",
-    "File: OUT.OUT has incorrect format in first line",
-    "File: OUT.OUT has incorrect format in top table",
-    "File: OUT.OUT has incorrect format in ",
-    " table line and below ",
-    "Main files were read",
-    "In files: STEPS.IN, KLAV.OUT, OUT.OUT exist errors",
-    "and all actions will be stoped",
-    "  not enough     ",
-    "CGIKPRTUV",
-    5,
-};
-
-constexpr MainFileTexts kSaltask{
-    "File \"STEPs.IN\"  not found",
-    "File \"STEPs.IN\"  has incorrect format in first line",
-    "File \"STEPs.IN\"  has incorrect format in ",
-    " line and below ",
-    "File \"klav.out\"  not found",
-    "File \"KLAV.OUT\"  is EMPTY",
-    "File \"KLAV.OUT\"  has incorrect format in ",
-    " line and below ",
-    "klav.out read",
-    "File \"OUT.OUT\"  not found",
-    "File \"OUT.OUT\" has incorrect format in first line",
-    "File \"OUT.OUT\" has incorrect format in top table",
-    "File \"OUT.OUT\"  has incorrect format in ",
-    " table line and below ",
-    "main files read",
-    "In files \"steps.in \",\"klav.out\",\"out.out\" exist errors",
-    "and  all actions  will be stop",
-    "  not  enough     ",
-    "CIKPRTUV",
-    2,
-};
-
-constexpr MainFileTexts kPowtask{
-    "File: STEPS.IN not found",
-    "File: STEPs.IN has incorrect format in first line",
-    "File: STEPS.IN has incorrect format in ",
-    " line and below ",
-    "File: KLAV.OUT not found",
-    "File: KLAV.OUT is empty",
-    "File: KLAV.OUT has incorrect format in ",
-    " line and below ",
-    "File: \"klav.out\" was read",
-    "File: OUT.OUT not found",
-    "File: OUT.OUT has incorrect format in first line",
-    "File: OUT.OUT has incorrect format in top table",
-    "File: OUT.OUT has incorrect format in ",
-    " table line and below ",
-    "main files were read",
-    "In files \"steps.in \",\"klav.out\",\"out.out\" exist errors",
-    "and all actions will be stopped",
-    "  not  enough     ",
-    "CIKPRTUV",
-    5,
-};
-
 std::string numbered(const char* start, long long number, const char* end) {
     std::string text = std::string(start) + std::to_string(number) + end;
     if (text.size() > 100) text.resize(100);
@@ -124,14 +55,7 @@ std::optional<std::string> failureMessage(const ListingRead& read, const MainFil
 
 }  // namespace
 
-const MainFileTexts& mainFileTexts(Program program) {
-    switch (program) {
-    case Program::saltask: return kSaltask;
-    case Program::powtask: return kPowtask;
-    case Program::hydtask: break;
-    }
-    return kHydtask;
-}
+const MainFileTexts& mainFileTexts(Program program) { return taskProfile(program).texts; }
 
 double stepCoefficient(double length, int unitCode) {
     switch (unitCode) {
@@ -154,10 +78,9 @@ void startInput(TaskState& state, Program program, TaskView& view) {
         state.steps.ee[k] = 0.0;
         state.steps.time[k] = 1.0;
     }
-    // The salinity task goes on with 36 one-day steps when steps.in is missing.
-    if (program == Program::saltask) {
-        state.steps.n = kMaxSteps;
-        state.steps.unitCode = 1;
+    if (const std::optional<StepPreset>& preset = taskProfile(program).input.presetSteps) {
+        state.steps.n = preset->count;
+        state.steps.unitCode = preset->unitCode;
     }
 }
 

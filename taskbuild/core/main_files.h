@@ -4,6 +4,7 @@
 
 #include "listing_file.h"
 #include "task_data.h"
+#include "task_profile.h"
 #include "task_view.h"
 
 #include <string>
@@ -12,32 +13,7 @@
 
 namespace nuva::taskbuild {
 
-// The texts the three builders show for the main files; they differ in
-// wording only. A message "with a number" is start + number + end, cut to
-// 100 characters.
-struct MainFileTexts {
-    const char* stepsNotFound;
-    const char* stepsFirstLine;
-    const char* stepsLineStart;
-    const char* stepsLineEnd;
-    const char* networkNotFound;
-    const char* networkEmpty;
-    const char* networkLineStart;
-    const char* networkLineEnd;
-    const char* networkRead;  // Edit1
-    const char* listingNotFound;
-    const char* listingFirstLine;
-    const char* listingTopTable;
-    const char* listingLineStart;
-    const char* listingLineEnd;
-    const char* listingRead;  // Edit1
-    const char* noteLine1;    // Label17
-    const char* noteLine2;    // Label18
-    const char* notEnough;    // count-board status
-    const char* nameLetters;  // capital letters kept in internal names (with the digits)
-    int simpleNetBound;       // Edit13: enough above it, NET TOO SIMPLE below it
-};
-
+// The profile's texts of the main files.
 const MainFileTexts& mainFileTexts(Program program);
 
 // Count-board status texts shared by the three builders.

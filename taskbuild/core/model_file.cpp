@@ -152,7 +152,7 @@ BlockEnd gateArcs(ModelContext& m) {
 
 BlockEnd arcCountBoard(ModelContext& m) {
     m.view.setText("Edit11", number(m.arcs));
-    m.view.setText("Edit24", m.arcs > 0 ? "   enough     " : mainFileTexts(m.profile.program).notEnough);
+    m.view.setText("Edit24", m.arcs > 0 ? "   enough     " : m.profile.arcsNotEnough);
     return BlockEnd::Next;
 }
 

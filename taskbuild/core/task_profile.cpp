@@ -1,5 +1,6 @@
 #include "task_profile.h"
 
+#include "equation_file.h"
 #include "model_file.h"
 
 namespace nuva::taskbuild {
@@ -9,6 +10,46 @@ namespace {
 TaskProfile waterProfile() {
     TaskProfile p;
     p.program = Program::hydtask;
+    p.texts = {
+        .stepsNotFound = "File: STEPS.IN not found",
+        .stepsFirstLine = "File: STEPS.IN has incorrect format in first line",
+        .stepsLineStart = "File: STEPS.IN has incorrect format in line ",
+        .stepsLineEnd = " and below ",
+        .networkNotFound = "File: KLAV.OUT not found",
+        .networkEmpty = "File: KLAV.OUT is empty",
+        .networkLineStart = "File: KLAV.OUT has incorrect format in line ",
+        .networkLineEnd = " and below ",
+        .networkRead = "File: KLAV.OUT was read",
+        .listingNotFound = "File: OUT.OUT not found",
+        .listingFirstLine = "File: OUT.OUT has incorrect format in first line",
+        .listingTopTable = "File: OUT.OUT has incorrect format in top table",
+        .listingLineStart = "File: OUT.OUT has incorrect format in ",
+        .listingLineEnd = " table line and below ",
+        .listingRead = "Main files were read",
+        .noteLine1 = "In files: STEPS.IN, KLAV.OUT, OUT.OUT exist errors",
+        .noteLine2 = "and all actions will be stoped",
+        .notEnough = "  not enough     ",
+        .nameLetters = "CGIKPRTUV",
+        .simpleNetBound = 5,
+    };
+    p.window = {
+        .caption = "NUVA Program - WATER TASK CREATION MODULE",
+        .width = 603,
+        .height = 505,
+        .boardLabels = {"Time Lag Nodes", "User Nodes", "Lake Nodes", "Mouth Nodes", "Loss Nodes", "Simple Nodes",
+                        "Control Nodes", "Supply Nodes", "TOTAL  NODES"},
+        .repeatLabel = "repeat solver",
+        .upDownMin = 1,
+        .upDownMax = 10,
+        .repeatReadOnly = false,
+        .locationNotFound = "File: \"location.in\" not found",
+        .locationIncorrect = "File: \"location.in\" has incorrect format",
+        .startupRow = folders::Program::hydtask,
+        .helpCaption = "Help for Water Model Build Module",
+        .credits = "NUVA Program - water task creation module\nWater allocation in a shared river basin",
+    };
+    p.equations = {.solveCountWidth = 20, .rows = waterEquationRows};
+    p.arcsNotEnough = p.texts.notEnough;
 
     p.lagNotFound = "File: LAGTIME.IN not found";
     p.lagEmpty = "File: LAGTIME.IN is empty";
@@ -64,15 +105,121 @@ TaskProfile waterProfile() {
     return p;
 }
 
+// The salinity and water-energy builders: their own texts and windows; their
+// model and equation files are the water task's until they are built.
+TaskProfile salinityProfile() {
+    TaskProfile p = waterProfile();
+    p.program = Program::saltask;
+    p.texts = {
+        .stepsNotFound = "File \"STEPs.IN\"  not found",
+        .stepsFirstLine = "File \"STEPs.IN\"  has incorrect format in first line",
+        .stepsLineStart = "File \"STEPs.IN\"  has incorrect format in ",
+        .stepsLineEnd = " line and below ",
+        .networkNotFound = "File \"klav.out\"  not found",
+        .networkEmpty = "File \"KLAV.OUT\"  is EMPTY",
+        .networkLineStart = "File \"KLAV.OUT\"  has incorrect format in ",
+        .networkLineEnd = " line and below ",
+        .networkRead = "klav.out read",
+        .listingNotFound = "File \"OUT.OUT\"  not found",
+        .listingFirstLine = "File \"OUT.OUT\" has incorrect format in first line",
+        .listingTopTable = "File \"OUT.OUT\" has incorrect format in top table",
+        .listingLineStart = "File \"OUT.OUT\"  has incorrect format in ",
+        .listingLineEnd = " table line and below ",
+        .listingRead = "main files read",
+        .noteLine1 = "In files \"steps.in \",\"klav.out\",\"out.out\" exist errors",
+        .noteLine2 = "and  all actions  will be stop",
+        .notEnough = "  not  enough     ",
+        .nameLetters = "CIKPRTUV",
+        .simpleNetBound = 2,
+    };
+    p.window = {
+        .caption = "MODUL FOR BUILDING SALINITY TASK ",
+        .width = 998,
+        .height = 743,
+        .boardLabels = {"Time lag nodes", "User nodes", "Lake nodes", "Mouth nodes", "Loss nodes", "Simple nodes",
+                        "Control nodes", "Supply nodes", "Total Nodes"},
+        .repeatLabel = "solver repeating",
+        .upDownMin = 0,
+        .upDownMax = 100,
+        .repeatReadOnly = true,
+        .locationNotFound = "File \"location.in\" not found",
+        .locationIncorrect = "File \"location.in\" has incorrect format",
+        .startupRow = folders::Program::saltask,
+        .helpAtStart = false,
+        .equationsFirst = true,
+        .helpCaption = "HELP FOR SALINITY MODULE",
+        .credits = "NUVA Program - salinity task creation module\n"
+                   "Water and salinity allocation in a shared river basin",
+    };
+    // Without steps.in the salinity task goes on with 36 one-day steps.
+    p.input.presetSteps = StepPreset{.count = kMaxSteps, .unitCode = 1};
+    p.equations.rows = nullptr;  // the salinity equation file has rows of its own, not here yet
+    return p;
+}
+
+TaskProfile energyProfile() {
+    TaskProfile p = waterProfile();
+    p.program = Program::powtask;
+    p.texts = {
+        .stepsNotFound = "File: STEPS.IN not found",
+        .stepsFirstLine = "File: STEPs.IN has incorrect format in first line",
+        .stepsLineStart = "File: STEPS.IN has incorrect format in ",
+        .stepsLineEnd = " line and below ",
+        .networkNotFound = "File: KLAV.OUT not found",
+        .networkEmpty = "File: KLAV.OUT is empty",
+        .networkLineStart = "File: KLAV.OUT has incorrect format in ",
+        .networkLineEnd = " line and below ",
+        .networkRead = "File: \"klav.out\" was read",
+        .listingNotFound = "File: OUT.OUT not found",
+        .listingFirstLine = "File: OUT.OUT has incorrect format in first line",
+        .listingTopTable = "File: OUT.OUT has incorrect format in top table",
+        .listingLineStart = "File: OUT.OUT has incorrect format in ",
+        .listingLineEnd = " table line and below ",
+        .listingRead = "main files were read",
+        .noteLine1 = "In files \"steps.in \",\"klav.out\",\"out.out\" exist errors",
+        .noteLine2 = "and all actions will be stopped",
+        .notEnough = "  not  enough     ",
+        .nameLetters = "CIKPRTUV",
+        .simpleNetBound = 5,
+    };
+    p.window = {
+        .caption = "NUVA Program - ENERGY MODEL BUILD MODULE",
+        .width = 999,
+        .height = 748,
+        .boardLabels = {"Time lag nodes", "User nodes", "Lake nodes", "Mouth nodes", "Loss nodes", "Simple nodes",
+                        "Control nodes", "Supply nodes", "Total Nodes"},
+        .repeatLabel = "solver repeating",
+        .upDownMin = 1,
+        .upDownMax = 10,
+        .repeatReadOnly = false,
+        .locationNotFound = "File: location.in not found",
+        .locationIncorrect = "File: location.in has incorrect format",
+        .startupRow = folders::Program::powtask,
+        .additionalText = "addtitional equation",
+        .additionalName = "CheckBox2",
+        .linkBox = true,
+        .readsOwnerCount = true,
+        .helpCaption = "HELP for ENERGY BUILD MODULE",
+        .helpFilesNote = "\n\nPrice and demand files money.in, demand.in",
+        .credits = "NUVA Program - water-energy task creation module\n"
+                   "Water and energy allocation in a shared river basin",
+    };
+    p.equations = {.solveCountWidth = 15, .rows = nullptr};  // rows of its own, not here yet
+    return p;
+}
+
 }  // namespace
 
 const TaskProfile& taskProfile(Program program) {
     static const TaskProfile water = waterProfile();
-    // saltask and powtask add their profiles with their model files.
+    static const TaskProfile salinity = salinityProfile();
+    static const TaskProfile energy = energyProfile();
     switch (program) {
-    case Program::hydtask:
-    default: return water;
+    case Program::saltask: return salinity;
+    case Program::powtask: return energy;
+    case Program::hydtask: break;
     }
+    return water;
 }
 
 }  // namespace nuva::taskbuild

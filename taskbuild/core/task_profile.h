@@ -1,18 +1,23 @@
 #pragma once
-// What sets one task builder's INPUT apart from another's once the main files
-// are read: the wording of its table messages, the table columns it takes,
-// and its model file as a list of blocks. The water task's profile is the
-// reference; the salinity and water-energy builders change a few entries and
-// add a few blocks of their own.
+// Everything that sets one task builder apart from another, in named parts:
+// the texts of the main files, the window, the start of INPUT, the model
+// file (table messages, table columns, blocks) and the equation file. The
+// water task's profile is the reference; the salinity and water-energy
+// builders change a few entries and add a few blocks of their own.
 
 #include "task_data.h"
 
+#include "folders/core/startup.h"
+
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace nuva::taskbuild {
 
 struct ModelContext;
+struct EquationRow;
 
 // How a block ends: go on, stop the command (its own "model creation
 // impossible " stops), or fail with an error box.
@@ -36,8 +41,73 @@ struct TablePass {
     int skipAfter = 0;        // lines skipped after the step lines
 };
 
-struct TaskProfile {
-    Program program = Program::hydtask;
+// The texts the builders show for the main files; they differ in wording
+// only. A message "with a number" is start + number + end, cut to 100
+// characters.
+struct MainFileTexts {
+    const char* stepsNotFound = "";
+    const char* stepsFirstLine = "";
+    const char* stepsLineStart = "";
+    const char* stepsLineEnd = "";
+    const char* networkNotFound = "";
+    const char* networkEmpty = "";
+    const char* networkLineStart = "";
+    const char* networkLineEnd = "";
+    const char* networkRead = "";  // Edit1
+    const char* listingNotFound = "";
+    const char* listingFirstLine = "";
+    const char* listingTopTable = "";
+    const char* listingLineStart = "";
+    const char* listingLineEnd = "";
+    const char* listingRead = "";  // Edit1
+    const char* noteLine1 = "";    // Label17
+    const char* noteLine2 = "";    // Label18
+    const char* notEnough = "";    // count-board status
+    const char* nameLetters = "";  // capital letters kept in internal names (with the digits)
+    int simpleNetBound = 0;        // Edit13: enough above it, NET TOO SIMPLE below it
+};
+
+// The main window (TForm1) and its help window (TForm2).
+struct WindowDesign {
+    const char* caption = "";
+    int width = 603, height = 505;
+    std::array<const char*, 9> boardLabels{};  // time lag, user, lake, mouth, loss, simple, control, supply, total
+    const char* repeatLabel = "";
+    int upDownMin = 1, upDownMax = 10;
+    bool repeatReadOnly = false;
+    const char* locationNotFound = "";
+    const char* locationIncorrect = "";
+    folders::Program startupRow = folders::Program::hydtask;
+    const char* additionalText = "additional equation";  // the additional-equation tick box
+    const char* additionalName = "CheckBox1";
+    bool linkBox = false;          // " Connect water and energy" (CheckBox1) on the count board
+    bool readsOwnerCount = false;  // how_many.own at start
+    bool helpAtStart = true;       // the help window is made (hidden) at start
+    bool equationsFirst = false;   // ALL MODEL runs EQUATIONS before INPUT
+    const char* helpCaption = "";
+    const char* helpFilesNote = "";  // added to the help window's list of files
+    const char* credits = "";        // ABOUT
+};
+
+// The start of INPUT.
+struct StepPreset {
+    int count = 0;
+    int unitCode = 0;
+};
+struct InputStart {
+    // The steps INPUT goes on with when steps.in cannot be read.
+    std::optional<StepPreset> presetSteps;
+};
+
+// The equation file.
+struct EquationSettings {
+    std::size_t solveCountWidth = 20;  // characters of Edit26 read as the repeat-solver count
+    // The rows of the file; none: EQUATIONS writes nothing yet.
+    const std::vector<EquationRow>& (*rows)() = nullptr;
+};
+
+// The model file: table messages, table columns and blocks.
+struct ModelSettings {
 
     // Time-lag table.
     std::string lagNotFound, lagEmpty, lagCountNote1, lagCountNote2, lagCheck;
@@ -64,10 +134,19 @@ struct TaskProfile {
     std::string udpDeclaration;        // the conec_UDP declaration line
     bool tableStageTexts = true;       // supl and reqr show their stage after each group
     TablePass supplyPass, userPass, mouthPass;
+    std::string arcsNotEnough;         // Edit24 when set duga is empty
     std::vector<ModelBlock> blocks;    // in the order of the file
 };
 
-// The profile of a program's INPUT.
+struct TaskProfile : ModelSettings {
+    Program program = Program::hydtask;
+    MainFileTexts texts;
+    WindowDesign window;
+    InputStart input;
+    EquationSettings equations;
+};
+
+// The profile of a program.
 const TaskProfile& taskProfile(Program program);
 
 }  // namespace nuva::taskbuild

@@ -5,6 +5,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/up_down.h"
 #include "folders/core/startup.h"
+#include "taskbuild/core/task_profile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,57 +23,6 @@
 namespace nuva::taskbuild {
 
 namespace {
-
-struct Design {
-    const char* caption;
-    int width, height;
-    std::array<const char*, 9> boardLabels;  // time lag, user, lake, mouth, loss, simple, control, supply, total
-    const char* repeatLabel;
-    int upDownMin, upDownMax;
-    bool repeatReadOnly;
-    const char* locationNotFound;
-    const char* locationIncorrect;
-    folders::Program startupRow;
-};
-
-const Design& designOf(Program p) {
-    static const Design hyd{
-        "NUVA Program - WATER TASK CREATION MODULE", 603, 505,
-        {"Time Lag Nodes", "User Nodes", "Lake Nodes", "Mouth Nodes", "Loss Nodes", "Simple Nodes",
-         "Control Nodes", "Supply Nodes", "TOTAL  NODES"},
-        "repeat solver", 1, 10, false,
-        "File: \"location.in\" not found", "File: \"location.in\" has incorrect format",
-        folders::Program::hydtask};
-    static const Design sal{
-        "MODUL FOR BUILDING SALINITY TASK ", 998, 743,
-        {"Time lag nodes", "User nodes", "Lake nodes", "Mouth nodes", "Loss nodes", "Simple nodes",
-         "Control nodes", "Supply nodes", "Total Nodes"},
-        "solver repeating", 0, 100, true,
-        "File \"location.in\" not found", "File \"location.in\" has incorrect format",
-        folders::Program::saltask};
-    static const Design pow{
-        "NUVA Program - ENERGY MODEL BUILD MODULE", 999, 748,
-        {"Time lag nodes", "User nodes", "Lake nodes", "Mouth nodes", "Loss nodes", "Simple nodes",
-         "Control nodes", "Supply nodes", "Total Nodes"},
-        "solver repeating", 1, 10, false,
-        "File: location.in not found", "File: location.in has incorrect format",
-        folders::Program::powtask};
-    switch (p) {
-    case Program::saltask: return sal;
-    case Program::powtask: return pow;
-    case Program::hydtask: break;
-    }
-    return hyd;
-}
-
-const char* helpCaption(Program p) {
-    switch (p) {
-    case Program::saltask: return "HELP FOR SALINITY MODULE";
-    case Program::powtask: return "HELP for ENERGY BUILD MODULE";
-    case Program::hydtask: break;
-    }
-    return "Help for Water Model Build Module";
-}
 
 // The idle picture: a river between banks; the busy one: an hourglass.
 QPixmap idlePicture(QSize size) {
@@ -113,7 +63,7 @@ TForm1::TForm1(Program program, QWidget* parent) : QWidget(parent), program_(pro
 TForm1::~TForm1() { delete help_; }
 
 void TForm1::buildControls() {
-    const Design& d = designOf(program_);
+    const WindowDesign& d = taskProfile(program_).window;
     setObjectName("Form1");
     setWindowTitle(d.caption);
     setFixedSize(d.width, d.height);
@@ -218,7 +168,7 @@ void TForm1::buildControls() {
     busy->setPixmap(busyPicture(pictureSize));
     busy->setGeometry(idle->geometry());
     busy->hide();
-    if (program_ == Program::powtask) {
+    if (d.linkBox) {
         auto* link = new QCheckBox(" Connect water and energy", board);
         link->setObjectName("CheckBox1");
         link->setChecked(true);
@@ -272,8 +222,8 @@ void TForm1::buildControls() {
     at(e22, 8, 80, 266, 22);
 
     // Additional equation and the repeat-solver count.
-    auto* extra = new QCheckBox(program_ == Program::powtask ? "addtitional equation" : "additional equation", this);
-    extra->setObjectName(program_ == Program::powtask ? "CheckBox2" : "CheckBox1");
+    auto* extra = new QCheckBox(d.additionalText, this);
+    extra->setObjectName(d.additionalName);
     at(extra, 10, 450, 180, 24);
     QLabel* l21 = label(this, "Label21", d.repeatLabel);
     at(l21, 310, 452, 100, 20);
@@ -288,12 +238,12 @@ void TForm1::buildControls() {
 }
 
 void TForm1::FormCreate() {
-    const Design& d = designOf(program_);
+    const WindowDesign& d = taskProfile(program_).window;
     state_ = TaskState{};
     folders::Startup s = folders::readStartup(d.startupRow, folders::currentStartupFolder(), d.caption);
     prefix_ = s.prefix;
 
-    if (program_ == Program::powtask) {
+    if (d.readsOwnerCount) {
         state_.ownerCount = 1;
         std::optional<TextReader> f = TextReader::open(taskFile(prefix_, "how_many.own"));
         if (!f) {
@@ -311,7 +261,7 @@ void TForm1::FormCreate() {
     if (s.status == folders::LocationStatus::NotFound) message(d.locationNotFound);
     if (s.status == folders::LocationStatus::IncorrectFormat) message(d.locationIncorrect);
 
-    if (program_ != Program::saltask) {
+    if (d.helpAtStart) {
         help_ = new TForm2(program_);
         help_->hide();
     }
@@ -373,11 +323,12 @@ void TForm1::Button1Click() {
     setVisible("Image3", true);
     auto input = [&] { return runInputCommand(); };
     auto equations = [&] { return runEquationsCommand(); };
-    CommandEnd first = program_ == Program::saltask ? equations() : input();
+    const bool equationsFirst = taskProfile(program_).window.equationsFirst;
+    CommandEnd first = equationsFirst ? equations() : input();
     CommandEnd second = CommandEnd::Failed;
     // An output failure ends the whole command; a stop ends only its own.
     if (first != CommandEnd::Failed)
-        second = program_ == Program::saltask ? input() : equations();
+        second = equationsFirst ? input() : equations();
     // "OK" only when both commands ran through.
     if (first == CommandEnd::Completed && second == CommandEnd::Completed) setVisible("Label20", true);
     setVisible("Image1", true);
@@ -391,11 +342,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button4Click() {
-    static const char* credits[] = {
-        "NUVA Program - water task creation module\nWater allocation in a shared river basin",
-        "NUVA Program - salinity task creation module\nWater and salinity allocation in a shared river basin",
-        "NUVA Program - water-energy task creation module\nWater and energy allocation in a shared river basin"};
-    message(credits[static_cast<int>(program_)]);
+    message(taskProfile(program_).window.credits);
 }
 
 void TForm1::Button3Click() { close(); }
@@ -404,7 +351,8 @@ TForm2::TForm2(Program program, QWidget* parent) : QWidget(parent) {
     setObjectName("Form2");
     // Closing the main window ends the program, also while this one is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(helpCaption(program));
+    const WindowDesign& d = taskProfile(program).window;
+    setWindowTitle(d.helpCaption);
     setFixedSize(620, 470);
     auto box = [&](const char* name, int x, int y, int w, int h, const QString& colour, const QString& text) {
         auto* f = new QFrame(this);
@@ -428,7 +376,7 @@ TForm2::TForm2(Program program, QWidget* parent) : QWidget(parent) {
     box("Panel3", 10, 284, 300, 90, "#fff0d0",
         "OUTPUT SYSTEM\n(works only with the results of the solved model)");
     QString files = "Priority file digits.in\n(from the Priority module)\n\nBound file of the constraint editors";
-    if (program == Program::powtask) files += "\n\nPrice and demand files money.in, demand.in";
+    files += d.helpFilesNote;
     box("Panel4", 330, 44, 280, 230, "#f0f0f0", files);
     box("Panel5", 10, 384, 600, 76, "#ffffe0",
         "Both parts and all the files must exist when the model is run.\n"
