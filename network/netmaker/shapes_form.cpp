@@ -102,7 +102,7 @@ PaletteImage::PaletteImage(int nodeType, int width, int height, QWidget* parent)
     ui::Canvas picture(width, height, QColor(192, 192, 192));
     picture.setPen(kBlack);
     picture.setBrush(kBlue);
-    ui::drawNodeGlyph(picture, ui::GlyphTable::standard(), nodeType, width / 2, height / 2 + (nodeType == 2 ? 2 : 0));
+    ui::drawNodeGlyph(picture, ui::GlyphTable::standard(), nodeType, width / 2, height / 2 + (nodeType == NodeType::Supply ? 2 : 0));
     setPixmap(QPixmap::fromImage(picture.image()));
     setCursor(Qt::OpenHandCursor);
 }
@@ -334,7 +334,7 @@ void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) {
         everPressed_ = true;
         drawn_ = true;
         startPoint_ = QPoint(x, y);
-        network::NodeEnd start{x, y, network::Simple, 1, "unknown"};
+        network::NodeEnd start{x, y, NodeType::Simple, 1, "unknown"};
         if (std::optional<network::NodeEnd> snapped = network::snapEnd(table_, x, y)) start = *snapped;
         startPoint_ = QPoint(start.x, start.y);
         int count = table_.count() + 1;
@@ -457,7 +457,7 @@ void TShapesForm::Image2MouseUp(Qt::MouseButton, int x, int y) {
     } else if (pressPending_) {
         // At 50 pixels and beyond the stroke makes a connection.
         const int slot = table_.count();
-        network::NodeEnd finish{x, y, network::Simple, 1, "unknown"};
+        network::NodeEnd finish{x, y, NodeType::Simple, 1, "unknown"};
         if (std::optional<network::NodeEnd> snapped = network::snapEnd(table_, x, y, slot)) finish = *snapped;
         finishPoint_ = QPoint(finish.x, finish.y);
         Connection& c = table_[slot];
