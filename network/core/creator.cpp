@@ -37,22 +37,13 @@ Hover hoverTest(const Connection& c, int x, int y) {
 }
 
 void updateNode(ConnectionTable& table, int x, int y, std::string_view name, int type, int owner) {
-    for (int slot = 1; slot <= table.count(); ++slot) {
-        NodeEnd& e = table[slot].start;
-        if (at(e, x, y)) {
-            e.name = cutName(name);
-            e.type = type;
-            e.owner = owner;
-        }
-    }
-    for (int slot = 1; slot <= table.count(); ++slot) {
-        NodeEnd& e = table[slot].finish;
-        if (at(e, x, y)) {
-            e.name = cutName(name);
-            e.type = type;
-            e.owner = owner;
-        }
-    }
+    for (int slot = 1; slot <= table.count(); ++slot)
+        for (NodeEnd* e : {&table[slot].start, &table[slot].finish})
+            if (at(*e, x, y)) {
+                e->name = cutName(name);
+                e->type = type;
+                e->owner = owner;
+            }
 }
 
 int deleteNode(ConnectionTable& table, int x, int y) {
@@ -181,6 +172,13 @@ std::string statusLine(int file, bool yes) {
     }
 }
 
+namespace {
+
+// A status file holds its one line.
+std::string statusFileText(int file, bool yes) { return TextWriter().line(statusLine(file, yes)).take(); }
+
+}  // namespace
+
 bool backupsAllowed(const fs::path& folder) {
     for (int k = 1; k <= 4; ++k) {
         std::optional<std::string> bytes = readFileBytes(findInFolder(folder, "new" + std::to_string(k) + ".inf"));
@@ -191,7 +189,7 @@ bool backupsAllowed(const fs::path& folder) {
 
 std::optional<std::string> backUpNetworkFile(const fs::path& folder, std::string_view replaced) {
     if (auto error = writeFileAtomic(findInFolder(folder, "klav.bak"), backupCopyText(replaced))) return error;
-    return writeFileAtomic(findInFolder(folder, "new1.inf"), statusLine(1, true) + "\r\n");
+    return writeFileAtomic(findInFolder(folder, "new1.inf"), statusFileText(1, true));
 }
 
 std::optional<std::string> makeBackupSet(const fs::path& folder) {
@@ -219,7 +217,7 @@ std::optional<std::string> makeBackupSet(const fs::path& folder) {
     const bool copied[] = {mouth, lakesVol, limitall};
     for (int k = 2; k <= 4; ++k)
         if (auto error = writeFileAtomic(findInFolder(folder, "new" + std::to_string(k) + ".inf"),
-                                         statusLine(k, copied[k - 2]) + "\r\n"))
+                                         statusFileText(k, copied[k - 2])))
             return error;
     return std::nullopt;
 }

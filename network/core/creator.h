@@ -29,7 +29,7 @@ enum class Hover { None, Midpoint, Start, Finish };
 // What of one connection the pointer is over; the midpoint first, then the start end.
 Hover hoverTest(const Connection& c, int x, int y);
 
-// Sets name, NodeType and owner of every end at (x, y): start ends first.
+// Sets name, NodeType and owner of every end at (x, y).
 void updateNode(ConnectionTable& table, int x, int y, std::string_view name, int type, int owner);
 
 // Removes every connection with an end at (x, y); the others move down in

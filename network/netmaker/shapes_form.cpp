@@ -125,15 +125,9 @@ void PaletteImage::mouseMoveEvent(QMouseEvent*) {}
 
 TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("TShapesForm");
-    // FormCreate
-    selConn_ = -100;
-    drawn_ = modified_ = false;
+    // FormCreate; the rest of the starting state is in the member initializers.
     startup_ = folders::readStartup(folders::Program::netmaker, startupFolder, kDesignCaption);
     backupFolder_ = startupFolder;
-    owners_ = network::defaultOwnerNames();
-    table_.reset();
-    drawMode_ = true;
-    bandActive_ = false;
     owners_ = network::creatorOwnerNames(taskFile(startup_.prefix, "owner.lst"));
     buildWindow(startup_.caption);
     refillOwnerList();
