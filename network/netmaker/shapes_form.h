@@ -7,6 +7,7 @@
 #include "folders/core/startup.h"
 #include "network/core/connection_table.h"
 #include "network/core/network_file.h"
+#include "network/core/selection.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -125,10 +126,10 @@ private:
     void clearSelection();
     void clearPicture();
     void quickRedraw(bool withMidpoints);
-    void fullRedraw(int x, int y);
+    void fullRedraw(const network::Selection& selection);
     void showSelection();
     void repaintPicture();
-    void cancelStroke();
+    void eraseBand();
     bool validSlot(int slot) const { return slot >= 1 && slot <= table_.count(); }
     int itemIndex(QButtonGroup* group) const;
     void setItemIndex(QButtonGroup* group, int index);
@@ -147,10 +148,11 @@ private:
     bool pressPending_ = false;
     bool everPressed_ = false;  // a left press in DrawMode since start
     bool bandActive_ = false;
-    QPoint startPoint_, finishPoint_, bandOrigin_, bandEnd_;
+    network::NodeEnd strokeStart_;
+    QPoint bandOrigin_, bandEnd_;
     int selStart_ = 0;
     int selFinish_ = 0;
-    int selConn_ = -100;
+    int selConn_ = network::kNoConnection;
     QPoint selPoint_, splitPoint_;
 
     NetworkPicture* image2_ = nullptr;
