@@ -2,9 +2,10 @@
 // clicks on the buttons, and the answers given to its questions.
 #include "network/core/creator.h"
 #include "network/core/owner_list.h"
-#include "network/netmaker/help_form.h"
-#include "network/netmaker/owners_form.h"
-#include "network/netmaker/shapes_form.h"
+#include "network/ui/help_form.h"
+#include "network/ui/owners_form.h"
+#include "network/ui/palette_image.h"
+#include "network/ui/shapes_form.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -84,7 +85,7 @@ protected:
     }
     void drop(int type, int x, int y) {
         QMimeData mime;
-        mime.setData(netmaker::kNodeTypeMime, QByteArray::number(type));
+        mime.setData(network::kNodeTypeMime, QByteArray::number(type));
         QPointF p(x, y);
         QDragEnterEvent enter(p.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(image2(), &enter);

@@ -5,22 +5,21 @@
 #include "network/core/creator.h"
 #include "network/core/network_save.h"
 #include "network/core/owner_list.h"
-#include "network/netmaker/help_form.h"
-#include "network/netmaker/owners_form.h"
+#include "network/ui/help_form.h"
+#include "network/ui/owners_form.h"
+#include "network/ui/network_picture.h"
+#include "network/ui/palette_image.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDrag>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -32,6 +31,8 @@ namespace nuva::netmaker {
 
 using network::Connection;
 using network::Hover;
+using network::NetworkPicture;
+using network::PaletteImage;
 using ui::dialogs;
 using ui::fromBytes;
 using ui::toBytes;
@@ -52,73 +53,6 @@ void plain(QWidget* parent, std::string_view text) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-
-NetworkPicture::NetworkPicture(const ui::Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
-    setFixedSize(canvas.width(), canvas.height());
-    setMouseTracking(true);
-    setAcceptDrops(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void NetworkPicture::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
-    QRect r = event->rect();
-    p.drawImage(r, canvas_.image(), r);
-}
-
-void NetworkPicture::mousePressEvent(QMouseEvent* event) {
-    if (onPress) onPress(event);
-}
-
-void NetworkPicture::mouseMoveEvent(QMouseEvent* event) {
-    if (onMove) onMove(event);
-}
-
-void NetworkPicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (onRelease) onRelease(event);
-}
-
-// The picture accepts every drag; only a palette image's drop does something.
-void NetworkPicture::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
-
-void NetworkPicture::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
-
-void NetworkPicture::dropEvent(QDropEvent* event) {
-    if (!event->mimeData()->hasFormat(kNodeTypeMime)) return;
-    bool ok = false;
-    int type = event->mimeData()->data(kNodeTypeMime).toInt(&ok);
-    if (ok && onDrop) onDrop(type, event->position().toPoint());
-    event->acceptProposedAction();
-}
-
-// ---------------------------------------------------------------------------
-
-PaletteImage::PaletteImage(int nodeType, int width, int height, QWidget* parent)
-    : QLabel(parent), nodeType_(nodeType) {
-    setFixedSize(width, height);
-    ui::Canvas picture(width, height, QColor(192, 192, 192));
-    picture.setPen(kBlack);
-    picture.setBrush(kBlue);
-    ui::drawNodeGlyph(picture, ui::GlyphTable::standard(), nodeType, width / 2, height / 2 + (nodeType == NodeType::Supply ? 2 : 0));
-    setPixmap(QPixmap::fromImage(picture.image()));
-    setCursor(Qt::OpenHandCursor);
-}
-
-// The drag starts at the press, like an automatic drag.
-void PaletteImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    auto* mime = new QMimeData;
-    mime->setData(kNodeTypeMime, QByteArray::number(nodeType_));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(pixmap());
-    drag->setHotSpot(QPoint(width() / 2, height() / 2));
-    drag->exec(Qt::CopyAction);
-}
-
-void PaletteImage::mouseMoveEvent(QMouseEvent*) {}
 
 // ---------------------------------------------------------------------------
 

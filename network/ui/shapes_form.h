@@ -9,13 +9,10 @@
 #include "network/core/network_file.h"
 #include "network/core/selection.h"
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QPoint>
-#include <QWidget>
 
 #include <filesystem>
-#include <functional>
 
 class QAction;
 class QButtonGroup;
@@ -25,52 +22,14 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 
+namespace nuva::network {
+class NetworkPicture;
+}
+
 namespace nuva::netmaker {
 
 class TForm1;
 class TForm2;
-
-// The drag of a palette image carries its NodeType in this format.
-inline constexpr const char* kNodeTypeMime = "application/x-nuva-nodetype";
-
-// The network picture: shows the canvas and hands its mouse events and drops
-// to the window. Coordinates are picture pixels.
-class NetworkPicture : public QWidget {
-    Q_OBJECT
-public:
-    NetworkPicture(const ui::Canvas& canvas, QWidget* parent);
-
-    std::function<void(QMouseEvent*)> onPress, onMove, onRelease;
-    std::function<void(int type, QPoint at)> onDrop;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    const ui::Canvas& canvas_;
-};
-
-// A palette image: shows a node glyph and starts a drag carrying its NodeType.
-class PaletteImage : public QLabel {
-    Q_OBJECT
-public:
-    PaletteImage(int nodeType, int width, int height, QWidget* parent);
-    int nodeType() const { return nodeType_; }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    int nodeType_;
-    QPoint pressedAt_;
-};
 
 class TShapesForm : public QMainWindow {
     Q_OBJECT
@@ -155,7 +114,7 @@ private:
     int selConn_ = network::kNoConnection;
     QPoint selPoint_, splitPoint_;
 
-    NetworkPicture* image2_ = nullptr;
+    network::NetworkPicture* image2_ = nullptr;
     QScrollArea* scrollBox1_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QLineEdit* edit2_ = nullptr;
