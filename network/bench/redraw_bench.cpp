@@ -1,6 +1,6 @@
 // The full redraw with the hover test that every mouse move in DrawMode runs,
 // on a full table of 1999 connections. It should stay well under 8 ms.
-#include "network/netmaker/shapes_form.h"
+#include "network/ui/shapes_form.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

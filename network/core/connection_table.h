@@ -2,6 +2,8 @@
 // The network editors' in-memory network: a fixed table of connection slots.
 // A node is not stored; it is every end, in any slot, at one (x, y).
 
+#include "common/core/node_type.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,8 @@ inline constexpr int kCreatorLimit = 1999;
 inline constexpr int kCorrectorSlots = 200;
 inline constexpr std::size_t kNameLength = 50;
 
-// NodeTypes 1 to 8 are drawn and offered; 9 appears only in listings.
-enum NodeType { Simple = 1, Supply = 2, Lake = 3, User = 4, Mouth = 5, Control = 6, Losses = 7, TimeLag = 8 };
+// The editors draw and offer node types Simple to TimeLag; Gates appears only in listings.
+using nuva::NodeType;
 
 struct NodeEnd {
     int x = 0;

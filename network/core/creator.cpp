@@ -1,12 +1,9 @@
 #include "creator.h"
 
-#include "common/core/files.h"
-#include "common/core/pascal_text.h"
+#include "network/core/network_file.h"
 
-#include <array>
+#include <cmath>
 #include <cstdlib>
-
-namespace fs = std::filesystem;
 
 namespace nuva::network {
 
@@ -29,30 +26,46 @@ std::optional<NodeEnd> snapEnd(const ConnectionTable& table, int x, int y, int s
     return found;
 }
 
-Hover hoverTest(const Connection& c, int x, int y) {
-    if (within(x, c.midx, kHoverBox) && within(y, c.midy, kHoverBox)) return Hover::Midpoint;
-    if (within(x, c.start.x, kHoverBox) && within(y, c.start.y, kHoverBox)) return Hover::Start;
-    if (within(x, c.finish.x, kHoverBox) && within(y, c.finish.y, kHoverBox)) return Hover::Finish;
-    return Hover::None;
+StrokeStart beginStroke(ConnectionTable& table, int x, int y) {
+    StrokeStart stroke{NodeEnd{x, y, Simple, 1, "unknown"}, std::nullopt};
+    if (std::optional<NodeEnd> snapped = snapEnd(table, x, y)) stroke.start = *snapped;
+    stroke.start.name = cutName(stroke.start.name);
+    int count = table.count() + 1;
+    if (count > table.limit()) {
+        stroke.message = kLimitMessage;
+        count = table.limit();
+    }
+    table.setCount(count);
+    table[count].start = stroke.start;
+    return stroke;
 }
 
+std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y) {
+    const double dx = start.x - x, dy = start.y - y;
+    if (std::sqrt(dx * dx + dy * dy) < kShortestStroke) {
+        cancelStroke(table);
+        return std::nullopt;
+    }
+    const int slot = table.count();
+    NodeEnd finish{x, y, Simple, 1, "unknown"};
+    if (std::optional<NodeEnd> snapped = snapEnd(table, x, y, slot)) finish = *snapped;
+    finish.name = cutName(finish.name);
+    Connection& c = table[slot];
+    c.finish = finish;
+    c.updateMidpoint();
+    return finish;
+}
+
+void cancelStroke(ConnectionTable& table) { table.setCount(table.count() - 1); }
+
 void updateNode(ConnectionTable& table, int x, int y, std::string_view name, int type, int owner) {
-    for (int slot = 1; slot <= table.count(); ++slot) {
-        NodeEnd& e = table[slot].start;
-        if (at(e, x, y)) {
-            e.name = cutName(name);
-            e.type = type;
-            e.owner = owner;
-        }
-    }
-    for (int slot = 1; slot <= table.count(); ++slot) {
-        NodeEnd& e = table[slot].finish;
-        if (at(e, x, y)) {
-            e.name = cutName(name);
-            e.type = type;
-            e.owner = owner;
-        }
-    }
+    for (int slot = 1; slot <= table.count(); ++slot)
+        for (NodeEnd* e : {&table[slot].start, &table[slot].finish})
+            if (at(*e, x, y)) {
+                e->name = cutName(name);
+                e->type = type;
+                e->owner = owner;
+            }
 }
 
 int deleteNode(ConnectionTable& table, int x, int y) {
@@ -110,15 +123,6 @@ std::vector<EndRef> mismatchedEnds(const ConnectionTable& table) {
     return starts;
 }
 
-std::optional<EndRef> dropTarget(const ConnectionTable& table, int x, int y) {
-    for (int slot = 1; slot <= table.count(); ++slot) {
-        const Connection& c = table[slot];
-        if (within(x, c.start.x, kHoverBox) && within(y, c.start.y, kHoverBox)) return EndRef{slot, true};
-        if (within(x, c.finish.x, kHoverBox) && within(y, c.finish.y, kHoverBox)) return EndRef{slot, false};
-    }
-    return std::nullopt;
-}
-
 void retypeNode(ConnectionTable& table, int x, int y, int type) {
     for (int slot = 1; slot <= table.count(); ++slot) {
         Connection& c = table[slot];
@@ -134,94 +138,6 @@ void clearForNew(ConnectionTable& table) {
         c.start.x = c.start.y = c.finish.x = c.finish.y = -100;
         c.midx = c.midy = -100;
     }
-}
-
-std::optional<std::string> missingNodeTypeMessage(const ConnectionTable& table) {
-    static const std::array<std::pair<int, const char*>, 5> required{{
-        {Simple, "at least one simple  need"},
-        {Supply, "at least one supply  need"},
-        {User, "at least one user    need"},
-        {Mouth, "at least one mouth   need"},
-        {Control, "at least one control need"},
-    }};
-    for (const auto& [type, message] : required) {
-        bool found = false;
-        for (int slot = 1; slot <= table.count() && !found; ++slot)
-            found = table[slot].start.type == type || table[slot].finish.type == type;
-        if (!found) return std::string(message);
-    }
-    return std::nullopt;
-}
-
-std::string backupCopyText(std::string_view source) {
-    TextReader reader{std::string(source)};
-    TextWriter w;
-    do {
-        std::string line = reader.readText(255);
-        reader.readLn();
-        w.line(line);
-    } while (!reader.eof());
-    return w.take();
-}
-
-std::string statusLine(int file, bool yes) {
-    const char q = '"';
-    auto quoted = [q](std::string_view s) { return q + std::string(s) + q; };
-    switch (file) {
-    case 1: return "Yes - " + quoted("klav.out") + " was saved in " + quoted("klav.bak");
-    case 2:
-        return yes ? "Yes - " + quoted("*.in") + " was saved in " + quoted("*.in")
-                   : "No - " + quoted("*.in") + " was NOT saved in " + quoted("*.in");
-    case 3:
-        return yes ? "Yes - " + quoted("lakes.vol") + " was saved in " + quoted("lakes_v.bak")
-                   : "No  - " + quoted("lakes.vol") + " was NOT saved in " + quoted("lakes_v.bak");
-    default:
-        return yes ? "Yes - " + quoted("limitall") + " was saved in " + quoted("limitall.bak")
-                   : "No  - " + quoted("limitall") + " was NOT saved in " + quoted("limitall.bak");
-    }
-}
-
-bool backupsAllowed(const fs::path& folder) {
-    for (int k = 1; k <= 4; ++k) {
-        std::optional<std::string> bytes = readFileBytes(findInFolder(folder, "new" + std::to_string(k) + ".inf"));
-        if (bytes && bytes->compare(0, 3, "Yes") == 0) return false;
-    }
-    return true;
-}
-
-std::optional<std::string> backUpNetworkFile(const fs::path& folder, std::string_view replaced) {
-    if (auto error = writeFileAtomic(findInFolder(folder, "klav.bak"), backupCopyText(replaced))) return error;
-    return writeFileAtomic(findInFolder(folder, "new1.inf"), statusLine(1, true) + "\r\n");
-}
-
-std::optional<std::string> makeBackupSet(const fs::path& folder) {
-    static const std::array<std::pair<const char*, const char*>, 9> set{{
-        {"gates.in", "gates.bak"},
-        {"lakes.in", "lakes.bak"},
-        {"user.in", "user.bak"},
-        {"supplies.in", "supplies.bak"},
-        {"losses.in", "losses.bak"},
-        {"lagtime.in", "lagtime.bak"},
-        {"mouth.in", "mouth.bak"},
-        {"lakes.vol", "lakes_v.bak"},
-        {"limitall", "limitall.bak"},
-    }};
-    bool mouth = false, lakesVol = false, limitall = false;
-    for (const auto& [source, copy] : set) {
-        std::optional<std::string> bytes = readFileBytes(findInFolder(folder, source));
-        if (!bytes) continue;
-        if (auto error = writeFileAtomic(findInFolder(folder, copy), backupCopyText(*bytes))) return error;
-        std::string_view s = source;
-        mouth = mouth || s == "mouth.in";
-        lakesVol = lakesVol || s == "lakes.vol";
-        limitall = limitall || s == "limitall";
-    }
-    const bool copied[] = {mouth, lakesVol, limitall};
-    for (int k = 2; k <= 4; ++k)
-        if (auto error = writeFileAtomic(findInFolder(folder, "new" + std::to_string(k) + ".inf"),
-                                         statusLine(k, copied[k - 2]) + "\r\n"))
-            return error;
-    return std::nullopt;
 }
 
 }  // namespace nuva::network

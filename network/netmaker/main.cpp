@@ -1,5 +1,5 @@
-#include "network/netmaker/help_form.h"
-#include "network/netmaker/shapes_form.h"
+#include "network/ui/help_form.h"
+#include "network/ui/shapes_form.h"
 
 #include <QApplication>
 

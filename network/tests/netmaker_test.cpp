@@ -2,9 +2,10 @@
 // clicks on the buttons, and the answers given to its questions.
 #include "network/core/creator.h"
 #include "network/core/owner_list.h"
-#include "network/netmaker/help_form.h"
-#include "network/netmaker/owners_form.h"
-#include "network/netmaker/shapes_form.h"
+#include "network/ui/help_form.h"
+#include "network/ui/owners_form.h"
+#include "network/ui/palette_image.h"
+#include "network/ui/shapes_form.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -84,7 +85,7 @@ protected:
     }
     void drop(int type, int x, int y) {
         QMimeData mime;
-        mime.setData(netmaker::kNodeTypeMime, QByteArray::number(type));
+        mime.setData(network::kNodeTypeMime, QByteArray::number(type));
         QPointF p(x, y);
         QDragEnterEvent enter(p.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(image2(), &enter);
@@ -468,11 +469,11 @@ TEST_F(NetmakerTest, ChekingRingsEndsThatDisagree) {
 TEST_F(NetmakerTest, PaletteDropRetypesTheNode) {
     draw(100, 100, 300, 100);
     draw(300, 100, 300, 300);
-    drop(network::Lake, 305, 100);  // 5 pixels off: nothing
+    drop(NodeType::Lake, 305, 100);  // 5 pixels off: nothing
     EXPECT_EQ(table()[1].finish.type, 1);
-    drop(network::Lake, 304, 96);
-    EXPECT_EQ(table()[1].finish.type, network::Lake);
-    EXPECT_EQ(table()[2].start.type, network::Lake);
+    drop(NodeType::Lake, 304, 96);
+    EXPECT_EQ(table()[1].finish.type, NodeType::Lake);
+    EXPECT_EQ(table()[2].start.type, NodeType::Lake);
     EXPECT_EQ(table()[1].start.type, 1);
     EXPECT_EQ(form->selectedFinish(), 1);
     EXPECT_EQ(form->selectedStart(), -100);
@@ -601,9 +602,9 @@ TEST_F(NetmakerTest, SaveRefusalsAndNodeTypeChecksInOrder) {
         int type, x, y;
         const char* message;
     } steps[] = {{0, 0, 0, "at least one supply  need"},
-                 {network::Supply, 100, 100, "at least one user    need"},
-                 {network::User, 300, 100, "at least one mouth   need"},
-                 {network::Mouth, 500, 500, "at least one control need"}};
+                 {NodeType::Supply, 100, 100, "at least one user    need"},
+                 {NodeType::User, 300, 100, "at least one mouth   need"},
+                 {NodeType::Mouth, 500, 500, "at least one control need"}};
     for (const Step& k : steps) {
         if (k.type) drop(k.type, k.x, k.y);
         dialogs.files = {file};
@@ -621,7 +622,7 @@ TEST_F(NetmakerTest, SaveRefusalsAndNodeTypeChecksInOrder) {
     }
     EXPECT_FALSE(work.exists("klav.out"));
     EXPECT_FALSE(work.exists("owner.lst"));
-    drop(network::Control, 300, 300);
+    drop(NodeType::Control, 300, 300);
     dialogs.files = {file};
     form->Saveas1Click();
     EXPECT_TRUE(work.exists("klav.out"));
@@ -655,10 +656,10 @@ TEST_F(NetmakerTest, SaveADrawnBasin) {
     draw(97, 298, 100, 600);   // 3 junction -> mouth
     draw(400, 300, 100, 300);  // 4 user -> junction: the reverse of 2, left out
     draw(410, 290, 400, 600);  // 5 user -> canal end
-    setNode(100, 100, "Naryn spring", network::Supply, 1);
-    setNode(100, 300, "Junction", network::Control, 2);
-    setNode(400, 300, "Fergana", network::User, 3);
-    setNode(100, 600, "Aral", network::Mouth, 1);
+    setNode(100, 100, "Naryn spring", NodeType::Supply, 1);
+    setNode(100, 300, "Junction", NodeType::Control, 2);
+    setNode(400, 300, "Fergana", NodeType::User, 3);
+    setNode(100, 600, "Aral", NodeType::Mouth, 1);
     form->Button3Click();
     form->ownersForm()->edit(1)->setText("Kyrgyz Republic");
     form->ownersForm()->Button1Click();
@@ -722,10 +723,10 @@ TEST_F(NetmakerTest, SaveOverAnExistingFileMakesTheBackupsOnce) {
         draw(300, 100, 500, 100);
         draw(500, 100, 700, 100);
         draw(700, 100, 900, 100);
-        drop(network::Supply, 100, 100);
-        drop(network::User, 300, 100);
-        drop(network::Control, 500, 100);
-        drop(network::Mouth, 900, 100);
+        drop(NodeType::Supply, 100, 100);
+        drop(NodeType::User, 300, 100);
+        drop(NodeType::Control, 500, 100);
+        drop(NodeType::Mouth, 900, 100);
     };
     basin();
     const QString file = QString::fromStdString((work / "klav.out").string());
@@ -772,9 +773,9 @@ TEST_F(NetmakerTest, BackupStatusRules) {
     draw(100, 100, 300, 100);
     draw(300, 100, 500, 100);
     draw(500, 100, 700, 100);
-    drop(network::Supply, 100, 100);
-    drop(network::User, 300, 100);
-    drop(network::Mouth, 700, 100);
+    drop(NodeType::Supply, 100, 100);
+    drop(NodeType::User, 300, 100);
+    drop(NodeType::Mouth, 700, 100);
     // No control node: the backups are made, then the check ends the save.
     const QString file = QString::fromStdString((work / "klav.out").string());
     // The status files are read from the folder of the last chosen file: open the folder first.
@@ -784,9 +785,9 @@ TEST_F(NetmakerTest, BackupStatusRules) {
     draw(300, 100, 500, 100);
     draw(500, 100, 700, 100);
     draw(700, 100, 900, 100);
-    drop(network::Supply, 100, 100);
-    drop(network::User, 300, 100);
-    drop(network::Mouth, 700, 100);
+    drop(NodeType::Supply, 100, 100);
+    drop(NodeType::User, 300, 100);
+    drop(NodeType::Mouth, 700, 100);
     dialogs.calls.clear();
     dialogs.answers = {Answer::Yes};
     dialogs.files = {file};
@@ -803,7 +804,7 @@ TEST_F(NetmakerTest, BackupStatusRules) {
     // Answered No: no copies, the save goes on.
     std::filesystem::remove(work / "new1.inf");
     for (const char* f : {"new2.inf", "new3.inf", "new4.inf", "limitall.bak"}) std::filesystem::remove(work / f);
-    drop(network::Control, 900, 100);
+    drop(NodeType::Control, 900, 100);
     dialogs.calls.clear();
     dialogs.answers = {Answer::No};
     dialogs.files = {file};
@@ -821,11 +822,11 @@ TEST_F(NetmakerTest, LooksRight) {
     draw(100, 300, 400, 300);
     draw(100, 300, 100, 600);
     draw(400, 300, 400, 600);
-    drop(network::Supply, 100, 100);
-    drop(network::Control, 100, 300);
-    drop(network::User, 400, 300);
-    drop(network::Mouth, 100, 600);
-    drop(network::Lake, 400, 600);
+    drop(NodeType::Supply, 100, 100);
+    drop(NodeType::Control, 100, 300);
+    drop(NodeType::User, 400, 300);
+    drop(NodeType::Mouth, 100, 600);
+    drop(NodeType::Lake, 400, 600);
     move(250, 300);
     EXPECT_TRUE(visible("Button4"));
     if (const char* dir = std::getenv("NUVA_SCREENSHOTS")) {
@@ -847,10 +848,10 @@ TEST_F(NetmakerTest, AFailedWriteEndsTheSaveAndKeepsTheChanges) {
     draw(300, 100, 500, 100);
     draw(500, 100, 700, 100);
     draw(700, 100, 900, 100);
-    drop(network::Supply, 100, 100);
-    drop(network::User, 300, 100);
-    drop(network::Control, 500, 100);
-    drop(network::Mouth, 900, 100);
+    drop(NodeType::Supply, 100, 100);
+    drop(NodeType::User, 300, 100);
+    drop(NodeType::Control, 500, 100);
+    drop(NodeType::Mouth, 900, 100);
     dialogs.files = {QString::fromStdString((work / "no such folder" / "klav.out").string())};
     form->Saveas1Click();
     ASSERT_EQ(dialogs.messages().size(), 1u);

@@ -3,29 +3,27 @@
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
 #include "network/core/creator.h"
+#include "network/core/network_save.h"
 #include "network/core/owner_list.h"
-#include "network/netmaker/help_form.h"
-#include "network/netmaker/owners_form.h"
+#include "network/ui/help_form.h"
+#include "network/ui/owners_form.h"
+#include "network/ui/network_picture.h"
+#include "network/ui/palette_image.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDrag>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace fs = std::filesystem;
 
@@ -33,6 +31,8 @@ namespace nuva::netmaker {
 
 using network::Connection;
 using network::Hover;
+using network::NetworkPicture;
+using network::PaletteImage;
 using ui::dialogs;
 using ui::fromBytes;
 using ui::toBytes;
@@ -56,84 +56,11 @@ void plain(QWidget* parent, std::string_view text) {
 
 // ---------------------------------------------------------------------------
 
-NetworkPicture::NetworkPicture(const ui::Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
-    setFixedSize(canvas.width(), canvas.height());
-    setMouseTracking(true);
-    setAcceptDrops(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void NetworkPicture::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
-    QRect r = event->rect();
-    p.drawImage(r, canvas_.image(), r);
-}
-
-void NetworkPicture::mousePressEvent(QMouseEvent* event) {
-    if (onPress) onPress(event);
-}
-
-void NetworkPicture::mouseMoveEvent(QMouseEvent* event) {
-    if (onMove) onMove(event);
-}
-
-void NetworkPicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (onRelease) onRelease(event);
-}
-
-// The picture accepts every drag; only a palette image's drop does something.
-void NetworkPicture::dragEnterEvent(QDragEnterEvent* event) { event->acceptProposedAction(); }
-
-void NetworkPicture::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
-
-void NetworkPicture::dropEvent(QDropEvent* event) {
-    if (!event->mimeData()->hasFormat(kNodeTypeMime)) return;
-    bool ok = false;
-    int type = event->mimeData()->data(kNodeTypeMime).toInt(&ok);
-    if (ok && onDrop) onDrop(type, event->position().toPoint());
-    event->acceptProposedAction();
-}
-
-// ---------------------------------------------------------------------------
-
-PaletteImage::PaletteImage(int nodeType, int width, int height, QWidget* parent)
-    : QLabel(parent), nodeType_(nodeType) {
-    setFixedSize(width, height);
-    ui::Canvas picture(width, height, QColor(192, 192, 192));
-    picture.setPen(kBlack);
-    picture.setBrush(kBlue);
-    ui::drawNodeGlyph(picture, ui::GlyphTable::standard(), nodeType, width / 2, height / 2 + (nodeType == 2 ? 2 : 0));
-    setPixmap(QPixmap::fromImage(picture.image()));
-    setCursor(Qt::OpenHandCursor);
-}
-
-// The drag starts at the press, like an automatic drag.
-void PaletteImage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    auto* mime = new QMimeData;
-    mime->setData(kNodeTypeMime, QByteArray::number(nodeType_));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(pixmap());
-    drag->setHotSpot(QPoint(width() / 2, height() / 2));
-    drag->exec(Qt::CopyAction);
-}
-
-void PaletteImage::mouseMoveEvent(QMouseEvent*) {}
-
-// ---------------------------------------------------------------------------
-
 TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("TShapesForm");
-    // FormCreate
-    selConn_ = -100;
-    drawn_ = modified_ = false;
+    // FormCreate; the rest of the starting state is in the member initializers.
     startup_ = folders::readStartup(folders::Program::netmaker, startupFolder, kDesignCaption);
     backupFolder_ = startupFolder;
-    owners_ = network::defaultOwnerNames();
-    table_.reset();
-    drawMode_ = true;
-    bandActive_ = false;
     owners_ = network::creatorOwnerNames(taskFile(startup_.prefix, "owner.lst"));
     buildWindow(startup_.caption);
     refillOwnerList();
@@ -288,7 +215,7 @@ void TShapesForm::setDrawMode(bool drawMode) { drawMode_ = drawMode; }
 
 void TShapesForm::clearSelection() {
     selStart_ = selFinish_ = 0;
-    selConn_ = -100;
+    selConn_ = network::kNoConnection;
 }
 
 void TShapesForm::repaintPicture() { image2_->update(); }
@@ -312,20 +239,20 @@ void TShapesForm::setItemIndex(QButtonGroup* group, int index) {
 // ---------------------------------------------------------------------------
 // The mouse on the picture
 
-void TShapesForm::cancelStroke() {
+// Paints the band of a cancelled stroke and its start marker white again.
+void TShapesForm::eraseBand() {
     canvas_.setPen(kWhite);
     canvas_.line(bandOrigin_.x(), bandOrigin_.y(), bandEnd_.x(), bandEnd_.y());
     canvas_.setBrush(kWhite);
     canvas_.ellipse(bandOrigin_.x() - 5, bandOrigin_.y() - 5, bandOrigin_.x() + 5, bandOrigin_.y() + 5);
-    table_.setCount(table_.count() - 1);
-    pressPending_ = false;
 }
 
 void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) {
     // A press while a stroke is still pending (a right press with the left
     // button down) ends that stroke first, so no slot keeps an unset finish.
     if (pressPending_) {
-        cancelStroke();
+        eraseBand();
+        network::cancelStroke(table_);
         bandActive_ = false;
     }
     pressPending_ = false;
@@ -333,21 +260,11 @@ void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) {
         pressPending_ = true;
         everPressed_ = true;
         drawn_ = true;
-        startPoint_ = QPoint(x, y);
-        network::NodeEnd start{x, y, network::Simple, 1, "unknown"};
-        if (std::optional<network::NodeEnd> snapped = network::snapEnd(table_, x, y)) start = *snapped;
-        startPoint_ = QPoint(start.x, start.y);
-        int count = table_.count() + 1;
-        if (count > network::kCreatorLimit) {
-            dialogs().information(this, network::kLimitMessage);
-            count = network::kCreatorLimit;
-        }
-        table_.setCount(count);
-        Connection& c = table_[count];
-        c.start = start;
-        c.start.name = network::cutName(start.name);
+        network::StrokeStart stroke = network::beginStroke(table_, x, y);
+        if (stroke.message) dialogs().information(this, *stroke.message);
+        strokeStart_ = stroke.start;
         bandActive_ = true;
-        bandOrigin_ = bandEnd_ = startPoint_;
+        bandOrigin_ = bandEnd_ = QPoint(strokeStart_.x, strokeStart_.y);
     }
     if (button == Qt::RightButton) setDrawMode(false);
     modified_ = true;
@@ -366,16 +283,23 @@ void TShapesForm::Image2MouseMove(int x, int y, bool shift) {
         bandEnd_ = QPoint(x, y);
     }
     if (!everPressed_ && shift) canvas_.pixel(x, y, kRed);
-    selStart_ = 0;
-    selFinish_ = 0;
+    const network::Selection selection = network::selectionAt(table_, x, y);
+    selStart_ = selection.start;
+    selFinish_ = selection.finish;
     selPoint_ = QPoint(x, y);
-    fullRedraw(x, y);
+    if (!selection.empty()) {
+        selConn_ = selection.connection;
+        button4_->setVisible(selection.offersSplit());
+        delete_->setVisible(!selection.offersSplit());
+    }
+    fullRedraw(selection);
     showSelection();
     repaintPicture();
 }
 
-void TShapesForm::fullRedraw(int x, int y) {
+void TShapesForm::fullRedraw(const network::Selection& selection) {
     ui::Canvas& cv = canvas_;
+    auto hit = selection.hits.begin();
     for (int slot = 1; slot <= table_.count(); ++slot) {
         const Connection& c = table_[slot];
         const int x1 = c.start.x, y1 = c.start.y, x2 = c.finish.x, y2 = c.finish.y;
@@ -395,33 +319,17 @@ void TShapesForm::fullRedraw(int x, int y) {
         cv.setPen(kGreen);
         cv.setBrush(kBlue);
         ui::drawNodeGlyph(cv, glyphs_, c.finish.type, x2, y2);
-        switch (network::hoverTest(c, x, y)) {
-        case Hover::Midpoint:
+        if (hit == selection.hits.end() || hit->slot != slot) continue;
+        // The part under the pointer: a yellow midpoint, or a red end.
+        if (hit->part == Hover::Midpoint) {
             cv.setBrush(kYellow);
             cv.ellipse(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3);
-            button4_->show();
-            delete_->hide();
-            selConn_ = slot;
-            selStart_ = -slot;
-            break;
-        case Hover::Start:
-            button4_->hide();
-            delete_->show();
-            selConn_ = -100;
+        } else {
+            const network::NodeEnd& e = hit->part == Hover::Start ? c.start : c.finish;
             cv.setBrush(kRed);
-            cv.ellipse(x1 - 5, y1 - 5, x1 + 5, y1 + 5);
-            selStart_ = slot;
-            break;
-        case Hover::Finish:
-            button4_->hide();
-            delete_->show();
-            selConn_ = -100;
-            cv.setBrush(kRed);
-            cv.ellipse(x2 - 5, y2 - 5, x2 + 5, y2 + 5);
-            selFinish_ = slot;
-            break;
-        case Hover::None: break;
+            cv.ellipse(e.x - 5, e.y - 5, e.x + 5, e.y + 5);
         }
+        ++hit;
     }
 }
 
@@ -441,37 +349,29 @@ void TShapesForm::showSelection() {
         setItemIndex(radioGroup1_, e.owner - 1);
     }
     if (selStart_ < 0 && validSlot(-selStart_)) splitPoint_ = QPoint(table_[-selStart_].midx, table_[-selStart_].midy);
-    const network::NodeEnd* shown = finish ? &table_[selFinish_].finish : start ? &table_[selStart_].start : nullptr;
-    if (shown) {
-        selPoint_ = QPoint(shown->x, shown->y);
-        edit1_->setText(fromBytes(shown->name));
-        edit2_->setText(" " + QString::number(shown->owner));
+    if (std::optional<network::EndRef> shown = network::selectedEnd(table_, selStart_, selFinish_)) {
+        const network::NodeEnd& e = network::endOf(table_, *shown);
+        selPoint_ = QPoint(e.x, e.y);
+        edit1_->setText(fromBytes(e.name));
+        edit2_->setText(" " + QString::number(e.owner));
     }
 }
 
 void TShapesForm::Image2MouseUp(Qt::MouseButton, int x, int y) {
-    const double dx = startPoint_.x() - x, dy = startPoint_.y() - y;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (pressPending_ && d < network::kShortestStroke) {
-        cancelStroke();
-    } else if (pressPending_) {
-        // At 50 pixels and beyond the stroke makes a connection.
-        const int slot = table_.count();
-        network::NodeEnd finish{x, y, network::Simple, 1, "unknown"};
-        if (std::optional<network::NodeEnd> snapped = network::snapEnd(table_, x, y, slot)) finish = *snapped;
-        finishPoint_ = QPoint(finish.x, finish.y);
-        Connection& c = table_[slot];
-        c.finish = finish;
-        c.finish.name = network::cutName(finish.name);
-        canvas_.setPen(kWhite);
-        canvas_.line(startPoint_.x(), startPoint_.y(), bandEnd_.x(), bandEnd_.y());
-        canvas_.setBrush(kBlack);
-        canvas_.ellipse(finish.x - 5, finish.y - 5, finish.x + 5, finish.y + 5);
-        canvas_.setPen(kRed);
-        canvas_.line(startPoint_.x(), startPoint_.y(), finish.x, finish.y);
-        c.updateMidpoint();
+    if (pressPending_) {
+        // From 50 pixels on the stroke makes a connection; a shorter one is cancelled.
+        if (std::optional<network::NodeEnd> finish = network::finishStroke(table_, strokeStart_, x, y)) {
+            canvas_.setPen(kWhite);
+            canvas_.line(strokeStart_.x, strokeStart_.y, bandEnd_.x(), bandEnd_.y());
+            canvas_.setBrush(kBlack);
+            canvas_.ellipse(finish->x - 5, finish->y - 5, finish->x + 5, finish->y + 5);
+            canvas_.setPen(kRed);
+            canvas_.line(strokeStart_.x, strokeStart_.y, finish->x, finish->y);
+            bandEnd_ = bandOrigin_;
+        } else {
+            eraseBand();
+        }
         pressPending_ = false;
-        bandEnd_ = bandOrigin_;
     }
     bandActive_ = false;
     modified_ = true;
@@ -484,7 +384,7 @@ void TShapesForm::imageDragDrop(int nodeType, int x, int y) {
     selFinish_ = -100;
     std::optional<network::EndRef> end = network::dropTarget(table_, x, y);
     if (!end) return;
-    const network::NodeEnd& e = end->start ? table_[end->slot].start : table_[end->slot].finish;
+    const network::NodeEnd& e = network::endOf(table_, *end);
     const int ex = e.x, ey = e.y;
     canvas_.setBrush(kRed);
     canvas_.ellipse(ex - 5, ey - 5, ex + 5, ey + 5);
@@ -529,9 +429,9 @@ void TShapesForm::Load1Click() {
 
 void TShapesForm::Button1Click() {
     setDrawMode(true);
-    const bool start = validSlot(selStart_), finish = validSlot(selFinish_);
-    if (!start && !finish) return;  // no node under the pointer: nothing to update
-    const network::NodeEnd& e = finish ? table_[selFinish_].finish : table_[selStart_].start;
+    std::optional<network::EndRef> selected = network::selectedEnd(table_, selStart_, selFinish_);
+    if (!selected) return;  // no node under the pointer: nothing to update
+    const network::NodeEnd& e = network::endOf(table_, *selected);
     network::updateNode(table_, e.x, e.y, toBytes(edit1_->text()), itemIndex(radioGroup2_) + 1,
                         itemIndex(radioGroup1_) + 1);
     modified_ = true;
@@ -564,7 +464,7 @@ void TShapesForm::Button4Click() {
     }
     setDrawMode(true);
     network::splitConnection(table_, selConn_, splitPoint_.x(), splitPoint_.y());
-    selConn_ = -100;
+    selConn_ = network::kNoConnection;
     button4_->hide();
     delete_->show();
     modified_ = true;
@@ -576,7 +476,7 @@ void TShapesForm::Button2Click() {
     const std::vector<network::EndRef> marked = network::mismatchedEnds(table_);
     canvas_.setBrush(kRed);
     for (const network::EndRef& m : marked) {
-        const network::NodeEnd& e = m.start ? table_[m.slot].start : table_[m.slot].finish;
+        const network::NodeEnd& e = network::endOf(table_, m);
         canvas_.ellipse(e.x - 9, e.y - 9, e.x + 9, e.y + 9);
     }
     for (int slot = 1; slot <= table_.count(); ++slot) {
@@ -640,9 +540,10 @@ bool TShapesForm::reportWriteError(const std::optional<std::string>& error) {
 }
 
 void TShapesForm::Saveas1Click() {
+    // The status files are those of the folder chosen before this save.
     const bool allowed = network::backupsAllowed(backupFolder_);
-    if (!drawn_ || table_.count() == 0) {
-        plain(this, !drawn_ ? network::kNothingToSave : network::kNoPoint);
+    if (std::optional<std::string_view> refusal = network::saveRefusal(table_, drawn_)) {
+        plain(this, *refusal);
         modified_ = false;
         drawn_ = false;
         return;
@@ -650,25 +551,28 @@ void TShapesForm::Saveas1Click() {
     QString chosen =
         dialogs().saveFile(this, "Save as", fromBytes(startup_.path), "klav.out", "text file (*.out)");
     if (chosen.isEmpty()) return;  // the network stays marked as changed
-    fs::path file = toBytes(chosen);
-    if (!file.has_extension()) file += ".out";
+    const fs::path file = network::networkFileName(toBytes(chosen));
     backupFolder_ = file.parent_path();
 
-    if (std::optional<std::string> replaced = readFileBytes(file)) {
-        if (reportWriteError(network::backUpNetworkFile(backupFolder_, *replaced))) return;
+    network::ReplacedFile replaced = network::backUpReplacedFile(file);
+    if (reportWriteError(replaced.error)) return;
+    if (replaced.replaced) {
         ui::Answer answer = dialogs().message(this, "Warning", fromBytes(network::kBackupQuestion), ui::Icon::Warning,
                                               ui::Buttons::YesNoCancel);
-        if (!allowed)
-            dialogs().information(this, network::kBackupRefused);
-        else if (answer == ui::Answer::Yes && reportWriteError(network::makeBackupSet(backupFolder_)))
-            return;
+        network::BackupAnswer backups = network::answerBackupQuestion(backupFolder_, allowed, answer == ui::Answer::Yes);
+        if (backups.refusal) dialogs().information(this, *backups.refusal);
+        if (reportWriteError(backups.error)) return;
     }
-    if (std::optional<std::string> missing = network::missingNodeTypeMessage(table_)) {
-        plain(this, *missing);
+    network::SaveOutcome saved = network::saveNetwork(table_, {.file = file,
+                                                               .editor = network::Editor::Creator,
+                                                               .owners = owners_,
+                                                               .ownerList = taskFile(startup_.prefix, "owner.lst"),
+                                                               .checkNodeTypes = true});
+    if (saved.check) {
+        plain(this, *saved.check);
         return;
     }
-    if (reportWriteError(network::writeOwnerList(taskFile(startup_.prefix, "owner.lst"), owners_))) return;
-    if (reportWriteError(network::writeNetworkFile(file, table_, network::Editor::Creator, owners_))) return;
+    if (reportWriteError(saved.error)) return;
     modified_ = false;
     drawn_ = false;
 }

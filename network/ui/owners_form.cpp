@@ -1,7 +1,7 @@
 #include "owners_form.h"
 
 #include "common/ui/dialogs.h"
-#include "network/netmaker/shapes_form.h"
+#include "network/ui/shapes_form.h"
 
 #include <QGridLayout>
 #include <QLabel>

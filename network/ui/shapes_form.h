@@ -7,14 +7,12 @@
 #include "folders/core/startup.h"
 #include "network/core/connection_table.h"
 #include "network/core/network_file.h"
+#include "network/core/selection.h"
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QPoint>
-#include <QWidget>
 
 #include <filesystem>
-#include <functional>
 
 class QAction;
 class QButtonGroup;
@@ -24,52 +22,14 @@ class QListWidget;
 class QPushButton;
 class QScrollArea;
 
+namespace nuva::network {
+class NetworkPicture;
+}
+
 namespace nuva::netmaker {
 
 class TForm1;
 class TForm2;
-
-// The drag of a palette image carries its NodeType in this format.
-inline constexpr const char* kNodeTypeMime = "application/x-nuva-nodetype";
-
-// The network picture: shows the canvas and hands its mouse events and drops
-// to the window. Coordinates are picture pixels.
-class NetworkPicture : public QWidget {
-    Q_OBJECT
-public:
-    NetworkPicture(const ui::Canvas& canvas, QWidget* parent);
-
-    std::function<void(QMouseEvent*)> onPress, onMove, onRelease;
-    std::function<void(int type, QPoint at)> onDrop;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    const ui::Canvas& canvas_;
-};
-
-// A palette image: shows a node glyph and starts a drag carrying its NodeType.
-class PaletteImage : public QLabel {
-    Q_OBJECT
-public:
-    PaletteImage(int nodeType, int width, int height, QWidget* parent);
-    int nodeType() const { return nodeType_; }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    int nodeType_;
-    QPoint pressedAt_;
-};
 
 class TShapesForm : public QMainWindow {
     Q_OBJECT
@@ -125,10 +85,10 @@ private:
     void clearSelection();
     void clearPicture();
     void quickRedraw(bool withMidpoints);
-    void fullRedraw(int x, int y);
+    void fullRedraw(const network::Selection& selection);
     void showSelection();
     void repaintPicture();
-    void cancelStroke();
+    void eraseBand();
     bool validSlot(int slot) const { return slot >= 1 && slot <= table_.count(); }
     int itemIndex(QButtonGroup* group) const;
     void setItemIndex(QButtonGroup* group, int index);
@@ -147,13 +107,14 @@ private:
     bool pressPending_ = false;
     bool everPressed_ = false;  // a left press in DrawMode since start
     bool bandActive_ = false;
-    QPoint startPoint_, finishPoint_, bandOrigin_, bandEnd_;
+    network::NodeEnd strokeStart_;
+    QPoint bandOrigin_, bandEnd_;
     int selStart_ = 0;
     int selFinish_ = 0;
-    int selConn_ = -100;
+    int selConn_ = network::kNoConnection;
     QPoint selPoint_, splitPoint_;
 
-    NetworkPicture* image2_ = nullptr;
+    network::NetworkPicture* image2_ = nullptr;
     QScrollArea* scrollBox1_ = nullptr;
     QLineEdit* edit1_ = nullptr;
     QLineEdit* edit2_ = nullptr;

@@ -1,0 +1,164 @@
+// The network editing without a window: strokes, the selection under the
+// pointer and the save command's steps, as tables of cases.
+#include "network/core/creator.h"
+#include "network/core/network_save.h"
+#include "network/core/owner_list.h"
+#include "network/core/selection.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace nuva::network;
+using nuva::NodeType;
+using nuva::test::TempDir;
+
+namespace {
+
+void put(ConnectionTable& table, int slot, NodeEnd from, NodeEnd to) {
+    table[slot].start = std::move(from);
+    table[slot].finish = std::move(to);
+    table[slot].updateMidpoint();
+    table.setCount(std::max(table.count(), slot));
+}
+
+}  // namespace
+
+TEST(Stroke, FinishesFrom50PixelsAndCancelsBelow) {
+    struct Case {
+        int dx, dy;
+        bool made;
+    } cases[] = {{49, 0, false}, {0, 49, false}, {30, 40, true}, {51, 0, true}, {36, 36, true}, {35, 35, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));
+        ConnectionTable table = ConnectionTable::creator();
+        const StrokeStart stroke = beginStroke(table, 300, 500);
+        EXPECT_FALSE(stroke.message);
+        ASSERT_EQ(table.count(), 1);
+        std::optional<NodeEnd> finish = finishStroke(table, stroke.start, 300 + k.dx, 500 + k.dy);
+        EXPECT_EQ(finish.has_value(), k.made);
+        EXPECT_EQ(table.count(), k.made ? 1 : 0);
+        if (!k.made) continue;
+        const Connection& c = table[1];
+        EXPECT_EQ(c.start.type, NodeType::Simple);
+        EXPECT_EQ(c.finish.x, 300 + k.dx);
+        EXPECT_EQ(c.finish.y, 500 + k.dy);
+        EXPECT_EQ(c.finish.name, "unknown");
+        EXPECT_EQ(c.midx, midpointOf(300, 300 + k.dx));
+    }
+}
+
+TEST(Stroke, EndsSnapButTheFinishNeverToItsOwnSlot) {
+    ConnectionTable table = ConnectionTable::creator();
+    put(table, 1, {100, 100, 1, 1, "a"}, {300, 100, NodeType::Mouth, 3, "Aral"});
+    // 14 pixels away snaps, 15 does not.
+    EXPECT_EQ(beginStroke(table, 114, 86).start.name, "a");
+    cancelStroke(table);
+    EXPECT_EQ(beginStroke(table, 285, 100).start.x, 285);
+    cancelStroke(table);
+    // The finish takes the end's type, owner and name.
+    StrokeStart stroke = beginStroke(table, 300, 300);
+    std::optional<NodeEnd> finish = finishStroke(table, stroke.start, 300, 110);
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(table[2].finish.x, 300);
+    EXPECT_EQ(table[2].finish.y, 100);
+    EXPECT_EQ(table[2].finish.type, NodeType::Mouth);
+    EXPECT_EQ(table[2].finish.owner, 3);
+    EXPECT_EQ(table[2].finish.name, "Aral");
+    // A slot taken again still holds its former finish: the release does not snap to it.
+    cancelStroke(table);
+    table[2].finish = {600, 600, NodeType::Lake, 2, "stale"};
+    stroke = beginStroke(table, 1000, 1000);
+    ASSERT_EQ(table.count(), 2);
+    finish = finishStroke(table, stroke.start, 605, 605);
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->x, 605);
+    EXPECT_EQ(table[2].finish.name, "unknown");
+}
+
+TEST(Stroke, AFullTableTakesTheLastSlotAgainAndSaysSo) {
+    ConnectionTable table = ConnectionTable::creator();
+    table.setCount(kCreatorLimit);
+    const StrokeStart stroke = beginStroke(table, 100, 100);
+    EXPECT_EQ(stroke.message, kLimitMessage);
+    EXPECT_EQ(table.count(), kCreatorLimit);
+    EXPECT_EQ(table[kCreatorLimit].start.x, 100);
+    EXPECT_EQ(table[kCreatorLimit + 1].start.x, 0);
+}
+
+TEST(Selection, LastMatchWinsEachField) {
+    ConnectionTable table = ConnectionTable::creator();
+    put(table, 1, {100, 100, 1, 1, ""}, {300, 101, 1, 1, ""});  // midpoint (200, 100)
+    put(table, 2, {200, 102, 1, 1, ""}, {200, 400, 1, 1, ""});  // starts beside slot 1's midpoint
+    put(table, 3, {500, 500, 1, 1, ""}, {300, 100, 1, 1, ""});  // ends beside slot 1's finish
+    struct Case {
+        int x, y;
+        std::vector<HoverHit> hits;
+        int start, finish, connection;
+        bool split;
+    } cases[] = {
+        {700, 700, {}, 0, 0, kNoConnection, false},
+        {203, 97, {{1, Hover::Midpoint}}, -1, 0, 1, true},
+        {202, 99, {{1, Hover::Midpoint}, {2, Hover::Start}}, 2, 0, kNoConnection, false},
+        {197, 98, {{1, Hover::Midpoint}, {2, Hover::Start}}, 2, 0, kNoConnection, false},
+        {200, 250, {{2, Hover::Midpoint}}, -2, 0, 2, true},
+        {304, 97, {{1, Hover::Finish}, {3, Hover::Finish}}, 0, 3, kNoConnection, false},
+        {305, 101, {}, 0, 0, kNoConnection, false},  // 5 pixels off is outside the box
+        {499, 499, {{3, Hover::Start}}, 3, 0, kNoConnection, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y));
+        const Selection s = selectionAt(table, k.x, k.y);
+        EXPECT_EQ(s.hits, k.hits);
+        EXPECT_EQ(s.start, k.start);
+        EXPECT_EQ(s.finish, k.finish);
+        if (!s.empty()) {
+            EXPECT_EQ(s.connection, k.connection);
+        }
+        EXPECT_EQ(s.offersSplit(), k.split);
+    }
+    // The end the node fields show: the finish end wins.
+    EXPECT_EQ(selectedEnd(table, 2, 3), (EndRef{3, false}));
+    EXPECT_EQ(selectedEnd(table, 2, 0), (EndRef{2, true}));
+    EXPECT_EQ(selectedEnd(table, -1, 4), std::nullopt);
+}
+
+TEST(Save, StepsSayWhatToShow) {
+    ConnectionTable table = ConnectionTable::creator();
+    EXPECT_EQ(saveRefusal(table, false), kNothingToSave);
+    EXPECT_EQ(saveRefusal(table, true), kNoPoint);
+    put(table, 1, {100, 100, 1, 1, ""}, {300, 100, 1, 1, ""});
+    EXPECT_EQ(saveRefusal(table, false), kNothingToSave);
+    EXPECT_EQ(saveRefusal(table, true), std::nullopt);
+    EXPECT_EQ(networkFileName("/w/klav"), "/w/klav.out");
+    EXPECT_EQ(networkFileName("/w/net.txt"), "/w/net.txt");
+
+    TempDir work;
+    EXPECT_FALSE(backUpReplacedFile(work / "klav.out").replaced);
+    EXPECT_FALSE(work.exists("klav.bak"));
+    work.write("klav.out", "old\r\n");
+    work.write("limitall", "base\r\n");
+    ReplacedFile replaced = backUpReplacedFile(work / "klav.out");
+    EXPECT_TRUE(replaced.replaced);
+    EXPECT_FALSE(replaced.error);
+    EXPECT_EQ(work.read("klav.bak"), "old\r\n");
+
+    BackupAnswer refused = answerBackupQuestion(work.path(), false, true);
+    EXPECT_EQ(refused.refusal, kBackupRefused);
+    EXPECT_FALSE(work.exists("limitall.bak"));
+    EXPECT_EQ(answerBackupQuestion(work.path(), true, false).refusal, std::nullopt);
+    EXPECT_FALSE(work.exists("limitall.bak"));
+    EXPECT_FALSE(answerBackupQuestion(work.path(), true, true).error);
+    EXPECT_EQ(work.read("limitall.bak"), "base\r\n");
+
+    // The check comes before any write.
+    NetworkSave save{.file = work / "net.out", .editor = Editor::Creator, .owners = defaultOwnerNames(),
+                     .ownerList = work / "owner.lst", .checkNodeTypes = true};
+    SaveOutcome outcome = saveNetwork(table, save);
+    EXPECT_EQ(outcome.check, "at least one supply  need");
+    EXPECT_FALSE(work.exists("net.out"));
+    EXPECT_FALSE(work.exists("owner.lst"));
+    save.checkNodeTypes = false;
+    EXPECT_TRUE(saveNetwork(table, save).saved());
+    EXPECT_TRUE(work.exists("net.out"));
+    EXPECT_TRUE(work.exists("owner.lst"));
+}
