@@ -136,7 +136,7 @@ BlockEnd startVolumes(ModelContext& m) {
 }
 
 BlockEnd arcSet(ModelContext& m) {
-    ArcCount c = writeArcs(m.out, m.state.nodes, m.state.connections, m.profile.backNameLength);
+    ArcCount c = writeArcs(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength);
     m.arcs = c.arcs;
     m.nodeAtEnd = m.nodeAtEnd || c.nodeAtEnd;
     return BlockEnd::Next;
@@ -144,7 +144,7 @@ BlockEnd arcSet(ModelContext& m) {
 
 BlockEnd gateArcs(ModelContext& m) {
     if (count(m, Gates) > 0)
-        writeGateArcs(m.out, m.state.nodes, m.state.connections, m.profile.backNameLength,
+        writeGateArcs(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength,
                       [&](int g) { return entry(m.state.friction, g); },
                       [&](int g) { return entry(m.state.manage, g); });
     return BlockEnd::Next;
@@ -152,26 +152,26 @@ BlockEnd gateArcs(ModelContext& m) {
 
 BlockEnd arcCountBoard(ModelContext& m) {
     m.view.setText("Edit11", number(m.arcs));
-    m.view.setText("Edit24", m.arcs > 0 ? "   enough     " : m.profile.arcsNotEnough);
+    m.view.setText("Edit24", m.arcs > 0 ? "   enough     " : m.profile.model.arcsNotEnough);
     return BlockEnd::Next;
 }
 
 BlockEnd arcsEntering(ModelContext& m) {
-    bool found = writeArcsEntering(m.out, m.state.nodes, m.state.connections, m.profile.backNameLength,
-                                   m.profile.conecBackLines);
+    bool found = writeArcsEntering(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength,
+                                   m.profile.model.conecBackLines);
     m.nodeAtEnd = m.nodeAtEnd || found;
     return BlockEnd::Next;
 }
 
 BlockEnd arcsLeaving(ModelContext& m) {
-    bool found = writeArcsLeaving(m.out, m.state.nodes, m.state.connections, m.profile.backNameLength,
-                                  m.profile.conecBackLines);
+    bool found = writeArcsLeaving(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength,
+                                  m.profile.model.conecBackLines);
     m.nodeAtEnd = m.nodeAtEnd || found;
     return BlockEnd::Next;
 }
 
 BlockEnd powerArcs(ModelContext& m) {
-    writePowerArcs(m.out, m.profile.udpDeclaration, m.profile.udp1Always || m.lakes > 0, m.profile.udp1WithoutLakes);
+    writePowerArcs(m.out, m.profile.model.udpDeclaration, m.profile.model.udp1Always || m.lakes > 0, m.profile.model.udp1WithoutLakes);
     return BlockEnd::Next;
 }
 
@@ -183,7 +183,7 @@ BlockEnd priorities(ModelContext& m) {
 
 BlockEnd stepNodeSet(ModelContext& m) {
     const StepData& steps = m.state.steps;
-    bool written = m.profile.sSetOnUnitCode ? steps.unitCode != 1 : steps.lastLineCode != 1;
+    bool written = m.profile.model.sSetOnUnitCode ? steps.unitCode != 1 : steps.lastLineCode != 1;
     if (written && m.nodeAtEnd) writeTypeSet(m.out, "SETS s(n1)           /  ", m.state.nodes, {Simple, Control, Losses, TimeLag});
     m.view.setVisible("Label16", true);
     return BlockEnd::Next;
@@ -322,17 +322,17 @@ BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pa
 }
 
 BlockEnd supplyTable(ModelContext& m) {
-    return columnTable(m, "table supl(n1,m) ", m.profile.supplyPass, count(m, Supply), 'i', nullptr,
-                       m.profile.tableStageTexts ? "First stage OK" : "");
+    return columnTable(m, "table supl(n1,m) ", m.profile.model.supplyPass, count(m, Supply), 'i', nullptr,
+                       m.profile.model.tableStageTexts ? "First stage OK" : "");
 }
 
 BlockEnd userTable(ModelContext& m) {
-    return columnTable(m, "table reqr(n1,m) ", m.profile.userPass, count(m, User), 'u', nullptr,
-                       m.profile.tableStageTexts ? "Second stage OK" : "");
+    return columnTable(m, "table reqr(n1,m) ", m.profile.model.userPass, count(m, User), 'u', nullptr,
+                       m.profile.model.tableStageTexts ? "Second stage OK" : "");
 }
 
 BlockEnd mouthTable(ModelContext& m) {
-    return columnTable(m, "table reqm(n1,m) ", m.profile.mouthPass, count(m, Mouth), 'r', shiftedMouthValue, "");
+    return columnTable(m, "table reqm(n1,m) ", m.profile.model.mouthPass, count(m, Mouth), 'r', shiftedMouthValue, "");
 }
 
 BlockEnd priorityCheck(ModelContext& m) {
@@ -352,8 +352,8 @@ BlockEnd mouthSigns(ModelContext& m) {
 }
 
 BlockEnd equationInclude(ModelContext& m) {
-    writeInclude(m.out, m.prefix, m.profile.equationFile);
-    linkIncludeSpelling(m.prefix, m.profile.equationFile);
+    writeInclude(m.out, m.prefix, m.profile.model.equationFile);
+    linkIncludeSpelling(m.prefix, m.profile.model.equationFile);
     return BlockEnd::Next;
 }
 
@@ -361,11 +361,11 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
     const TaskProfile& profile = taskProfile(program);
     readTablesBeforeModel(state, profile, view, prefix);
 
-    view.setText("Edit1", profile.creationStart);
+    view.setText("Edit1", profile.model.creationStart);
     view.setText("Edit12", "");
     // The model file is created (or emptied) before its first block: a file
     // that cannot be created ends the command before any block runs.
-    const std::filesystem::path file = taskFile(prefix, profile.modelFile);
+    const std::filesystem::path file = taskFile(prefix, profile.model.modelFile);
     if (std::optional<std::string> error = writeFileAtomic(file, "")) {
         view.errorMessage(*error);
         view.setVisible("Image1", true);
@@ -374,14 +374,14 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
     }
     ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}};
     BlockEnd end = BlockEnd::Next;
-    for (ModelBlock block : profile.blocks) {
+    for (ModelBlock block : profile.model.blocks) {
         end = block(m);
         if (end != BlockEnd::Next) break;
     }
 
     CommandEnd result = CommandEnd::Completed;
     if (end == BlockEnd::Stop) {
-        if (profile.stopMessage) view.plainMessage("model creation impossible ");
+        if (profile.model.stopMessage) view.plainMessage("model creation impossible ");
         result = CommandEnd::Stopped;
     } else if (end == BlockEnd::Fail) {
         view.errorMessage(m.failure);
@@ -392,7 +392,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
         view.errorMessage(*error);
         result = CommandEnd::Failed;
     } else if (result == CommandEnd::Completed) {
-        view.setText("Edit12", profile.creationFinished);
+        view.setText("Edit12", profile.model.creationFinished);
         view.setText("Edit23", "A L L    OK");
     }
     view.setVisible("Image1", true);

@@ -49,52 +49,52 @@ TaskProfile waterProfile() {
         .credits = "NUVA Program - water task creation module\nWater allocation in a shared river basin",
     };
     p.equations = {.solveCountWidth = 20, .rows = waterEquationRows};
-    p.arcsNotEnough = p.texts.notEnough;
+    p.model.arcsNotEnough = p.texts.notEnough;
 
-    p.lagNotFound = "File: LAGTIME.IN not found";
-    p.lagEmpty = "File: LAGTIME.IN is empty";
-    p.lagCountNote1 = "Strange situation in File: LAGTIME.IN, number of ";
-    p.lagCountNote2 = "time lag nodes not the same as in File: OUT.OUT";
-    p.lagCheck = "check File: LAGTIME.IN";
-    p.lagFirstTopLine = "in first top table line ";
-    p.lagSecondTopLine = "in second top table line ";
-    p.lagFormat = "File: LAGTIME.IN has incorrect format in ";
-    p.lagErrorNote = "Errors exist in File: LAGTIME.IN ";
+    p.model.lagNotFound = "File: LAGTIME.IN not found";
+    p.model.lagEmpty = "File: LAGTIME.IN is empty";
+    p.model.lagCountNote1 = "Strange situation in File: LAGTIME.IN, number of ";
+    p.model.lagCountNote2 = "time lag nodes not the same as in File: OUT.OUT";
+    p.model.lagCheck = "check File: LAGTIME.IN";
+    p.model.lagFirstTopLine = "in first top table line ";
+    p.model.lagSecondTopLine = "in second top table line ";
+    p.model.lagFormat = "File: LAGTIME.IN has incorrect format in ";
+    p.model.lagErrorNote = "Errors exist in File: LAGTIME.IN ";
 
-    p.userNotFound = "File: USER.IN not found";
-    p.userFirstLine = "File: USER.IN has error in first line";
-    p.userCountNote1 = "Strange situation: in File: USER.IN number of ";
-    p.userCountNote2 = "user ndes not the same as in File: OUT.OUT";
-    p.userCheck = "check File: USER.IN ";
-    p.userFormat = "File: USER.IN has incorrect format in ";
-    p.userComments = "File: USER.IN has incorrect comments in bottom of table ";
-    p.userErrorNote = "Errors exist in File: USER.IN ";
-    p.userRead = "files *.in was read";
+    p.model.userNotFound = "File: USER.IN not found";
+    p.model.userFirstLine = "File: USER.IN has error in first line";
+    p.model.userCountNote1 = "Strange situation: in File: USER.IN number of ";
+    p.model.userCountNote2 = "user ndes not the same as in File: OUT.OUT";
+    p.model.userCheck = "check File: USER.IN ";
+    p.model.userFormat = "File: USER.IN has incorrect format in ";
+    p.model.userComments = "File: USER.IN has incorrect comments in bottom of table ";
+    p.model.userErrorNote = "Errors exist in File: USER.IN ";
+    p.model.userRead = "files *.in was read";
 
-    p.lakeFailure = "File \"lakes.in\" is empty in first line";
-    p.lakeErrorNote = "Errors exist in file \"lakes.in \" ";
-    p.lossFailure = "File \"losses.in\" is empty in first line";
-    p.lossDataFailure = p.lossFailure;
-    p.errorNote2 = "and all actions will be stopped";
+    p.model.lakeFailure = "File \"lakes.in\" is empty in first line";
+    p.model.lakeErrorNote = "Errors exist in file \"lakes.in \" ";
+    p.model.lossFailure = "File \"losses.in\" is empty in first line";
+    p.model.lossDataFailure = p.model.lossFailure;
+    p.model.errorNote2 = "and all actions will be stopped";
 
-    p.modelFile = "riv_new.gms";
-    p.equationFile = "equation";
-    p.creationStart = "creation start";
-    p.creationFinished = "creation finished ";
-    p.stopMessage = true;
-    p.backNameLength = 7;
-    p.conecBackLines = true;
-    p.sSetOnUnitCode = false;
-    p.udp1Always = false;
-    p.udpDeclaration = "Set  conec_UDP(N1,DUGA)  ;";
-    p.udpDeclaration.resize(71, ' ');
-    p.tableStageTexts = true;
+    p.model.modelFile = "riv_new.gms";
+    p.model.equationFile = "equation";
+    p.model.creationStart = "creation start";
+    p.model.creationFinished = "creation finished ";
+    p.model.stopMessage = true;
+    p.model.backNameLength = 7;
+    p.model.conecBackLines = true;
+    p.model.sSetOnUnitCode = false;
+    p.model.udp1Always = false;
+    p.model.udpDeclaration = "Set  conec_UDP(N1,DUGA)  ;";
+    p.model.udpDeclaration.resize(71, ' ');
+    p.model.tableStageTexts = true;
 
-    p.supplyPass = {"supplies.in", "SUPPLIES.IN", 1, true, "rr", 0, Scaling::FlagIsOne, 0};
-    p.userPass = {"user.in", "USER.IN", 1, true, "irr", 1, Scaling::FlagAboveZero, 3};
-    p.mouthPass = {"mouth.in", "MOUTH.IN", 2, false, "r", 0, Scaling::Never, 0};
+    p.model.supplyPass = {"supplies.in", "SUPPLIES.IN", 1, true, "rr", 0, Scaling::FlagIsOne, 0};
+    p.model.userPass = {"user.in", "USER.IN", 1, true, "irr", 1, Scaling::FlagAboveZero, 3};
+    p.model.mouthPass = {"mouth.in", "MOUTH.IN", 2, false, "r", 0, Scaling::Never, 0};
 
-    p.blocks = {
+    p.model.blocks = {
         nodeSetNt, nodeSetN1, supplySet, userSet, gateSet, mouthSet, simpleControlSet, controlSupplySet,
         lagSet, lossSet, lakeSet, startVolumes, arcSet, gateArcs, arcCountBoard, arcsEntering, arcsLeaving,
         powerArcs, priorities, stepNodeSet, stepSetMt, stepSetM, lagCoefficients, lossTable, lossCoefficients,

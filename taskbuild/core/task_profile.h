@@ -138,11 +138,12 @@ struct ModelSettings {
     std::vector<ModelBlock> blocks;    // in the order of the file
 };
 
-struct TaskProfile : ModelSettings {
+struct TaskProfile {
     Program program = Program::hydtask;
     MainFileTexts texts;
     WindowDesign window;
     InputStart input;
+    ModelSettings model;
     EquationSettings equations;
 };
 

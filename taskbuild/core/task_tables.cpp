@@ -55,29 +55,29 @@ void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const 
 
     std::optional<TextReader> f = openTable(prefix, "lagtime.IN");
     if (!f) {
-        view.message(p.lagNotFound);
+        view.message(p.model.lagNotFound);
         state.errorFlag = true;
     } else {
         int written = f->readInt();
         f->readLn();
         if (f->takeFailure()) {
-            view.message(p.lagEmpty);
+            view.message(p.model.lagEmpty);
             state.errorFlag = true;
         } else {
             if (written != count) {
-                note(view, p.lagCountNote1, p.lagCountNote2);
-                view.setText("Edit1", p.lagCheck + number(count));
+                note(view, p.model.lagCountNote1, p.model.lagCountNote2);
+                view.setText("Edit1", p.model.lagCheck + number(count));
             }
             for (int k = 1; k <= records(count); ++k) {
                 f->readLn();
                 if (f->takeFailure()) {
-                    view.message(p.lagFirstTopLine);
+                    view.message(p.model.lagFirstTopLine);
                     state.errorFlag = true;
                     break;
                 }
                 f->readLn();
                 if (f->takeFailure()) {
-                    view.message(p.lagSecondTopLine);
+                    view.message(p.model.lagSecondTopLine);
                     state.errorFlag = true;
                     break;
                 }
@@ -85,14 +85,14 @@ void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const 
                 double b = f->readReal();
                 f->readLn();
                 if (f->takeFailure()) {
-                    view.message(cut100(p.lagFormat + number(k) + " table (first line)"));
+                    view.message(cut100(p.model.lagFormat + number(k) + " table (first line)"));
                     state.errorFlag = true;
                     break;
                 }
                 double c = lagCoefficient(b, state.steps.unitCode);
                 f->readLn();
                 if (f->takeFailure()) {
-                    view.message(cut100(p.lagFormat + number(k) + " table (second line) "));
+                    view.message(cut100(p.model.lagFormat + number(k) + " table (second line) "));
                     state.errorFlag = true;
                     break;
                 }
@@ -100,7 +100,7 @@ void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const 
             }
         }
     }
-    if (state.errorFlag) note(view, p.lagErrorNote, p.errorNote2);
+    if (state.errorFlag) note(view, p.model.lagErrorNote, p.model.errorNote2);
 }
 
 void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const std::string& prefix) {
@@ -138,18 +138,18 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     const int count = state.counts[User];
     std::optional<TextReader> f = openTable(prefix, "user.IN");
     if (!f) {
-        view.message(p.userNotFound);
+        view.message(p.model.userNotFound);
         state.errorFlag = true;
     } else {
         int written = f->readInt();
         f->readLn();
         if (f->takeFailure()) {
-            view.message(p.userFirstLine);
+            view.message(p.model.userFirstLine);
             state.errorFlag = true;
         } else {
             if (written != count) {
-                note(view, p.userCountNote1, p.userCountNote2);
-                view.setText("Edit1", p.userCheck + number(count));
+                note(view, p.model.userCountNote1, p.model.userCountNote2);
+                view.setText("Edit1", p.model.userCheck + number(count));
             }
             auto fail = [&](const std::string& text) {
                 view.message(cut100(text));
@@ -158,14 +158,14 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
             for (int u = 1; u <= records(count) && !state.errorFlag; ++u) {
                 f->readLn();
                 if (f->takeFailure()) {
-                    fail(p.userFormat + number(u) + "top table (first line) ");
+                    fail(p.model.userFormat + number(u) + "top table (first line) ");
                     break;
                 }
                 f->readInt();
                 f->readInt();
                 f->readLn();
                 if (f->takeFailure()) {
-                    fail(p.userFormat + number(u) + "top table (second line) ");
+                    fail(p.model.userFormat + number(u) + "top table (second line) ");
                     break;
                 }
                 // The step lines are only checked here; table reqr takes them later.
@@ -174,14 +174,14 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
                     f->readReal();
                     f->readLn();
                     if (f->takeFailure()) {
-                        fail(p.userFormat + number(k) + " line " + "table" + number(u));
+                        fail(p.model.userFormat + number(k) + " line " + "table" + number(u));
                         break;
                     }
                 }
                 if (state.errorFlag) break;
                 f->readLn();
                 if (f->takeFailure()) {
-                    fail(p.userComments + number(u));
+                    fail(p.model.userComments + number(u));
                     break;
                 }
                 for (int i = 1; i <= 2; ++i) {
@@ -190,16 +190,16 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
                     if (u <= kMaxUsers) state.users[static_cast<std::size_t>(u)][i == 1 ? 37 : 38] = v;
                     f->readLn();
                     if (f->takeFailure()) {
-                        fail(p.userFormat + number(i) + " line in bottom table " + number(u));
+                        fail(p.model.userFormat + number(i) + " line in bottom table " + number(u));
                         break;
                     }
                 }
             }
         }
     }
-    if (state.errorFlag) note(view, p.userErrorNote, p.errorNote2);
+    if (state.errorFlag) note(view, p.model.userErrorNote, p.model.errorNote2);
     view.setText("Edit3", number(count));
-    view.setText("Edit1", p.userRead);
+    view.setText("Edit1", p.model.userRead);
     view.setText("Edit12", "");
 }
 
@@ -208,7 +208,7 @@ void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     const int count = state.counts[Lake];
     std::optional<TextReader> f = openTable(prefix, "lakes.in");
     if (!f) {
-        view.message(p.lakeFailure);
+        view.message(p.model.lakeFailure);
         state.errorFlag = true;
     } else {
         f->readLn();
@@ -229,11 +229,11 @@ void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const
             }
         }
         if (failed) {
-            view.message(p.lakeFailure);
+            view.message(p.model.lakeFailure);
             state.errorFlag = true;
         }
     }
-    if (state.errorFlag) note(view, p.lakeErrorNote, p.errorNote2);
+    if (state.errorFlag) note(view, p.model.lakeErrorNote, p.model.errorNote2);
     view.setText("Edit4", number(count));
 }
 
@@ -251,32 +251,32 @@ void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     state.loss.fill(0.0);
     std::optional<TextReader> f = openTable(prefix, "losses.IN");
     if (!f) {
-        view.message(p.lossFailure);
+        view.message(p.model.lossFailure);
         return;
     }
     f->readLn();
     if (f->takeFailure()) {
-        view.message(p.lossFailure);
+        view.message(p.model.lossFailure);
         return;
     }
     for (int k = 1; k <= records(count); ++k) {
         f->readLn();
         f->readLn();
         if (f->takeFailure()) {
-            view.message(p.lossFailure);
+            view.message(p.model.lossFailure);
             return;
         }
         double a = f->readReal();
         double b = f->readReal();
         f->readLn();
         if (f->takeFailure()) {
-            view.message(p.lossDataFailure);
+            view.message(p.model.lossDataFailure);
             return;
         }
         if (k <= kMaxLossNodes) state.loss[static_cast<std::size_t>(k)] = a * b * 0.001;
         f->readLn();
         if (f->takeFailure()) {
-            view.message(p.lossDataFailure);
+            view.message(p.model.lossDataFailure);
             return;
         }
     }

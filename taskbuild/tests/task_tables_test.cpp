@@ -241,7 +241,7 @@ TEST(TablePass, RecordsOfTheListingsCountScaledByTheirFlag) {
         return lines;
     };
     t.dir.write("supplies.in", crlf(join({{"supplies"}, supply(1, "4"), supply(2, "5")})));
-    const TablePass& pass = t.profile.supplyPass;
+    const TablePass& pass = t.profile.model.supplyPass;
     TableRows rows = readTablePass(pass, 3, steps, t.prefix);
     ASSERT_EQ(rows.rows.size(), 3u);
     EXPECT_EQ(rows.failure, "");
@@ -254,7 +254,7 @@ TEST(TablePass, RecordsOfTheListingsCountScaledByTheirFlag) {
     std::vector<std::string> user{"users", "position", "2 0"};
     for (int k = 1; k <= 36; ++k) user.push_back(std::to_string(k) + " 3 0.1");
     t.dir.write("user.in", crlf(join({user, {"comment", "1 0", "2 0"}})));
-    EXPECT_EQ(readTablePass(t.profile.userPass, 1, steps, t.prefix).rows[0][1], 6.0);
+    EXPECT_EQ(readTablePass(t.profile.model.userPass, 1, steps, t.prefix).rows[0][1], 6.0);
 
     // A bad number ends the pass after the records before it.
     t.dir.write("supplies.in", crlf(join({{"supplies"}, supply(0, "4"), supply(0, "4,5")})));
@@ -276,7 +276,7 @@ TEST(TablePass, ADamagedCountReadsNoMoreRecordsThanTheListingCanHold) {
     Tables t;
     t.dir.write("mouth.in", crlf({"mouths"}));
     StepData steps;
-    EXPECT_EQ(readTablePass(t.profile.mouthPass, 2000000000, steps, t.prefix).rows.size(), 500u);
+    EXPECT_EQ(readTablePass(t.profile.model.mouthPass, 2000000000, steps, t.prefix).rows.size(), 500u);
     t.state.counts[nuva::User] = 2000000000;
     t.dir.write("user.in", crlf({"1"}));
     readUserTable(t.state, t.profile, t.view, t.prefix);
