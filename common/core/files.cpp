@@ -57,23 +57,32 @@ fs::path taskFile(std::string_view prefix, std::string_view name) {
     return findInFolder(folderOfPrefix(prefix), name);
 }
 
-std::optional<std::string> readFileBytes(const fs::path& file) {
+FileBytes readFileUpToError(const fs::path& file) {
+    FileBytes read;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
+    if (fd < 0) return read;
+    read.opened = true;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
+            break;
         }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        if (n == 0) {
+            read.whole = true;
+            break;
+        }
+        read.bytes.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return bytes;
+    return read;
+}
+
+std::optional<std::string> readFileBytes(const fs::path& file) {
+    FileBytes read = readFileUpToError(file);
+    if (!read.whole) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {

@@ -37,6 +37,7 @@ using ConnectionRecord = network::ConnectionRecord;
 struct NodeRecord {
     int n = 0, x = 0, y = 0, type = 0, owner = 0, number = 0;
     std::string name;  // internal name, at most 40 characters
+    std::string names;  // the line after the six numbers as read: internal name, "<>", external name
 };
 
 // State of the window's module (Part "task builder window"): cleared at
