@@ -166,6 +166,73 @@ TEST(SalinityTask, EachStopIsSilentAndKeepsTheBlocksBeforeIt) {
     }
 }
 
+TEST(SalinityTask, TableMessagesInTheSalinityWording) {
+    // On the example basin (a time lag, a loss node, two lakes, a gate).
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* bytes;  // nullptr: the file is missing
+        std::string message;
+        std::string note1, note2;  // the error note (Label17, Label18), when one
+    };
+    const std::string stop = "and  all actions  will be stop";
+    const Case cases[] = {
+        {"no lag table", "lagtime.in", nullptr, "File \"lagtime.in\"  not found", "In files \"lagtime.in \" exist errors", stop},
+        {"empty lag table", "lagtime.in", "x\r\n", "File \"lagtime.in\"  is empty", "In files \"lagtime.in \" exist errors",
+         stop},
+        {"short lag record", "lagtime.in", "1\r\n11 300 600\r\nlength speed\r\n120.0 x\r\n",
+         "File \"lagtime.in\"  has incorrect format in 1 table (first line)", "In files \"lagtime.in \" exist errors", stop},
+        {"another lag count", "lagtime.in", "2\r\n11 300 600\r\nlength speed\r\n120.0 2.0\r\nend\r\n", "",
+         "Strange situation: in \"lagtime.in\" quantity ", "knots-time_lag not equal same in \"out.out\""},
+        {"user table's first line", "user.in", "x\r\n", "File \"user.in\"  has error in top line",
+         "In files \"user.in \" exist errors", stop},
+        {"no lake table", "lakes.in", nullptr, "File \"lakes.in\"  is empty in first line",
+         "In files \"lakes.in \" exist errors", stop},
+        {"no loss table", "losses.in", nullptr, "File \"losses.in\"  is empty in first line", "", ""},
+        {"no gate table", "gates.in", nullptr, "File: GATES.IN not found", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Work w(kExample);
+        if (c.bytes) w.dir.write(c.file, c.bytes);
+        else fs::remove(w.dir / c.file);
+        w.input();
+        ASSERT_FALSE(c.message.empty() && !w.view.messages.empty()) << w.view.messages.front();
+        if (!c.message.empty()) {
+            ASSERT_FALSE(w.view.messages.empty());
+            EXPECT_EQ(w.view.messages.front(), c.message);
+        }
+        EXPECT_EQ(w.view.text("Label17"), c.note1);
+        EXPECT_EQ(w.view.text("Label18"), c.note2);
+    }
+    // The count note names the listing's count in the progress line.
+    Work w(kExample);
+    w.dir.write("lagtime.in", "2\r\n");
+    w.input();
+    EXPECT_EQ(w.shown("Edit1=check \"lagtime.in\"1"), 1);
+}
+
+TEST(SalinityEquations, LakePairsOnlyForLakesAtBothEnds) {
+    // V1 to V2, then a lake-to-lake connection whose finish point has no
+    // lake in the listing: it writes no pair and borrows no names.
+    Work w(kData / "one_lake");
+    w.dir.write("out.out", crlf({"  0   0   3   0   0   0   0   0   1    4", "head"}));
+    w.state.nodes = {{1, 10, 10, 3, 1, 1, "V1"}, {2, 20, 10, 3, 1, 2, "V2"},
+                     {3, 30, 10, 3, 1, 3, "V12345678901234567890123"}};
+    w.state.connections = {{1, 10, 10, 20, 10, 3, 3, 1, 1},
+                           {2, 30, 10, 40, 10, 3, 3, 1, 1},
+                           {3, 30, 10, 10, 10, 3, 3, 1, 1}};
+    EXPECT_EQ(w.equations(), CommandEnd::Completed);
+    const std::string head = "SET frwrd_back(duga,duga11)   /\r\n";
+    const std::string file = w.equationFile();
+    ASSERT_NE(file.find(head), std::string::npos);
+    // Names are cut to 20 characters, the pair's second element as a whole.
+    const std::string pairs = "V1_V2.V2_V1\r\n"
+                              "V1234567890123456789_V1.V1_V1234567890123456\r\n"
+                              " /; \r\n";
+    EXPECT_EQ(file.substr(file.find(head) + head.size(), pairs.size()), pairs);
+}
+
 namespace {
 
 // The labels of the rows written under the given counts (C3 lakes, C7
