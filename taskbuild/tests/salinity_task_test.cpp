@@ -33,12 +33,11 @@ namespace {
 const fs::path kData = fs::path(NUVA_TEST_DATA) / "saltask";
 const fs::path kExample = fs::path(NUVA_SOURCE_DIR) / "examples" / "work";
 
-// An expected file: the working-folder prefix stands as <W>.
-std::string expected(const fs::path& file, const std::string& prefix) {
-    std::string text = nuva::test::readBytes(file);
-    for (std::size_t at; (at = text.find("<W>")) != std::string::npos;) text.replace(at, 3, prefix);
-    return text;
+// The expected file `name` of a case, with the working-folder prefix for <W>.
+std::string expected(const char* folder, const char* name, const std::string& prefix) {
+    return nuva::test::readExpected(kData / folder / "expected" / name, prefix);
 }
+
 
 struct Work {
     TempDir dir;
@@ -62,7 +61,7 @@ struct Work {
 TEST(SalinityTask, OneLakeBasinWritesBothFiles) {
     Work w(kData / "one_lake");
     EXPECT_EQ(w.input(), CommandEnd::Completed);
-    EXPECT_EQ(w.model(), expected(kData / "one_lake" / "expected" / "riv_news.gms", w.prefix));
+    EXPECT_EQ(w.model(), expected("one_lake", "riv_news.gms", w.prefix));
     EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
     EXPECT_EQ(w.view.text("Edit1"), "creation  start");
     EXPECT_EQ(w.view.text("Edit12"), "creation finish ");
@@ -75,7 +74,7 @@ TEST(SalinityTask, OneLakeBasinWritesBothFiles) {
     EXPECT_EQ(w.shown("Edit23=Second stage OK"), 1);
 
     EXPECT_EQ(w.equations(), CommandEnd::Completed);
-    EXPECT_EQ(w.equationFile(), expected(kData / "one_lake" / "expected" / "equatios", w.prefix));
+    EXPECT_EQ(w.equationFile(), expected("one_lake", "equatios", w.prefix));
     EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
     EXPECT_EQ(w.view.text("Edit1"), "out.out read");
     EXPECT_EQ(w.view.text("Edit10"), "5");
@@ -86,11 +85,11 @@ TEST(SalinityTask, TwoLakesWithAGateLossesAndLagsOverSevenSteps) {
     // The example basin: V1 to V2 through a gate, a loss node, a time lag.
     Work w(kExample);
     EXPECT_EQ(w.input(), CommandEnd::Completed);
-    EXPECT_EQ(w.model(), expected(kData / "basin" / "expected" / "riv_news.gms", w.prefix));
+    EXPECT_EQ(w.model(), expected("basin", "riv_news.gms", w.prefix));
     EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
     EXPECT_TRUE(w.view.output.empty());
     EXPECT_EQ(w.equations(), CommandEnd::Completed);
-    EXPECT_EQ(w.equationFile(), expected(kData / "basin" / "expected" / "equatios", w.prefix));
+    EXPECT_EQ(w.equationFile(), expected("basin", "equatios", w.prefix));
     EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
 }
 
@@ -98,7 +97,7 @@ TEST(SalinityTask, WithoutTimeStepFileThirtySixOneDaySteps) {
     Work w(kData / "one_lake");
     fs::remove(w.dir / "steps.in");
     EXPECT_EQ(w.input(), CommandEnd::Completed);
-    EXPECT_EQ(w.model(), expected(kData / "no_steps" / "expected" / "riv_news.gms", w.prefix));
+    EXPECT_EQ(w.model(), expected("no_steps", "riv_news.gms", w.prefix));
     EXPECT_EQ(w.view.messages, std::vector<std::string>{"File \"STEPs.IN\"  not found"});
     EXPECT_EQ(w.view.text("Edit19"), "   enough ");
     EXPECT_EQ(w.view.text("Label17"), "In files \"steps.in \",\"klav.out\",\"out.out\" exist errors");
@@ -162,7 +161,7 @@ TEST(SalinityTask, EachStopIsSilentAndKeepsTheBlocksBeforeIt) {
         // Mended, the next INPUT writes the whole file afresh.
         nuva::test::copyFolder(kData / "one_lake", w.dir.path());
         EXPECT_EQ(w.input(), CommandEnd::Completed);
-        EXPECT_EQ(w.model(), expected(kData / "one_lake" / "expected" / "riv_news.gms", w.prefix));
+        EXPECT_EQ(w.model(), expected("one_lake", "riv_news.gms", w.prefix));
     }
 }
 
@@ -346,13 +345,13 @@ TEST(SalinityWindow, AllModelOnTheExampleBasin) {
     click(form, "Button1");
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
     EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
-    EXPECT_EQ(f.start.read("work/riv_news.gms"), expected(kData / "basin" / "expected" / "riv_news.gms", form.workingPrefix()));
+    EXPECT_EQ(f.start.read("work/riv_news.gms"), expected("basin", "riv_news.gms", form.workingPrefix()));
     // EQUATIONS ran first, before any INPUT of the run: no lake pairs yet.
     EXPECT_NE(f.start.read("work/equatios").find("SET frwrd_back(duga,duga11)   /\r\n /; \r\n"), std::string::npos);
     // The second ALL MODEL takes them from the first one's INPUT.
     click(form, "Button1");
     EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
-    EXPECT_EQ(f.start.read("work/equatios"), expected(kData / "basin" / "expected" / "equatios", form.workingPrefix()));
+    EXPECT_EQ(f.start.read("work/equatios"), expected("basin", "equatios", form.workingPrefix()));
 
     // A stop is silent, and a stopped ALL MODEL shows no OK.
     f.start.write("work/steps.in", "0 1\r\n");
