@@ -93,6 +93,38 @@ TEST(SalinityTask, TwoLakesWithAGateLossesAndLagsOverSevenSteps) {
     EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
 }
 
+TEST(SalinityTask, BackConnectionsCarryTheLakeNamesWhole) {
+    // The example basin with its upper lake named V12345678: the water task
+    // would cut it to V123456 in the back connection.
+    Work w(kExample);
+    std::string listing = w.dir.read("out.out");
+    listing.replace(listing.find("V1<>"), 4, "V12345678<>");
+    w.dir.write("out.out", listing);
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    const std::string model = w.model();
+    for (const char* line : {"V2_V12345678\r\nV12345678_V2\r\n",             // duga, gates, manage
+                             "V2_V12345678.V2\r\nV12345678_V2.V12345678\r\n",  // conec_du
+                             "V12345678.V2_V12345678\r\nV2.V12345678_V2\r\n",  // conec_ud
+                             "V2_V12345678      0.35\r\nV12345678_V2      0.35\r\n"})
+        EXPECT_NE(model.find(line), std::string::npos) << line;
+    EXPECT_EQ(model.find("V123456_"), std::string::npos);
+}
+
+TEST(SalinityTask, WithoutLakesNoStartValuesAndNoPowerArcsOfLakes) {
+    Work w(kData / "one_lake");
+    w.dir.write("out.out", crlf({"  1   1   0   1   1   0   0   0   0    4", "head",
+                                 "   1   200   300     1     1     1  K1<>Junction",
+                                 "   2   100   100     2     1     2  I1<>Spring",
+                                 "   4   300   300     4     1     4  U1<>Farm",
+                                 "   5   200   400     5     1     5  R1<>Mouth"}));
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    const std::string model = w.model();
+    EXPECT_EQ(model.find("V_BEG"), std::string::npos);
+    const std::string udp = "Set  conec_UDP(N1,DUGA)  ;    \r\n" + nuva::padRight("conec_udp1(N1,duga)=no;", 36) +
+                            "\r\n" + nuva::padRight("conec_udp2(duga,N1)=yes$(conec_du(duga,N1) and c(n1));", 71);
+    EXPECT_NE(model.find(udp), std::string::npos);
+}
+
 TEST(SalinityTask, WithoutTimeStepFileThirtySixOneDaySteps) {
     Work w(kData / "one_lake");
     fs::remove(w.dir / "steps.in");
