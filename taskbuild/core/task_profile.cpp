@@ -109,8 +109,9 @@ TaskProfile waterProfile() {
     return p;
 }
 
-// The salinity and water-energy builders: their own texts and windows; their
-// model and equation files are the water task's until they are built.
+// The salinity builder: the water task's reading and blocks with its own
+// wording, a few blocks changed, moved or added, and an equation file of its
+// own.
 TaskProfile salinityProfile() {
     TaskProfile p = waterProfile();
     p.program = Program::saltask;
@@ -217,6 +218,8 @@ TaskProfile salinityProfile() {
     return p;
 }
 
+// The water-energy builder: its own texts and window; its model and equation
+// files are the water task's until they are built.
 TaskProfile energyProfile() {
     TaskProfile p = waterProfile();
     p.program = Program::powtask;
