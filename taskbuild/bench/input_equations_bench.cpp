@@ -1,8 +1,9 @@
-// INPUT followed by EQUATIONS of the water task builder on a working folder
-// at the limits of its fixed tables: 500 listing nodes, 500 connections,
+// INPUT followed by EQUATIONS of the water and the salinity task builders on
+// a working folder at the limits of their fixed tables: 500 listing nodes, 500 connections,
 // 36 steps, 100 users and 42 lakes, with losses, time lags and gates.
 
 #include "taskbuild/core/commands.h"
+#include "taskbuild/core/task_profile.h"
 #include "taskbuild/tests/memory_view.h"
 
 #include <benchmark/benchmark.h>
@@ -145,14 +146,14 @@ private:
     std::string prefix_;
 };
 
-void inputAndEquations(benchmark::State& bench) {
+void inputAndEquations(benchmark::State& bench, Program program) {
     Folder folder;
     for (auto _ : bench) {
         TaskState state;
         MemoryView view;
         view.texts["Edit26"] = "1";
-        CommandEnd input = runInput(state, Program::hydtask, view, folder.prefix());
-        CommandEnd equations = runEquations(state, Program::hydtask, view, folder.prefix());
+        CommandEnd input = runInput(state, program, view, folder.prefix());
+        CommandEnd equations = runEquations(state, program, view, folder.prefix());
         if (input != CommandEnd::Completed || equations != CommandEnd::Completed || !view.messages.empty()) {
             bench.SkipWithError(view.messages.empty() ? "a command stopped" : view.messages.front().c_str());
             break;
@@ -162,12 +163,14 @@ void inputAndEquations(benchmark::State& bench) {
     // What one run wrote, as a check that both files came out whole.
     const fs::path folderPath = folder.prefix();
     std::error_code ec;
-    bench.counters["model_bytes"] = static_cast<double>(fs::file_size(folderPath / "riv_new.gms", ec));
-    bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(folderPath / "equation", ec));
+    const ModelSettings& files = taskProfile(program).model;
+    bench.counters["model_bytes"] = static_cast<double>(fs::file_size(folderPath / files.modelFile, ec));
+    bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(folderPath / files.equationFile, ec));
 }
 
 }  // namespace
 
-BENCHMARK(inputAndEquations)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inputAndEquations, hydtask, Program::hydtask)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inputAndEquations, saltask, Program::saltask)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 #include "task_tables.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace nuva::taskbuild {
 
@@ -307,12 +308,17 @@ BlockEnd scalarCek(ModelContext& m) {
 
 BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pass, int records, char label,
                      double (*shown)(double), const std::string& stageText) {
+    // Every group takes its rows from the same pass over the file: read once,
+    // it gives each group what a reading of its own would give.
+    std::optional<TableRows> read;
     bool complete = writeColumnTable(
         m.out, head, m.state.steps.n, label,
         [&] {
-            TableRows read = readTablePass(pass, records, m.state.steps, m.prefix);
-            m.failure = read.failure;
-            return TableGroupRows{std::move(read.rows), !read.failure.empty()};
+            if (!read) {
+                read = readTablePass(pass, records, m.state.steps, m.prefix);
+                m.failure = read->failure;
+            }
+            return TableGroupRows{read->rows, !read->failure.empty()};
         },
         shown ? std::function<double(double)>(shown) : std::function<double(double)>(),
         [&] {

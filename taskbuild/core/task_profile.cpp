@@ -2,6 +2,10 @@
 
 #include "equation_file.h"
 #include "model_file.h"
+#include "salinity_blocks.h"
+#include "salinity_equations.h"
+
+#include "common/core/pascal_text.h"
 
 namespace nuva::taskbuild {
 
@@ -105,8 +109,9 @@ TaskProfile waterProfile() {
     return p;
 }
 
-// The salinity and water-energy builders: their own texts and windows; their
-// model and equation files are the water task's until they are built.
+// The salinity builder: the water task's reading and blocks with its own
+// wording, a few blocks changed, moved or added, and an equation file of its
+// own.
 TaskProfile salinityProfile() {
     TaskProfile p = waterProfile();
     p.program = Program::saltask;
@@ -153,10 +158,68 @@ TaskProfile salinityProfile() {
     };
     // Without steps.in the salinity task goes on with 36 one-day steps.
     p.input.presetSteps = StepPreset{.count = kMaxSteps, .unitCode = 1};
-    p.equations.rows = nullptr;  // the salinity equation file has rows of its own, not here yet
+    p.equations = {
+        .solveCountWidth = 20,
+        .rows = salinityEquationRows,
+        .listingNotFound = "File \"OUT.OUT\"  not found",
+        .listingRead = "out.out read",
+        .countOrder = {TimeLag, Losses, Lake, User, Mouth, Simple, Control, Supply},
+        .noteAfterCounts = 3,
+        .totalOfThisRead = true,
+    };
+
+    ModelSettings& m = p.model;
+    m.arcsNotEnough = p.texts.notEnough;
+    m.lagNotFound = "File \"lagtime.in\"  not found";
+    m.lagEmpty = "File \"lagtime.in\"  is empty";
+    m.lagCountNote1 = "Strange situation: in \"lagtime.in\" quantity ";
+    m.lagCountNote2 = "knots-time_lag not equal same in \"out.out\"";
+    m.lagCheck = "check \"lagtime.in\"";
+    m.lagFormat = "File \"lagtime.in\"  has incorrect format in ";
+    m.lagErrorNote = "In files \"lagtime.in \" exist errors";
+
+    m.userNotFound = "File \"user.in\"  not found";
+    m.userFirstLine = "File \"user.in\"  has error in top line";
+    m.userCountNote1 = "Strange situation: in \"user.in\" quantity ";
+    m.userCountNote2 = "knots-user not equal same in \"out.out\"";
+    m.userCheck = "check  \"user.in\"";
+    m.userFormat = "File \"user.in\"  has incorrect format in ";
+    m.userComments = "File \"user.in\"  has incorrect format comments in bottom of table ";
+    m.userErrorNote = "In files \"user.in \" exist errors";
+    m.userRead = "Files: *.in read";
+
+    m.lakeFailure = "File \"lakes.in\"  is empty in first line";
+    m.lakeErrorNote = "In files \"lakes.in \" exist errors";
+    m.lossFailure = "File \"losses.in\"  is empty in first line";
+    m.lossDataFailure = m.lossFailure;
+    m.errorNote2 = "and  all actions  will be stop";
+
+    m.modelFile = "riv_news.gms";
+    m.equationFile = "equatios";
+    m.creationStart = "creation  start";
+    m.creationFinished = "creation finish ";
+    m.stopMessage = false;
+    // Back connections and gate arcs carry the lake names whole.
+    m.backNameLength = kMaxInternalName;
+    m.sSetOnUnitCode = true;
+    m.udpDeclaration = "Set  conec_UDP(N1,DUGA)  ;    ";
+    m.udp1WithoutLakes = padRight("conec_udp1(N1,duga)=no;", 36);
+    // The salinity tables show the stages after their last groups instead.
+    m.tableStageTexts = false;
+    m.supplyPass.scaling = Scaling::FlagAboveZero;
+    m.blocks = {
+        nodeSetNt, nodeSetN1, supplySet, userSet, mouthSet, simpleControlSet, controlSupplySet, lagSet, lossSet,
+        lakeSet, startVolumes, startSalinities, arcSet, arcCountBoard, arcAlias, arcsEntering, arcsLeaving, gateArcs,
+        powerArcs, priorities, stepNodeSet, stepSetMt, stepSetM, lagCoefficients, lossTable, lossCoefficients,
+        lakeParameters, curveCoefficients, levelEfficiency, evaporation, stepLengths, userReturnCoefficients,
+        userReturnConstants, scalarCek, supplyTable, supplySalinityTable, userTable, userSalinityTable, mouthTable,
+        priorityCheck, mouthSigns, equationInclude,
+    };
     return p;
 }
 
+// The water-energy builder: its own texts and window; its model and equation
+// files are the water task's until they are built.
 TaskProfile energyProfile() {
     TaskProfile p = waterProfile();
     p.program = Program::powtask;

@@ -10,6 +10,7 @@
 #include "folders/core/startup.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,17 @@ struct EquationSettings {
     std::size_t solveCountWidth = 20;  // characters of Edit26 read as the repeat-solver count
     // The rows of the file; none: EQUATIONS writes nothing yet.
     const std::vector<EquationRow>& (*rows)() = nullptr;
+    // The counts line of out.out: its messages, and Edit1 once it is read.
+    const char* listingNotFound = "File \"OUT.OUT\" not found";
+    const char* listingFirstLine = "File \"OUT.OUT\" has incorrect format in first line";
+    const char* listingRead = "out.out  was read";
+    // The count edits in the order the board shows them, and after how many
+    // of them a failed counts line notes "error in 1 line " and repeats its
+    // message (after the whole board when there are not that many).
+    std::vector<NodeType> countOrder{Simple, Supply, Lake, User, Mouth, Control, Losses, TimeLag};
+    std::size_t noteAfterCounts = SIZE_MAX;
+    // Edit10: C1..C9 of this read, not the node total of the last INPUT.
+    bool totalOfThisRead = false;
 };
 
 // The model file: table messages, table columns and blocks.

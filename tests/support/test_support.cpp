@@ -48,6 +48,12 @@ std::string readBytes(const fs::path& file) {
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string readExpected(const fs::path& file, const std::string& prefix) {
+    std::string text = readBytes(file);
+    for (std::size_t at; (at = text.find("<W>")) != std::string::npos;) text.replace(at, 3, prefix);
+    return text;
+}
+
 void copyFolder(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(from))

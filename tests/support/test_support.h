@@ -35,6 +35,10 @@ std::string crlf(const std::vector<std::string>& lines);
 
 std::string readBytes(const std::filesystem::path& file);
 
+// An expected file of a task's working folder, its bytes with the given
+// working-folder prefix in place of every <W>.
+std::string readExpected(const std::filesystem::path& file, const std::string& prefix);
+
 // Copies every file of a folder (not recursive) into another.
 void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
