@@ -121,6 +121,8 @@ public:
         if (info.isDir()) return info.isSymLink() ? folderLink_ : folder_;
         return info.isSymLink() ? fileLink_ : file_;
     }
+    // No column shows the type; the usual one asks the MIME database per file.
+    QString type(const QFileInfo& info) const override { return info.isDir() ? "Folder" : "File"; }
 
 private:
     QIcon drive_, folder_, folderLink_, file_, fileLink_;
