@@ -30,13 +30,11 @@ bool isFolder(const fs::path& p) {
     return fs::symlink_status(p, ec).type() == fs::file_type::directory;
 }
 
-const char* verb(FileOperation operation) {
-    switch (operation) {
-    case FileOperation::Move: return "move";
-    case FileOperation::Copy: return "copy";
-    case FileOperation::Rename: return "rename";
-    }
-    return "";
+// "move", "copy" or "rename", for the messages.
+std::string verb(FileOperation operation) {
+    std::string v = operationName(operation);
+    v[0] = static_cast<char>(v[0] - 'A' + 'a');
+    return v;
 }
 
 // Renames; unless `mayReplace`, an existing target is never replaced, even

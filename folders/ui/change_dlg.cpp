@@ -1,9 +1,11 @@
 #include "change_dlg.h"
 
+#include "folders/ui/ok_cancel.h"
+
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace nuva::folders {
 
@@ -28,18 +30,7 @@ TChangeDlg::TChangeDlg(QWidget* parent) : QDialog(parent) {
     grid->addWidget(to, 2, 0);
     grid->addWidget(toFileName_, 2, 1);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CancelBtn");
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    grid->addLayout(buttons, 3, 0, 1, 2);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    grid->addLayout(okCancelRow(this), 3, 0, 1, 2);
 }
 
 }  // namespace nuva::folders

@@ -1,10 +1,11 @@
 #include "file_attr_form.h"
 
+#include "folders/ui/ok_cancel.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace nuva::folders {
@@ -41,18 +42,7 @@ TFileAttrForm::TFileAttrForm(QWidget* parent) : QDialog(parent) {
     hidden_ = box("Hidden", "&Hidden", false);
     column->addWidget(group);
 
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("OK", this);
-    ok->setObjectName("OKBtn");
-    ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
-    cancel->setObjectName("CancelBtn");
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    column->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    column->addLayout(okCancelRow(this));
 }
 
 }  // namespace nuva::folders

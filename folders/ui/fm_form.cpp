@@ -194,8 +194,9 @@ void TFMForm::buildControls() {
     outline_->setUniformRowHeights(true);
     outline_->setIconSize(QSize(16, 16));
     // Folders load in the background; keep the chosen one in sight as they come.
-    connect(folderModel_, &QFileSystemModel::directoryLoaded, this,
-            [this] { outline_->scrollTo(outline_->currentIndex()); });
+    auto keepInSight = [this] { outline_->scrollTo(outline_->currentIndex()); };
+    connect(folderModel_, &QFileSystemModel::directoryLoaded, this, keepInSight);
+    connect(folderModel_, &QFileSystemModel::layoutChanged, this, keepInSight);
     outline_->setAcceptDrops(true);
     outline_->viewport()->installEventFilter(this);
     connect(outline_->selectionModel(), &QItemSelectionModel::currentChanged, this,
