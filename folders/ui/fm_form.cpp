@@ -230,6 +230,7 @@ void TFMForm::buildControls() {
     driveTabs_->setShape(QTabBar::RoundedSouth);
     driveTabs_->setDrawBase(false);
     driveTabs_->setExpanding(false);
+    driveTabs_->setIconSize(QSize(16, 9));
     column->addWidget(driveTabs_);
     setCentralWidget(central);
 
@@ -452,6 +453,7 @@ void TFMForm::Exit1Click() { close(); }
 void TFMForm::N2Click() {
     auto* window = new TForm1([this] { return currentFolder_; }, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with the main window
     window->show();
 }
 
