@@ -242,8 +242,10 @@ void TFMForm::buildControls() {
     directoryPanel_->setFixedWidth(185);
     filePanel_ = new QLabel(bar);
     filePanel_->setObjectName("FilePanel");
-    for (QLabel* panel : {directoryPanel_, filePanel_}) panel->setFrameShape(QFrame::Panel);
-    for (QLabel* panel : {directoryPanel_, filePanel_}) panel->setFrameShadow(QFrame::Sunken);
+    for (QLabel* panel : {directoryPanel_, filePanel_}) {
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+    }
     bar->addWidget(directoryPanel_);
     bar->addWidget(filePanel_, 1);
     setStatusBar(bar);
