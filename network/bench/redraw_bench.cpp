@@ -2,7 +2,6 @@
 // on a full table of 1999 connections. It should stay well under 8 ms.
 #include "network/ui/shapes_form.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -42,12 +41,3 @@ void BM_FullRedrawWithHover(benchmark::State& state) {
 BENCHMARK(BM_FullRedrawWithHover)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
