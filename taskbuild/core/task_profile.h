@@ -97,6 +97,9 @@ struct StepPreset {
 struct InputStart {
     // The steps INPUT goes on with when steps.in cannot be read.
     std::optional<StepPreset> presetSteps;
+    // A listing without lakes: this plain box, then the program ends (none:
+    // the command goes on).
+    const char* noLakesMessage = nullptr;
 };
 
 // The equation file.
