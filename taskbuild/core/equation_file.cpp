@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
+#include "energy_equations.h"
 #include "listing_file.h"
 #include "main_files.h"
 #include "task_profile.h"
@@ -353,21 +354,27 @@ const EquationRows& waterEquationRows() {
 namespace {
 
 CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+    const TaskProfile& profile = taskProfile(program);
+    const EquationSettings& settings = profile.equations;
     EquationContext context;
     context.solveCount = solveCountFromText(view.text("Edit26"), program);
-    context.additional = view.isChecked("CheckBox1");
+    context.additional = view.isChecked(profile.window.additionalName);
+    context.link = profile.window.linkBox && view.isChecked("CheckBox1");
+    context.ownerCount = state.ownerCount;
+    context.pairNameLength = settings.pairNameLength;
     context.prefix = prefix;
     context.state = &state;
     view.setVisible("Label19", false);
 
     std::optional<std::string> listing = readFileBytes(taskFile(prefix, "out.out"));
     if (!listing) {
-        view.message("File \"OUT.OUT\" not found");
+        view.message(settings.listingNotFound);
         return CommandEnd::Stopped;
     }
     const char* const formatMessage = "File \"OUT.OUT\" has incorrect format in first line";
-    const CountsLine line = readListingCounts(*listing);
+    const CountsLine line = settings.nodeOwners ? readNodeOwners(*listing, state) : readListingCounts(*listing);
     state.counts = line.counts;
+    if (settings.nodeOwners) state.total = static_cast<int>(state.counts.sum());
     const bool failed = !line.sound;
     if (failed) view.message(formatMessage);
 
@@ -385,8 +392,8 @@ CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, cons
     }
 
     context.counts = state.counts;
-    std::string bytes = emitEquationRows(taskProfile(program).equations.rows(), context);
-    if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, "equation"), bytes)) {
+    std::string bytes = emitEquationRows(settings.rows(), context);
+    if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, profile.model.equationFile), bytes)) {
         view.errorMessage(*error);
         return CommandEnd::Failed;
     }

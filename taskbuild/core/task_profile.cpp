@@ -1,5 +1,6 @@
 #include "task_profile.h"
 
+#include "energy_equations.h"
 #include "energy_model.h"
 #include "equation_file.h"
 #include "model_file.h"
@@ -205,7 +206,13 @@ TaskProfile energyProfile() {
         .credits = "NUVA Program - water-energy task creation module\n"
                    "Water and energy allocation in a shared river basin",
     };
-    p.equations = {.solveCountWidth = 15, .rows = nullptr};  // rows of its own, not here yet
+    p.equations = {
+        .solveCountWidth = 15,
+        .rows = energyEquationRows,
+        .listingNotFound = "File \"OUT.OUT\"  not found",
+        .pairNameLength = 15,
+        .nodeOwners = true,
+    };
     p.input.noLakesMessage = "Lakes not exist -> computation impossible ";
 
     p.model.lagNotFound = "File: lagtime.in not found";

@@ -107,6 +107,11 @@ struct EquationSettings {
     std::size_t solveCountWidth = 20;  // characters of Edit26 read as the repeat-solver count
     // The rows of the file; none: EQUATIONS writes nothing yet.
     const std::vector<EquationRow>& (*rows)() = nullptr;
+    const char* listingNotFound = "File \"OUT.OUT\" not found";
+    int pairNameLength = 20;  // characters of a lake name in the pairs of frwrd_back
+    // The node lines are read too: the owners of the lakes and users, and the
+    // node total of the count board.
+    bool nodeOwners = false;
 };
 
 // The model file: table messages, table columns and blocks.

@@ -346,3 +346,54 @@ TEST(TaskForm, AllModelOnTheExampleBasin) {
     EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
     EXPECT_TRUE(form.findChild<QLabel*>("Image1")->isVisible());
 }
+
+TEST(TaskForm, AllModelOfTheWaterEnergyBuilderOnTheExampleBasin) {
+    TempDir start;
+    nuva::test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", start / "work");
+    start.write("location.in", (start / "work").string() + "/\r\n");
+    ScopedCurrentFolder cwd(start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::powtask);
+    form.show();
+    EXPECT_TRUE(form.findChild<QCheckBox*>("CheckBox1")->isChecked());
+    EXPECT_FALSE(form.findChild<QCheckBox*>("CheckBox2")->isChecked());
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+    EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
+    EXPECT_EQ(form.text("Edit23"), "A L L    OK");
+    EXPECT_TRUE(start.exists("work/riv_newe.gms"));
+    EXPECT_NE(start.read("work/equatioe").find("  water(owner,j,m),"), std::string::npos);
+
+    // A silent stop: no box at all, EQUATIONS still runs, and no OK.
+    start.write("work/steps.in", "0 1\r\n");
+    std::filesystem::remove(start / "work" / "equatioe");
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+    EXPECT_TRUE(start.exists("work/equatioe"));
+    EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
+
+    // The link box unticked: water is stated only as comments.
+    form.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_NE(start.read("work/equatioe").find("* water(owner,j,m),"), std::string::npos);
+}
+
+TEST(TaskForm, WaterEnergyListingWithoutLakesEndsTheProgramAfterAllModel) {
+    TempDir start;
+    nuva::test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", start / "work");
+    start.write("location.in", (start / "work").string() + "/\r\n");
+    start.write("work/out.out", "  1  1  0  1  0  0  0  0  0    3\r\n head\r\n   1   200   400     1     1     1  K1<>a\r\n");
+    ScopedCurrentFolder cwd(start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::powtask);
+    form.show();
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Lakes not exist -> computation impossible "});
+    EXPECT_EQ(dialogs.calls.front().icon, nuva::ui::Icon::None);
+    // EQUATIONS ran before the program ends; the window closes once the command is over.
+    EXPECT_TRUE(start.exists("work/equatioe"));
+    EXPECT_FALSE(start.exists("work/riv_newe.gms"));
+    EXPECT_TRUE(form.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+}
