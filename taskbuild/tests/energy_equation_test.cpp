@@ -1,5 +1,6 @@
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/energy_equations.h"
+#include "taskbuild/tests/expected_file.h"
 #include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 
@@ -12,26 +13,14 @@
 namespace fs = std::filesystem;
 using namespace nuva::taskbuild;
 using nuva::test::crlf;
-using nuva::test::readBytes;
 
 namespace {
 
 const fs::path kData = fs::path(NUVA_TEST_DATA) / "energy";
 const char* const kListingHead = "   N     x     y  type owner number  name";
 
-// An expected file of tests/data/energy: LF lines become CR LF, <W> the prefix.
 std::string expected(const std::string& name, const std::string& prefix) {
-    std::string out;
-    const std::string text = readBytes(kData / name);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "<W>") == 0) {
-            out += prefix;
-            i += 2;
-        } else {
-            out += text[i] == '\n' ? std::string("\r\n") : std::string(1, text[i]);
-        }
-    }
-    return out;
+    return nuva::taskbuild::test::expectedFile(kData / name, prefix);
 }
 
 struct Work {

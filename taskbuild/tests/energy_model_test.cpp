@@ -1,5 +1,6 @@
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/energy_model.h"
+#include "taskbuild/tests/expected_file.h"
 #include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 
@@ -13,17 +14,12 @@
 namespace fs = std::filesystem;
 using namespace nuva::taskbuild;
 using nuva::test::crlf;
-using nuva::test::readBytes;
 
 namespace {
 
 const fs::path kData = fs::path(NUVA_TEST_DATA) / "energy";
 const fs::path kExample = fs::path(NUVA_SOURCE_DIR) / "examples" / "work";
 
-std::string withPrefix(std::string text, const std::string& prefix) {
-    for (std::size_t at; (at = text.find("<W>")) != std::string::npos;) text.replace(at, 3, prefix);
-    return text;
-}
 
 // The example basin (two owners, two lakes joined by a gate) in a fresh folder.
 struct Basin {
@@ -38,7 +34,7 @@ struct Basin {
     }
     CommandEnd input() { return runInput(state, Program::powtask, view, prefix); }
     std::string model() const { return dir.read("riv_newe.gms"); }
-    std::string expected() const { return withPrefix(readBytes(kData / "basin_riv_newe.gms"), prefix); }
+    std::string expected() const { return nuva::taskbuild::test::expectedFile(kData / "basin_riv_newe.gms", prefix); }
 };
 
 // The model file after its prologue (the line of seven blanks).
@@ -53,10 +49,8 @@ std::string afterPrologue(const std::string& file) {
 // it, then the lines that follow it for the example's seven steps.
 std::string prologue(int owners, const std::string& prefix) {
     std::string block;
-    if (owners >= 1 && owners <= 5) {
-        std::string lf = readBytes(kData / ("owner_block_" + std::to_string(owners) + ".txt"));
-        for (char c : lf) block += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    }
+    if (owners >= 1 && owners <= 5)
+        block = nuva::taskbuild::test::expectedFile(kData / ("owner_block_" + std::to_string(owners) + ".txt"), prefix);
     return block + crlf({"SETS me_HG(j)  ;   me_HG(j)=me_H(j)+me_G(j); ",
                          "SETS mt        /M1,M2,M3,M4,M5,M6,M7,total /; ", "SETS m(mt)    /M1,M2,M3,M4,M5,M6,M7 /; ",
                          "parameter potr(owner,j,m);            ", "$INCLUDE '" + prefix + "demand.in';",

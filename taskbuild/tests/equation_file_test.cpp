@@ -1,5 +1,6 @@
 #include "taskbuild/core/equation_file.h"
 #include "taskbuild/tests/memory_view.h"
+#include "taskbuild/tests/expected_file.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,7 @@ const char* const kSolve = "solve NUVA using DNLP maximazing OBJ;          ";
 
 // An expected file of tests/data: LF lines become CR LF, <W> the prefix.
 std::string expected(const std::string& name, const std::string& prefix) {
-    std::string text = readBytes(std::filesystem::path(NUVA_TEST_DATA) / name);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "<W>") == 0) {
-            out += prefix;
-            i += 2;
-        } else if (text[i] == '\n') {
-            out += "\r\n";
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return nuva::taskbuild::test::expectedFile(std::filesystem::path(NUVA_TEST_DATA) / name, prefix);
 }
 
 // The same file with its one solve line written `times` times.

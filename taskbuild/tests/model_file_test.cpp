@@ -1,6 +1,7 @@
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/model_file.h"
 #include "taskbuild/core/task_tables.h"
+#include "taskbuild/tests/expected_file.h"
 #include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 
@@ -23,9 +24,7 @@ const fs::path kExample = fs::path(NUVA_SOURCE_DIR) / "examples" / "work";
 
 // An expected model file: the working-folder prefix stands as <W>.
 std::string expected(const fs::path& file, const std::string& prefix) {
-    std::string text = nuva::test::readBytes(file);
-    for (std::size_t at; (at = text.find("<W>")) != std::string::npos;) text.replace(at, 3, prefix);
-    return text;
+    return nuva::taskbuild::test::expectedFile(file, prefix);
 }
 
 struct Work {
