@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
+#include "energy_equations.h"
 #include "listing_file.h"
 #include "main_files.h"
 #include "task_profile.h"
@@ -357,7 +358,10 @@ CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, cons
     const EquationSettings& settings = profile.equations;
     EquationContext context;
     context.solveCount = solveCountFromText(view.text("Edit26"), program);
-    context.additional = view.isChecked("CheckBox1");
+    context.additional = view.isChecked(profile.window.additionalName);
+    context.link = profile.window.linkBox && view.isChecked("CheckBox1");
+    context.ownerCount = state.ownerCount;
+    context.pairNameLength = settings.pairNameLength;
     context.prefix = prefix;
     context.state = &state;
     view.setVisible("Label19", false);
@@ -367,8 +371,9 @@ CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, cons
         view.message(settings.listingNotFound);
         return CommandEnd::Stopped;
     }
-    const CountsLine line = readListingCounts(*listing);
+    const CountsLine line = settings.nodeOwners ? readNodeOwners(*listing, state) : readListingCounts(*listing);
     state.counts = line.counts;
+    if (settings.nodeOwners) state.total = static_cast<int>(state.counts.sum());
     const bool failed = !line.sound;
     if (failed) view.message(settings.listingFirstLine);
 

@@ -33,9 +33,13 @@ double userValue(const TaskState& s, int u, std::size_t which) {
     return u >= 1 && u <= kMaxUsers ? s.users[static_cast<std::size_t>(u)][which] : 0.0;
 }
 
-// GAMS on this system matches include names with their case: when the
-// working folder holds the file under another spelling, a link with the
-// include's spelling lets GAMS find it.
+BlockEnd stop(ModelContext& m, const char* control, const char* text) {
+    m.view.setText(control, text);
+    return BlockEnd::Stop;
+}
+
+}  // namespace
+
 void linkIncludeSpelling(const std::string& prefix, std::string_view includeName) {
     std::filesystem::path found = taskFile(prefix, includeName);
     std::string actual = found.filename().string();
@@ -43,13 +47,6 @@ void linkIncludeSpelling(const std::string& prefix, std::string_view includeName
     if (actual != includeName && std::filesystem::exists(found, ec))
         linkSpelling(folderOfPrefix(prefix), actual, includeName);
 }
-
-BlockEnd stop(ModelContext& m, const char* control, const char* text) {
-    m.view.setText(control, text);
-    return BlockEnd::Stop;
-}
-
-}  // namespace
 
 BlockEnd nodeSetNt(ModelContext& m) {
     writeNodeNames(m.out, "SETS nt        /", m.state.nodes);

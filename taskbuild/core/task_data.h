@@ -62,10 +62,11 @@ struct TaskState {
     std::array<double, kMaxLagNodes + 1> lag{};
     std::array<double, kMaxLossNodes + 1> loss{};
 
-    // powtask: owner count and the owners of the lakes and of the users.
+    // powtask: owner count and the owners of the lakes and of the users, in
+    // listing order, as the last EQUATIONS read them.
     int ownerCount = 1;
-    std::array<int, 101> lakeOwners{};
-    std::array<int, 101> userOwners{};
+    std::vector<int> lakeOwners;
+    std::vector<int> userOwners;
 
     int nodeTotal() const { return total; }
 };

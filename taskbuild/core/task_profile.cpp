@@ -1,5 +1,7 @@
 #include "task_profile.h"
 
+#include "energy_equations.h"
+#include "energy_model.h"
 #include "equation_file.h"
 #include "model_file.h"
 #include "salinity_blocks.h"
@@ -267,7 +269,56 @@ TaskProfile energyProfile() {
         .credits = "NUVA Program - water-energy task creation module\n"
                    "Water and energy allocation in a shared river basin",
     };
-    p.equations = {.solveCountWidth = 15, .rows = nullptr};  // rows of its own, not here yet
+    p.equations = {
+        .solveCountWidth = 15,
+        .rows = energyEquationRows,
+        .listingNotFound = "File \"OUT.OUT\"  not found",
+        .pairNameLength = 15,
+        .nodeOwners = true,
+    };
+    p.input.noLakesMessage = "Lakes not exist -> computation impossible ";
+
+    p.model.lagNotFound = "File: lagtime.in not found";
+    p.model.lagEmpty = "File \"lagtime.in\" is empty";
+    p.model.lagCountNote1 = "Strange situation: in \"lagtime.in\" quantity ";
+    p.model.lagCountNote2 = "time lag nodes not the same as in \"out.out\"";
+    p.model.lagCheck = "check \"lagtime.in\"";
+    p.model.lagFormat = "File \"lagtime.in\" has incorrect format in ";
+    p.model.lagErrorNote = "In file \"lagtime.in \" exist errors";
+    p.model.userNotFound = "File \"user.in\" not found";
+    p.model.userFirstLine = "File \"user.in\" has error in top line";
+    p.model.userCountNote1 = "Strange situation: in \"user.in\" quantity ";
+    p.model.userCountNote2 = "user nodes not the same as in \"out.out\"";
+    p.model.userCheck = "check \"user.in\"";
+    p.model.userFormat = "File \"user.in\" has incorrect format in ";
+    p.model.userComments = "File \"user.in\" has incorrect format comments in bottom of table ";
+    p.model.userErrorNote = "In file \"user.in \" exist errors";
+    p.model.lakeErrorNote = "In files \"lakes.in \" exist errors";
+    p.model.lossDataFailure = "File \"losses.in\"  is empty in first line";
+    p.model.arcsNotEnough = p.texts.notEnough;
+
+    p.model.modelFile = "riv_newe.gms";
+    p.model.equationFile = "equatioe";
+    p.model.creationStart = "creation  start";
+    p.model.creationFinished = "creation finish ";
+    p.model.stopMessage = false;    // the stops end INPUT silently
+    p.model.conecBackLines = false;
+    p.model.udp1Always = true;
+    // A user's requirement is scaled only by the flag 1; a mouth's value is
+    // the second number of its step line.
+    p.model.userPass = {"user.in", "USER.IN", 1, true, "ir", 1, Scaling::FlagIsOne, 3};
+    p.model.mouthPass = {"mouth.in", "MOUTH.IN", 2, false, "rr", 1, Scaling::Never, 0};
+
+    // The energy declarations and the step sets open the file.
+    p.model.blocks = {
+        ownerBlock, stepSetMt, stepSetM, energyDemand, energyPrices, energyPrologueEnd,
+        nodeSetNt, nodeSetN1, supplySet, userSet, gateSet, mouthSet, simpleControlSet, controlSupplySet,
+        lagSet, lossSet, lakeSet, startVolumes, arcSet, gateArcs, arcCountBoard, arcsEntering, arcsLeaving,
+        powerArcs, priorities, stepNodeSet, lagCoefficients, lossTable, lossCoefficients,
+        lakeParameters, curveCoefficients, levelEfficiency, evaporation, stepLengths, userReturnCoefficients,
+        userReturnConstants, scalarCek, supplyTable, userTable, mouthTable, priorityCheck, mouthSigns,
+        equationInclude,
+    };
     return p;
 }
 

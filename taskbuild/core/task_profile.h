@@ -98,6 +98,9 @@ struct StepPreset {
 struct InputStart {
     // The steps INPUT goes on with when steps.in cannot be read.
     std::optional<StepPreset> presetSteps;
+    // A listing without lakes: this plain box, then the program ends (none:
+    // the command goes on).
+    const char* noLakesMessage = nullptr;
 };
 
 // The equation file.
@@ -116,6 +119,10 @@ struct EquationSettings {
     std::size_t noteAfterCounts = SIZE_MAX;
     // Edit10: C1..C9 of this read, not the node total of the last INPUT.
     bool totalOfThisRead = false;
+    int pairNameLength = 20;  // characters of a lake name in the pairs of frwrd_back
+    // The node lines are read too: the owners of the lakes and users, and the
+    // node total of the count board.
+    bool nodeOwners = false;
 };
 
 // The model file: table messages, table columns and blocks.

@@ -1,6 +1,7 @@
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/model_file.h"
 #include "taskbuild/core/task_tables.h"
+#include "tests/support/test_support.h"
 #include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 

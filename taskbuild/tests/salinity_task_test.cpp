@@ -248,8 +248,8 @@ TEST(SalinityEquations, LakePairsOnlyForLakesAtBothEnds) {
     // lake in the listing: it writes no pair and borrows no names.
     Work w(kData / "one_lake");
     w.dir.write("out.out", crlf({"  0   0   3   0   0   0   0   0   1    4", "head"}));
-    w.state.nodes = {{1, 10, 10, 3, 1, 1, "V1"}, {2, 20, 10, 3, 1, 2, "V2"},
-                     {3, 30, 10, 3, 1, 3, "V12345678901234567890123"}};
+    w.state.nodes = {{1, 10, 10, 3, 1, 1, "V1", ""}, {2, 20, 10, 3, 1, 2, "V2", ""},
+                     {3, 30, 10, 3, 1, 3, "V12345678901234567890123", ""}};
     w.state.connections = {{1, 10, 10, 20, 10, 3, 3, 1, 1},
                            {2, 30, 10, 40, 10, 3, 3, 1, 1},
                            {3, 30, 10, 10, 10, 3, 3, 1, 1}};

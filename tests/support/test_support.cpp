@@ -54,6 +54,16 @@ std::string readExpected(const fs::path& file, const std::string& prefix) {
     return text;
 }
 
+std::string readExpectedCrLf(const fs::path& file, const std::string& prefix) {
+    const std::string text = readExpected(file, prefix);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 void copyFolder(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(from))
