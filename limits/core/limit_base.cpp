@@ -16,14 +16,15 @@ const std::string kHeadLine2 = " step   limit     limit     limit      in model 
 constexpr std::size_t kCodeLineRead = 10;
 constexpr std::size_t kNameLineRead = 150;
 
-// A number in its fixed field. One that fills its field, or needs more, gets
-// a blank in front when a number stands before it, and one that needs more
-// always does: numbers that touch would be read back as one.
+}  // namespace
+
 void numberField(TextWriter& out, const std::string& digits, std::size_t width, bool afterNumber) {
     if (digits.size() > width || (afterNumber && digits.size() == width)) out.text(" ");
     else out.text(std::string(width - digits.size(), ' '));
     out.text(digits);
 }
+
+namespace {
 
 // Line 1 (or 4): five integers of a node, then the profile's note on lakes.
 void nodeLine(TextWriter& out, const NodePart& node, bool lake, const LimitProfile& profile) {
