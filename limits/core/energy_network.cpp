@@ -2,7 +2,7 @@
 
 #include "common/core/pascal_text.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace nuva::limits {
 
@@ -119,15 +119,26 @@ EnergyTable builtInEnergyTable() {
     return table;
 }
 
-std::optional<EnergyHit> energyItemAt(const EnergyTable& table, int ownerCount, int x, int y) {
-    for (int object = 1; object <= kEnergyObjects; ++object) {
-        for (int owner = 1; owner <= ownerCount && owner <= kEnergyOwners; ++owner) {
+std::vector<Midpoint> energyHoverMidpoints(const EnergyTable& table, int ownerCount) {
+    const int owners = std::clamp(ownerCount, 0, kEnergyOwners);
+    std::vector<Midpoint> midpoints;
+    for (int object = 1; object <= kEnergyObjects; ++object)
+        for (int owner = 1; owner <= owners; ++owner) {
             const EnergyItem& item = table.item(owner, object);
-            if (std::abs(x - item.midx) < kEnergyHoverReach && std::abs(y - item.midy) < kEnergyHoverReach)
-                return EnergyHit{object, owner};
+            midpoints.push_back({item.midx, item.midy});
         }
-    }
-    return std::nullopt;
+    return midpoints;
+}
+
+EnergyHit energyHoverItem(int index, int ownerCount) {
+    const int owners = std::clamp(ownerCount, 1, kEnergyOwners);
+    return {index / owners + 1, index % owners + 1};
+}
+
+std::optional<EnergyHit> energyItemAt(const EnergyTable& table, int ownerCount, int x, int y) {
+    const int index = firstWithinReach(energyHoverMidpoints(table, ownerCount), x, y, kEnergyHoverReach);
+    if (index < 0) return std::nullopt;
+    return energyHoverItem(index, ownerCount);
 }
 
 EnergyOwnerNames defaultEnergyOwnerNames() {

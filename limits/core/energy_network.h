@@ -5,10 +5,13 @@
 
 #include "limit_items.h"
 
+#include "common/core/midpoints.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuva::limits {
 
@@ -92,9 +95,14 @@ struct EnergyHit {
     int owner = 0;
 };
 
-// The item hovered at (x, y): objects 1..11 in order and within each owners
-// 1..ownerCount, the first whose midpoint is nearer than the hover reach in
-// both directions. nullopt when none is.
+// The midpoints in the order the hover searches them: objects 1..11, and
+// within each the owners 1..ownerCount (at most five).
+std::vector<Midpoint> energyHoverMidpoints(const EnergyTable& table, int ownerCount);
+// The item at an index of that list.
+EnergyHit energyHoverItem(int index, int ownerCount);
+
+// The item hovered at (x, y): the first in hover order whose midpoint is
+// nearer than the hover reach in both directions; nullopt when none is.
 std::optional<EnergyHit> energyItemAt(const EnergyTable& table, int ownerCount, int x, int y);
 
 // The owner names at start, in owner order.
