@@ -48,9 +48,15 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
 
 std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::string_view prefix,
                                           const LimitCounts& counts, const ItemTable& items, int nSteps) {
+    return writeIncludedFile(prefix, profile.boundFile, profile.boundSpelling,
+                             boundFileBytes(profile, counts, items, nSteps));
+}
+
+std::optional<std::string> writeIncludedFile(std::string_view prefix, std::string_view name,
+                                             std::string_view includedAs, std::string_view bytes) {
     const fs::path folder = folderOfPrefix(prefix);
-    const fs::path file = taskFile(prefix, profile.boundFile);
-    if (auto error = writeFileAtomic(file, boundFileBytes(profile, counts, items, nSteps))) return error;
+    const fs::path file = taskFile(prefix, name);
+    if (auto error = writeFileAtomic(file, bytes)) return error;
     // GAMS here matches include names with their case: link the spellings
     // that are missing to the file just written (through a link, its target).
     std::string written = file.filename().string();
@@ -59,9 +65,18 @@ std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::stri
         fs::path target = fs::read_symlink(file, ec);
         if (!ec && !target.has_parent_path()) written = target.string();
     }
-    linkSpelling(folder, written, profile.boundFile);
-    linkSpelling(folder, written, profile.boundSpelling);
+    linkSpelling(folder, written, name);
+    linkSpelling(folder, written, includedAs);
     return std::nullopt;
+}
+
+std::string compactName(std::string_view name) {
+    std::string s(name.substr(0, kCompactedNameLength));
+    // Each blank found goes; the character that moves into its place is not
+    // looked at, so a run of k blanks keeps k / 2 of them.
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == ' ') s.erase(i, 1);
+    return s;
 }
 
 std::optional<std::string> saveLimits(const LimitProfile& profile, const fs::path& baseFile,

@@ -22,6 +22,17 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
 std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::string_view prefix,
                                           const LimitCounts& counts, const ItemTable& items, int nSteps);
 
+// Writes a GAMS include file whole into the working folder given by its
+// prefix, under its name and linked under the spelling the task programs
+// include it by. The error text, or nullopt.
+std::optional<std::string> writeIncludedFile(std::string_view prefix, std::string_view name,
+                                             std::string_view includedAs, std::string_view bytes);
+
+// The name compaction of a Save: the name cut to kCompactedNameLength, then
+// every run of k blanks cut to k / 2 blanks.
+constexpr std::size_t kCompactedNameLength = 45;
+std::string compactName(std::string_view name);
+
 // Save: the base to baseFile, then, only when that succeeded, the bound file.
 std::optional<std::string> saveLimits(const LimitProfile& profile, const std::filesystem::path& baseFile,
                                       std::string_view prefix, const LimitCounts& counts,
