@@ -494,7 +494,8 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
     const QString bound = fromBytes(profile.files.boundSpelling);
     const QString lines[] = {
         "Load the limitation base " + base + " with File, Open.",
-        "Move the mouse over the network: the lake or connection under it is shown.",
+        "Click the picture with the left mouse button, then move the mouse over the network:",
+        "the lake or connection under it is shown.",
         "Press the right mouse button to freeze the choice (the left one goes on choosing); then you can:",
         "   - step through the time steps,",
         "   - type the lower limit, the upper limit and the fixed value,",
