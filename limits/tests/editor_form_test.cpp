@@ -7,7 +7,9 @@
 #include "tests/support/test_support.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -279,4 +281,36 @@ TEST_F(EditorTest, LowerAboveUpperIsWarnedAndSaved) {
     EXPECT_DOUBLE_EQ(item(1).step(2).value[Lower], 500);
     click("Button5");  // Divide: 500 / 2.592
     EXPECT_EQ(text("Edit12"), "    192.90");
+}
+
+TEST_F(EditorTest, AboutHelpAndTheProfilesTexts) {
+    struct Case { const LimitProfile* profile; const char* about; const char* help; const char* lower; const char* save; };
+    const Case cases[] = {
+        {&kHydbound, "NUVA Program - CONSTRAINT MODULE", "HELP for Entering Water Model Constraints", "LOWER  LIMIT",
+         "Save"},
+        {&kSalbound, "NUVA Program - Salinity Constraint Module", "HELP", "LOWER LIMIT", "Save..."},
+    };
+    for (const Case& c : cases) {
+        dialogs.calls.clear();
+        start(*c.profile);
+        form->AboutClick();
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].text, c.about);
+        EXPECT_EQ(dialogs.calls[0].icon, ui::Icon::Information);
+        EXPECT_EQ(form->helpForm(), nullptr);  // made at the first Help
+        form->HELP2Click();
+        QWidget* help = form->helpForm();
+        ASSERT_TRUE(help);
+        EXPECT_EQ(help->windowTitle(), c.help);
+        help->close();
+        form->HELP2Click();
+        EXPECT_EQ(form->helpForm(), help);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(form->findChild<QAction*>("Saveas1")->text(), c.save);
+        for (const char* name : {"Load1", "Exit1", "About", "HELP2"}) EXPECT_TRUE(form->findChild<QAction*>(name)) << name;
+        EXPECT_EQ(text("Edit12"), " 1   ");
+        bool labelled = false;
+        for (QLabel* l : form->findChildren<QLabel*>()) labelled = labelled || l->text() == c.lower;
+        EXPECT_TRUE(labelled) << c.lower;
+    }
 }

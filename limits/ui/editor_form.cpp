@@ -88,36 +88,30 @@ void TShapesForm::buildWindow() {
     auto label = [&](const QString& text, int col, int span = 1) {
         grid->addWidget(new QLabel(text, panel), r, col, 1, span);
     };
-    // The start (first) node, then the finish (second) node.
-    label(fromBytes(w.startNameLabel), 0, 4);
-    ++r;
-    edit1_ = panelBox("Edit1", "", panel);
-    grid->addWidget(edit1_, r++, 0, 1, 4);
-    label("Owner", 0);
-    label("Type", 1);
-    label("N", 2);
-    label(" Internal name", 3);
-    ++r;
-    edit2_ = panelBox("Edit2", "1", panel);
-    edit3_ = panelBox("Edit3", "simple", panel);
-    edit4_ = panelBox("Edit4", "N", panel);
-    edit5_ = panelBox("Edit5", "name", panel);
-    grid->addWidget(edit2_, r, 0);
-    grid->addWidget(edit3_, r, 1);
-    grid->addWidget(edit4_, r, 2);
-    grid->addWidget(edit5_, r++, 3);
-    label(fromBytes(w.finishNameLabel), 0, 4);
-    ++r;
-    edit8_ = panelBox("Edit8", "", panel);
-    grid->addWidget(edit8_, r++, 0, 1, 4);
-    edit10_ = panelBox("Edit10", "1", panel);
-    edit11_ = panelBox("Edit11", "simple", panel);
-    edit7_ = panelBox("Edit7", "N", panel);
-    edit9_ = panelBox("Edit9", "name", panel);
-    grid->addWidget(edit10_, r, 0);
-    grid->addWidget(edit11_, r, 1);
-    grid->addWidget(edit7_, r, 2);
-    grid->addWidget(edit9_, r++, 3);
+    // The start (first) node, then the finish (second) node: the external
+    // name, then owner, type word, listing number and internal name.
+    auto node = [&](std::string_view caption, std::array<const char*, 5> names, std::array<QLineEdit**, 5> boxes,
+                    bool heads) {
+        label(fromBytes(caption), 0, 4);
+        ++r;
+        *boxes[0] = panelBox(names[0], "", panel);
+        grid->addWidget(*boxes[0], r++, 0, 1, 4);
+        if (heads) {
+            const char* headTexts[4] = {"Owner", "Type", "N", " Internal name"};
+            for (int k = 0; k < 4; ++k) label(headTexts[k], k);
+            ++r;
+        }
+        const char* texts[4] = {"1", "simple", "N", "name"};
+        for (int k = 0; k < 4; ++k) {
+            *boxes[static_cast<std::size_t>(k + 1)] = panelBox(names[static_cast<std::size_t>(k + 1)], texts[k], panel);
+            grid->addWidget(*boxes[static_cast<std::size_t>(k + 1)], r, k);
+        }
+        ++r;
+    };
+    node(w.startNameLabel, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}, {&edit1_, &edit2_, &edit3_, &edit4_, &edit5_},
+         true);
+    node(w.finishNameLabel, {"Edit8", "Edit10", "Edit11", "Edit7", "Edit9"},
+         {&edit8_, &edit10_, &edit11_, &edit7_, &edit9_}, false);
 
     // Time steps.
     label(fromBytes(w.stepLabel), 0);
@@ -234,7 +228,7 @@ void TShapesForm::hover(int x, int y, int found) {
     current_ = h;
     const int s = currentStep();
     showValues(s);
-    showFlags(s);
+    showFlags(item, s);
     drawStrips(item);
     edit1_->setText(fromBytes(item.first.externalName));
     edit2_->setText("    " + QString::number(item.first.owner));
@@ -286,14 +280,18 @@ void TShapesForm::showValues(int s) {
     }
 }
 
-void TShapesForm::showFlags(int s) {
-    const LimitItem* item = current();
-    if (!item || s < 1 || s > kSteps) return;
+void TShapesForm::showFlags(const LimitItem& item, int s) {
+    if (s < 1 || s > kSteps) return;
     for (std::size_t k = 0; k < 3; ++k) {
-        const int flag = item->step(s).flag[k];
+        const int flag = item.step(s).flag[k];
         if (flag == 0) inUse_[k]->setChecked(false);
         if (flag == 1) inUse_[k]->setChecked(true);
     }
+}
+
+void TShapesForm::showCoefficient(int s) {
+    if (!profile_.editing.coefficients) return;
+    for (QLineEdit* e : coefficients_) e->setText(fromBytes(formatReal(data_.steps.coefficientOf(s), 10, 5)));
 }
 
 void TShapesForm::drawStrips(const LimitItem& item, std::array<bool, 3> which) {
@@ -315,10 +313,9 @@ void TShapesForm::refreshChart() {
 
 void TShapesForm::UpDown1Click() {
     const int s = currentStep();
-    if (profile_.editing.coefficients)
-        for (QLineEdit* e : coefficients_) e->setText(fromBytes(formatReal(data_.steps.coefficientOf(s), 10, 5)));
+    showCoefficient(s);
     showValues(s);
-    showFlags(s);
+    if (const LimitItem* item = current()) showFlags(*item, s);
     refreshChart();
 }
 
@@ -370,25 +367,17 @@ void TShapesForm::Button2Click() {
     refreshChart();
 }
 
-void TShapesForm::Button4Click() {
-    LimitItem* item = current();
-    const int s = currentStep();
-    if (profile_.editing.coefficients && item) {
-        std::array<std::string, 3> texts;
-        for (std::size_t k = 0; k < 3; ++k) texts[k] = toBytes(values_[k]->text());
-        scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), false);
-        showValues(s);
-    }
-    refreshChart();
-}
+void TShapesForm::Button4Click() { scaleByStepCoefficient(false); }
 
-void TShapesForm::Button5Click() {
+void TShapesForm::Button5Click() { scaleByStepCoefficient(true); }
+
+void TShapesForm::scaleByStepCoefficient(bool divide) {
     LimitItem* item = current();
     const int s = currentStep();
     if (profile_.editing.coefficients && item) {
         std::array<std::string, 3> texts;
         for (std::size_t k = 0; k < 3; ++k) texts[k] = toBytes(values_[k]->text());
-        scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), true);
+        scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), divide);
         showValues(s);
     }
     refreshChart();
@@ -414,15 +403,10 @@ void TShapesForm::Load1Click() {
     const std::string_view kind = stepKindWord(data_.steps.unitCode);
     if (!kind.empty()) edit6_->setText(fromBytes(kind));
     upDown1_->setPosition(1);
-    if (profile_.editing.coefficients)
-        for (QLineEdit* e : coefficients_) e->setText(fromBytes(formatReal(data_.steps.coefficientOf(1), 10, 5)));
+    showCoefficient(1);
     // The boxes show item 1 before it is current; showing never writes a flag.
     const LimitItem& first = data_.item(1);
-    if (profile_.editing.boxesFromFirstItem)
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (first.step(1).flag[k] == 1) inUse_[k]->setChecked(true);
-            if (first.step(1).flag[k] == 0) inUse_[k]->setChecked(false);
-        }
+    if (profile_.editing.boxesFromFirstItem) showFlags(first, 1);
     drawItemNetwork(scrollBox1_->canvas(), data_.items, data_.counts.items, data_.counts.items,
                     data_.listingNodes);
     for (auto& strip : strips_) clearUseStrip(*strip);

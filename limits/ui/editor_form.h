@@ -84,10 +84,13 @@ private:
     // Shows the current item's values of step s; a shown value is kept as
     // its two-decimal text, as the boxes have always stored what they show.
     void showValues(int s);
-    void showFlags(int s);
+    // Ticks the IN USE boxes whose flag of step s is 1, clears those with 0.
+    void showFlags(const LimitItem& item, int s);
+    void showCoefficient(int s);
     void drawStrips(const LimitItem& item, std::array<bool, 3> which = {true, true, true});
     void refreshChart();
-    void refreshStrips();
+    // Multiply or Divide the shown values of the step by its coefficient (hydbound).
+    void scaleByStepCoefficient(bool divide);
     LimitItem* current();
 
     const LimitProfile& profile_;
