@@ -398,6 +398,7 @@ void TShapesForm::Load1Click() {
     for (std::string_view message : result.messages) ui::dialogs().information(this, message);
     if (!result.enough) {
         scrollBox1_->setTracking(true);
+        if (current_ > data_.counts.items) current_ = 0;  // no item beyond what this Open read
         return;
     }
     const std::string_view kind = stepKindWord(data_.steps.unitCode);
