@@ -31,7 +31,7 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
             const StepLimit& limit = item.step(s);
             for (std::size_t k = 0; k < 3; ++k) {
                 if (limit.flag[k] == 0) continue;
-                w.text(lake ? profile.lakeVariable : profile.connectionVariable)
+                w.text(lake ? profile.bound.lakeVariable : profile.bound.connectionVariable)
                     .text(kSuffix[k])
                     .text(element)
                     .text(",'m")
@@ -48,7 +48,7 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
 
 std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::string_view prefix,
                                           const LimitCounts& counts, const ItemTable& items, int nSteps) {
-    return writeIncludedFile(prefix, profile.boundFile, profile.boundSpelling,
+    return writeIncludedFile(prefix, profile.files.boundFile, profile.files.boundSpelling,
                              boundFileBytes(profile, counts, items, nSteps));
 }
 
@@ -80,9 +80,15 @@ std::string compactName(std::string_view name) {
 }
 
 std::optional<std::string> saveLimits(const LimitProfile& profile, const fs::path& baseFile,
-                                      std::string_view prefix, const LimitCounts& counts,
-                                      const ItemTable& items, int nSteps) {
+                                      std::string_view prefix, const LimitCounts& counts, ItemTable& items,
+                                      int nSteps) {
     if (auto error = writeLimitBase(profile, baseFile, counts, items)) return error;
+    const int blocks = std::min(counts.blocks, static_cast<int>(items.size()));
+    for (int i = 0; i < blocks; ++i) {
+        LimitItem& item = items[static_cast<std::size_t>(i)];
+        item.first.externalName = compactName(item.first.externalName);
+        item.second.externalName = compactName(item.second.externalName);
+    }
     return writeBoundFile(profile, prefix, counts, items, nSteps);
 }
 

@@ -33,9 +33,11 @@ std::optional<std::string> writeIncludedFile(std::string_view prefix, std::strin
 constexpr std::size_t kCompactedNameLength = 45;
 std::string compactName(std::string_view name);
 
-// Save: the base to baseFile, then, only when that succeeded, the bound file.
+// Save: the base to baseFile, then, only when that succeeded, the external
+// names of the blocks compacted (a later Save writes them so) and the bound
+// file written.
 std::optional<std::string> saveLimits(const LimitProfile& profile, const std::filesystem::path& baseFile,
-                                      std::string_view prefix, const LimitCounts& counts,
-                                      const ItemTable& items, int nSteps);
+                                      std::string_view prefix, const LimitCounts& counts, ItemTable& items,
+                                      int nSteps);
 
 }  // namespace nuva::limits

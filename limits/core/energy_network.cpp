@@ -80,12 +80,6 @@ std::string_view energyKindWord(int type) {
     return kWords[type - 1];
 }
 
-std::string_view stepKindWord(int kind) {
-    static constexpr std::string_view kWords[4] = {"month", "decade", "day", "hour"};
-    if (kind < 1 || kind > 4) return {};
-    return kWords[kind - 1];
-}
-
 bool EnergyItem::usedIn(int nSteps) const {
     for (int s = 1; s <= nSteps && s <= kSteps; ++s)
         for (int f : step(s).flag)

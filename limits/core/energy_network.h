@@ -37,10 +37,6 @@ enum EnergyNodeType : int {
 // The seven-character word shown for a kind; empty outside 1..7.
 std::string_view energyKindWord(int type);
 
-// The word shown for a step kind 1..4 ("month", "decade", "day", "hour");
-// empty for any other kind.
-std::string_view stepKindWord(int kind);
-
 inline bool isEnergyNodeObject(int object) { return object >= 1 && object <= kEnergyNodeObjects; }
 
 struct EnergyNode {

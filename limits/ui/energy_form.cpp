@@ -5,6 +5,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/up_down.h"
 #include "limits/core/step_editing.h"
+#include "limits/core/limit_editor.h"
 #include "limits/ui/energy_drawing.h"
 #include "limits/ui/hover_picture.h"
 #include "limits/ui/limit_drawing.h"

@@ -32,6 +32,8 @@ void drawItemNetwork(ui::Canvas& canvas, const ItemTable& items, int lines, int 
     canvas.setPen(kLineGreen);
     for (int i = 0; i < std::min(lines, size); ++i) {
         const LimitItem& item = items[static_cast<std::size_t>(i)];
+        // A lake's line has no length and shows nothing: the lake is its glyph.
+        if (item.first.x == item.second.x && item.first.y == item.second.y) continue;
         canvas.line(item.first.x, item.first.y, item.second.x, item.second.y);
     }
 }

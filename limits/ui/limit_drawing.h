@@ -27,7 +27,8 @@ const ui::GlyphTable& itemGlyphs();
 const ui::GlyphFills& itemGlyphFills();
 
 // The listing's nodes (items first + 1 to first + count) with their glyphs,
-// then the lines of items 1 to lines in green; the pen stays green.
+// then the lines of items 1 to lines in green (a lake's line of no length
+// shows nothing); the pen stays green.
 void drawItemNetwork(ui::Canvas& canvas, const ItemTable& items, int lines, int first, int count);
 
 // The marker of one item: the outer square of 6 pixels around the midpoint
