@@ -30,15 +30,11 @@ bool stepCountHeld(int count) { return count >= 0 && count <= kSteps; }
 
 }  // namespace
 
-BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
-                            int count) {
-    std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return BaseStatus::NotFound;
-    TextReader r(std::move(*bytes));
-    for (int k = 0; k < kNodeTypeCount; ++k) counts.c[static_cast<std::size_t>(k)] = r.readInt();
-    r.readLn();
-    if (r.takeFailure()) return BaseStatus::IncorrectFormat;
-    r.readLn();  // heading
+namespace {
+
+// The node lines after the listing's two first lines, `count` of them into
+// the items from index first on.
+BaseStatus readNodeLines(TextReader& r, ItemTable& items, int first, int count) {
     const int tableEnd = static_cast<int>(items.size());
     for (int j = 0; j < count; ++j) {
         const int index = first + j;
@@ -54,6 +50,33 @@ BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& coun
         if (r.takeFailure()) return BaseStatus::IncorrectFormat;
     }
     return BaseStatus::Read;
+}
+
+}  // namespace
+
+BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
+                            int count) {
+    std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) return BaseStatus::NotFound;
+    TextReader r(std::move(*bytes));
+    for (int k = 0; k < kNodeTypeCount; ++k) counts.c[static_cast<std::size_t>(k)] = r.readInt();
+    r.readLn();
+    if (r.takeFailure()) return BaseStatus::IncorrectFormat;
+    r.readLn();  // heading
+    return readNodeLines(r, items, first, count);
+}
+
+BaseStatus readListingWithTotal(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
+                            int& total) {
+    std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) return BaseStatus::NotFound;
+    TextReader r(std::move(*bytes));
+    for (int k = 0; k < kNodeTypeCount; ++k) counts.c[static_cast<std::size_t>(k)] = r.readInt();
+    total = r.readInt();
+    r.readLn();
+    if (r.takeFailure()) return BaseStatus::IncorrectFormat;
+    r.readLn();  // heading
+    return readNodeLines(r, items, first, total);
 }
 
 BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps) {

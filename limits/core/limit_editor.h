@@ -59,6 +59,10 @@ OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, Edit
 // incorrect format.
 BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items,
                             int first, int count);
+// The same with as many node lines as the tenth value of line 1, the
+// listing's own total, which goes to total.
+BaseStatus readListingWithTotal(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items,
+                               int first, int& total);
 
 // The time steps by the profile's rule (hydbound: step lengths turned into
 // coefficients; salbound: 36 hourly steps unless the file says otherwise).

@@ -1,0 +1,89 @@
+#pragma once
+// What the two results viewers show of one item under the pointer, however
+// their tables hold it: the info panel's two nodes, and per time step the
+// lower limit, the result and the upper limit as the grid rounds them.
+
+#include "common/core/midpoints.h"
+#include "limits/core/limit_editor.h"
+
+#include <filesystem>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nuva::results {
+
+// The 36 steps every table holds, whatever the task's step count.
+constexpr int kSteps = limits::kSteps;
+
+// How a file of an Open went.
+enum class FileState { Read, NotFound, IncorrectFormat };
+
+FileState fileState(limits::BaseStatus status);
+
+// STEPS.IN as the water editor reads it: the count, the unit code and the
+// step lengths turned into step factors (the energy viewer uses only the count).
+FileState readViewerSteps(const std::filesystem::path& file, limits::StepTable& steps);
+
+// One node of the info panel.
+struct PanelNode {
+    std::string externalName;
+    int owner = 1;
+    std::string_view kindWord;  // empty for a type without one
+    std::string code;           // the NodeCode
+};
+
+struct Panel {
+    PanelNode first, second;
+    int number = 0;  // the box "N" of both nodes
+};
+
+// One grid row: lower limit, result, upper limit, each rounded halves to even.
+struct GridRow {
+    long long lower = 0, result = 0, upper = 0;
+};
+GridRow gridRow(double lower, double result, double upper);
+
+// The label of step t in the grid's first column: eight blanks and t.
+std::string stepCellText(int t);
+
+// One marker pair at a midpoint: the outer square shows whether the item is
+// in use, the inner one whether it is the item hovered.
+struct Marker {
+    int x = 0, y = 0;
+    bool inUse = false;
+    bool hovered = false;
+};
+
+// What an Open leaves for the window.
+struct OpenOutcome {
+    std::vector<std::string_view> messages;  // one per failed file in the viewer's order, then the refusal
+    bool enough = false;                     // items to show; otherwise the last message refuses
+    bool stepsWhole = false;                 // every step line was read: the grid gets steps + 1 rows
+};
+
+// The items of one viewer behind the window: its Open, the hover search
+// order, and what the panel, the grid and the markers show.
+class ResultsSource {
+public:
+    virtual ~ResultsSource() = default;
+
+    // Reads the task's files from the working folder of the prefix into
+    // empty tables.
+    virtual OpenOutcome open(std::string_view prefix) = 0;
+    virtual int steps() const = 0;     // n
+    virtual int unitCode() const = 0;  // the StepUnitCode
+    // False while nothing can be hovered: the hover stops after the caption.
+    virtual bool searchable() const = 0;
+    // The midpoints in the order the hover searches them; an item is its index.
+    virtual const std::vector<Midpoint>& hoverMidpoints() const = 0;
+    virtual Panel panel(int item) const = 0;
+    // Rows for steps 1 to n (n at most 36).
+    virtual std::vector<GridRow> rows(int item) const = 0;
+    // Every marker redrawn while the item (an index, or -1) is hovered.
+    virtual std::vector<Marker> markers(int hovered) const = 0;
+};
+
+}  // namespace nuva::results

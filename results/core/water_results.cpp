@@ -1,0 +1,199 @@
+#include "water_results.h"
+
+#include "common/core/files.h"
+#include "common/core/node_type.h"
+#include "common/core/pascal_text.h"
+#include "limits/core/limit_base.h"
+
+#include <algorithm>
+
+namespace nuva::results {
+
+namespace {
+
+using limits::BaseStatus;
+using limits::LimitItem;
+
+// The water base as the viewer reads it: the editor's reading, but internal
+// names keep no gate letter.
+constexpr limits::LimitProfile kViewerBase = [] {
+    limits::LimitProfile p = limits::kHydbound;
+    p.base.gateInConnections = false;
+    return p;
+}();
+
+constexpr std::string_view kNotEnough = "Not enough nodes or lines in KLAV.OUT or OUT.OUT";
+
+struct FileTexts {
+    std::string_view notFound, incorrect;
+};
+constexpr FileTexts kBaseTexts{"File: LIMITALL not found! Rerun INSIDE DATABASE CREATOR module.",
+                               "File: LIMITALL has incorrect format! Rerun inside DATABASE CREATOR   module."};
+constexpr FileTexts kListingTexts{"File: OUT.OUT not found! Rerun LISTING module.",
+                                  "File: OUT.OUT has incorrect format! Rerun LISTING module"};
+constexpr FileTexts kStepsTexts{"File: STEPS.IN not found! Rerun TIME STEP module.",
+                                "File: STEPS.IN has incorrect format! Rerun TIME STEP module."};
+constexpr FileTexts kResultTexts{"File: DEMO.NEW not found! Resolve GAMS model",
+                                 "File: DEMO.NEW has incorrect format! Resolve GAMS model"};
+constexpr FileTexts kUserTexts{"File: USER.IN not found! Rerun DATA INPUT module.",
+                               "File: USER.IN has incorrect format! Rerun DATA INPUT module."};
+
+// What the viewer keeps of a block: NodeCodes of three characters, and
+// every limit times its use flag (a bound not in use reads as 0).
+void keepAsShown(LimitItem& item) {
+    item.first.nodeCode.resize(std::min(item.first.nodeCode.size(), kWaterNodeCode));
+    item.second.nodeCode.resize(std::min(item.second.nodeCode.size(), kWaterNodeCode));
+    for (limits::StepLimit& limit : item.steps)
+        for (std::size_t k = 0; k < 3; ++k) limit.value[k] *= limit.flag[k];
+}
+
+struct User {
+    int x = 0, y = 0;
+    std::array<double, kSteps> requirement{};
+};
+
+}  // namespace
+
+FileState readFlowResults(const std::filesystem::path& file, WaterResults& data) {
+    std::optional<TextReader> r = TextReader::open(file);
+    if (!r) return FileState::NotFound;
+    const long long blocks =
+        static_cast<long long>(std::max(data.counts.C(Lake), 0)) + std::max(data.counts.C(10), 0);
+    const int n = data.steps.count;
+    for (long long position = 1; position <= blocks; ++position) {
+        if (position > kWaterPositions) return FileState::IncorrectFormat;
+        LimitItem& item = data.item(static_cast<int>(position));
+        for (int t = 1; t <= n; ++t) {
+            const double value = r->readReal();
+            r->readLn();
+            if (r->takeFailure()) return FileState::IncorrectFormat;
+            item.step(t).value[limits::Fixed] = value;
+        }
+    }
+    return FileState::Read;
+}
+
+FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
+    std::optional<TextReader> r = TextReader::open(file);
+    if (!r) return FileState::NotFound;
+    std::vector<User> users;
+    FileState result = FileState::Read;
+    const int count = r->readInt();
+    r->readLn();
+    if (r->takeFailure()) return FileState::IncorrectFormat;
+    for (int u = 1; u <= count; ++u) {
+        if (u > kWaterUsers) {
+            result = FileState::IncorrectFormat;
+            break;
+        }
+        User& user = users.emplace_back();
+        r->readInt();
+        user.x = r->readInt();
+        user.y = r->readInt();
+        r->readLn();
+        if (r->takeFailure()) {
+            result = FileState::IncorrectFormat;
+            break;
+        }
+        const int flag = r->readInt();
+        r->readLn();
+        if (r->takeFailure()) {
+            result = FileState::IncorrectFormat;
+            break;
+        }
+        bool failed = false;
+        for (int t = 1; t <= kSteps && !failed; ++t) {
+            r->readInt();
+            double q = r->readReal();
+            if (flag > 0) q *= data.steps.coefficientOf(t);
+            user.requirement[static_cast<std::size_t>(t - 1)] = q;
+            r->readLn();
+            failed = r->takeFailure();
+        }
+        if (failed) {
+            result = FileState::IncorrectFormat;
+            break;
+        }
+        for (int skip = 0; skip < 3; ++skip) r->readLn();
+    }
+    // Users read before a failure count as read, the one in error included.
+    const int n = std::min(data.steps.count, kSteps);
+    for (int i = 1; i <= data.itemCount; ++i) {
+        LimitItem& item = data.item(i);
+        for (const User& user : users) {
+            if (user.x != item.second.x || user.y != item.second.y) continue;
+            for (int t = 1; t <= n; ++t)
+                item.step(t).value[limits::Upper] = user.requirement[static_cast<std::size_t>(t - 1)];
+        }
+    }
+    return result;
+}
+
+WaterFiles openWaterFiles(std::string_view prefix, WaterResults& data) {
+    data = WaterResults{};
+    WaterFiles files;
+    files.base = fileState(readLimitBase(kViewerBase, taskFile(prefix, "LIMITALL"), data.counts, data.items).status);
+    data.itemCount = data.counts.items;
+    for (int i = 1; i <= data.itemCount; ++i) keepAsShown(data.item(i));
+    files.listing = fileState(limits::readListingWithTotal(taskFile(prefix, "OUT.OUT"), data.counts, data.items,
+                                                       data.itemCount, data.listingTotal));
+    data.listingTotal = std::clamp(data.listingTotal, 0, kWaterPositions - data.itemCount);
+    files.steps = readViewerSteps(taskFile(prefix, "STEPS.IN"), data.steps);
+    files.results = readFlowResults(taskFile(prefix, "DEMO.new"), data);
+    files.users = applyUsers(taskFile(prefix, "user.in"), data);
+    return files;
+}
+
+OpenOutcome waterOutcome(const WaterFiles& files, const WaterResults& data) {
+    OpenOutcome outcome;
+    const std::pair<FileState, FileTexts> all[] = {{files.base, kBaseTexts},
+                                                    {files.listing, kListingTexts},
+                                                    {files.steps, kStepsTexts},
+                                                    {files.results, kResultTexts},
+                                                    {files.users, kUserTexts}};
+    for (const auto& [fileState, texts] : all) {
+        if (fileState == FileState::NotFound) outcome.messages.push_back(texts.notFound);
+        if (fileState == FileState::IncorrectFormat) outcome.messages.push_back(texts.incorrect);
+    }
+    outcome.enough = data.counts.C(10) + data.counts.C(Lake) != 0 && data.itemCount != 0;
+    if (!outcome.enough) outcome.messages.push_back(kNotEnough);
+    outcome.stepsWhole = files.steps == FileState::Read;
+    return outcome;
+}
+
+OpenOutcome WaterSource::open(std::string_view prefix) {
+    const WaterFiles files = openWaterFiles(prefix, data_);
+    midpoints_.clear();
+    for (int i = 1; i <= data_.itemCount; ++i) midpoints_.push_back({data_.item(i).midx, data_.item(i).midy});
+    return waterOutcome(files, data_);
+}
+
+Panel WaterSource::panel(int index) const {
+    const LimitItem& item = data_.item(index + 1);
+    auto node = [](const limits::NodePart& part) {
+        return PanelNode{part.externalName, part.owner, limits::typeWord(part.nodeType), part.nodeCode};
+    };
+    return {node(item.first), node(item.second), item.listingNumber};
+}
+
+std::vector<GridRow> WaterSource::rows(int index) const {
+    const LimitItem& item = data_.item(index + 1);
+    std::vector<GridRow> rows;
+    for (int t = 1; t <= std::min(data_.steps.count, kSteps); ++t) {
+        const auto& v = item.step(t).value;
+        rows.push_back(gridRow(v[limits::Lower], v[limits::Fixed], v[limits::Upper]));
+    }
+    return rows;
+}
+
+std::vector<Marker> WaterSource::markers(int hovered) const {
+    std::vector<Marker> markers;
+    markers.reserve(static_cast<std::size_t>(data_.itemCount));
+    for (int i = 1; i <= data_.itemCount; ++i) {
+        const LimitItem& item = data_.item(i);
+        markers.push_back({item.midx, item.midy, limits::inUse(item, data_.steps.count), i - 1 == hovered});
+    }
+    return markers;
+}
+
+}  // namespace nuva::results
