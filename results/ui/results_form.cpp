@@ -103,6 +103,7 @@ void TShapesForm::buildWindow() {
     edit9_ = panelBox("Edit9", panel);
     for (int k = 0; QLineEdit* e : {edit10_, edit11_, edit7_, edit9_}) grid->addWidget(e, r, k++);
     ++r;
+    const int stepRow = r;
     label(profile_.texts.stepKind, 0);
     label("Quantity", 1);
     ++r;
@@ -125,7 +126,8 @@ void TShapesForm::buildWindow() {
             l->setObjectName(QString("Label%1").arg(k + 6));
             column->addWidget(l);
         }
-        grid->addWidget(owners, r - 3, 2, 3, 2);
+        grid->addWidget(owners, stepRow, 2, 3, 2);
+        ++r;
     }
 
     stringGrid1_ = new QTableWidget(kDesignRows, 4, panel);

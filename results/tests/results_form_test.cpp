@@ -1,0 +1,267 @@
+// The viewers' window: Open, hover, grid, chart and the mouse buttons,
+// over copies of the example working folder.
+#include "results/ui/results_form.h"
+
+#include "common/ui/three_series_chart.h"
+#include "limits/ui/hover_picture.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace nuva::results;
+using nuva::test::copyFolder;
+using nuva::test::crlf;
+using nuva::test::ScriptedDialogs;
+using nuva::test::TempDir;
+
+namespace {
+
+// A start-up folder whose location.in names a copy of the example folder.
+struct Folders {
+    TempDir start;
+    fs::path work = start / "work";
+    explicit Folders(bool example = true) {
+        fs::create_directories(work);
+        if (example) copyFolder(fs::path(NUVA_SOURCE_DIR) / "examples" / "work", work);
+        start.write("location.in", work.string() + "/\r\n");
+    }
+    void point(const fs::path& folder) const { start.write("location.in", folder.string() + "/\r\n"); }
+};
+
+template <class W>
+W* child(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString text(QWidget& form, const char* edit) { return child<QLineEdit>(form, edit)->text(); }
+
+QString cell(QWidget& form, int column, int row) {
+    const QTableWidgetItem* item = child<QTableWidget>(form, "StringGrid1")->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QList<QPointF> points(QWidget& form, int series) {
+    return child<nuva::ui::ThreeSeriesChart>(form, "Chart1")->series(series)->points();
+}
+
+void hoverAt(TShapesForm& form, int item) {
+    const nuva::Midpoint m = form.source().hoverMidpoints()[static_cast<std::size_t>(item)];
+    form.Image2MouseMove(m.x + 1, m.y - 1);
+}
+
+// Saves what the window shows when NUVA_GRAB_DIR names a folder.
+void grab(QWidget& form, const char* name) {
+    const QByteArray dir = qgetenv("NUVA_GRAB_DIR");
+    if (!dir.isEmpty()) form.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+
+}  // namespace
+
+TEST(Hydviz, StartUpWindowAndDesignTexts) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(kHydviz, f.start.path());
+    EXPECT_EQ(form.windowTitle(), "NUVA Program - Water Model Graphic Results         location:= " +
+                                      QString::fromStdString(f.work.string()) + "/");
+    EXPECT_EQ(form.size(), QSize(999, 748));
+    EXPECT_EQ(text(form, "Edit1"), "External name of start node");
+    EXPECT_EQ(text(form, "Edit6"), "  types");
+    EXPECT_EQ(text(form, "Edit19"), "36");
+    EXPECT_FALSE(child<QLineEdit>(form, "Edit3")->isEnabled());
+    for (const char* a : {"Load1", "Exit1", "About", "HELP2"}) child<QAction>(form, a);
+    for (const char* w : {"ScrollBox1", "Image2", "StringGrid1", "Chart1"}) child<QWidget>(form, w);
+    EXPECT_EQ(child<QTableWidget>(form, "StringGrid1")->columnWidth(2), 101);
+    EXPECT_EQ(child<QWidget>(form, "Image2")->size(), QSize(1928, 2000));
+    // Before Open and a left click, moves change nothing.
+    form.Image2MouseMove(100, 150);
+    EXPECT_FALSE(form.windowTitle().contains("(x="));
+}
+
+TEST(Hydviz, HoverShowsTheItemInPanelGridAndChart) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(kHydviz, f.start.path());
+    form.show();
+    form.Load1Click();
+    ASSERT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.calls.front().text, "open the LIMITALL");
+    EXPECT_EQ(text(form, "Edit6"), "month");
+    EXPECT_EQ(text(form, "Edit19"), "7");
+    EXPECT_EQ(child<QTableWidget>(form, "StringGrid1")->rowCount(), 8);
+    // Tracking stays off until a left click.
+    hoverAt(form, 7);
+    EXPECT_EQ(text(form, "Edit1"), "External name of start node");
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hoverAt(form, 7);  // K1 to U1, the irrigation canal
+    const nuva::Midpoint m = form.source().hoverMidpoints()[7];
+    EXPECT_EQ(form.windowTitle(),
+              QString("NUVA Program - WATER RESULTS DEMO MODULE  (x=%1, y=%2)").arg(m.x + 1).arg(m.y - 1));
+    EXPECT_EQ(text(form, "Edit1"), "Main junction");
+    EXPECT_EQ(text(form, "Edit2"), "    1");
+    EXPECT_EQ(text(form, "Edit3"), "simple ");
+    EXPECT_EQ(text(form, "Edit4"), "0");
+    EXPECT_EQ(text(form, "Edit5"), "K1");
+    EXPECT_EQ(text(form, "Edit8"), "Irrigation canal");
+    EXPECT_EQ(text(form, "Edit10"), "!1");
+    EXPECT_EQ(text(form, "Edit11"), "user   ");
+    EXPECT_EQ(text(form, "Edit9"), "U1");
+    EXPECT_EQ(form.currentItem(), 7);
+    EXPECT_EQ(cell(form, 1, 0), "Lo");
+    EXPECT_EQ(cell(form, 2, 0), "Result");
+    EXPECT_EQ(cell(form, 3, 0), "Up");
+    EXPECT_EQ(cell(form, 0, 1), "        1");
+    // Lower 2 in use; result 4.00; upper the user's 1.5 times 2.6784.
+    EXPECT_EQ(cell(form, 1, 1), "2");
+    EXPECT_EQ(cell(form, 2, 1), "4");
+    EXPECT_EQ(cell(form, 3, 1), "4");
+    EXPECT_EQ(cell(form, 2, 7), "6");  // 5.50 rounds to even
+    const auto up = points(form, 1), result = points(form, 2), lo = points(form, 3);
+    ASSERT_EQ(result.size(), 7);
+    EXPECT_EQ(result[6], QPointF(7, 6));
+    EXPECT_EQ(up[0], QPointF(1, 4));
+    EXPECT_EQ(lo[0], QPointF(1, 2));
+    // The hovered marker's inner square is yellow, an item in use has a red outer square.
+    const QImage& picture = form.picture()->canvas().image();
+    EXPECT_EQ(picture.pixelColor(m.x, m.y), QColor(255, 255, 0));
+    EXPECT_EQ(picture.pixelColor(m.x - 5, m.y), QColor(255, 0, 0));
+    grab(form, "hydviz");
+
+    // Away from every midpoint: "not choice".
+    form.Image2MouseMove(5, 5);
+    EXPECT_EQ(text(form, "Edit1"), "not choice");
+    EXPECT_EQ(text(form, "Edit9"), "not choice");
+    EXPECT_EQ(text(form, "Edit6"), "month");
+    // The right button freezes the choice, the left one resumes.
+    hoverAt(form, 0);
+    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    hoverAt(form, 7);
+    EXPECT_EQ(text(form, "Edit1"), "Upper reservoir");
+    EXPECT_EQ(text(form, "Edit3"), "lake   ");
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hoverAt(form, 7);
+    EXPECT_EQ(text(form, "Edit1"), "Main junction");
+}
+
+TEST(Hydviz, SecondOpenOfASmallerFolderShowsNothingOfTheFirst) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(kHydviz, f.start.path());
+    form.Load1Click();
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hoverAt(form, 7);
+    const nuva::Midpoint old = form.source().hoverMidpoints()[7];
+    // The same working folder with only a base of one lake left.
+    for (const char* name : {"DEMO.NEW", "steps.in", "out.out", "user.in"}) fs::remove(f.work / name);
+    std::vector<std::string> base = {"    0    0    1    0    0    0    0    0    0    0"};
+    for (const std::string& l : {std::string("    3    1    0  500  500"), std::string("  V9 <"), std::string("Far lake"),
+                                 std::string("    3    1    0  500  500"), std::string("  V9 <  "), std::string("Far lake")})
+        base.push_back(l);
+    for (int k = 0; k < 5; ++k) base.push_back("head");
+    for (int s = 1; s <= 36; ++s) base.push_back(" m" + std::to_string(s) + "   1.0  2.0  3.0  0  0  0");
+    base.push_back("footer");
+    f.start.write("work/LIMITALL", crlf(base));
+    form.Load1Click();
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{"File: OUT.OUT not found! Rerun LISTING module.",
+                                        "File: STEPS.IN not found! Rerun TIME STEP module.",
+                                        "File: DEMO.NEW not found! Resolve GAMS model",
+                                        "File: USER.IN not found! Rerun DATA INPUT module."}));
+    EXPECT_EQ(text(form, "Edit1"), "External name of start node");
+    EXPECT_EQ(cell(form, 2, 1), "");
+    EXPECT_TRUE(points(form, 2).empty());
+    EXPECT_EQ(form.picture()->canvas().image().pixelColor(old.x, old.y), QColor(Qt::white));
+    hoverAt(form, 0);
+    EXPECT_EQ(text(form, "Edit1"), "Far lake");
+    EXPECT_EQ(cell(form, 2, 1), "");  // no steps: no rows
+    EXPECT_EQ(form.source().hoverMidpoints().size(), 1u);
+}
+
+TEST(Hydviz, OpenWithNothingToShowSwitchesTrackingOn) {
+    Folders f(false);
+    ScriptedDialogs dialogs;
+    TShapesForm form(kHydviz, f.start.path());
+    form.Load1Click();
+    EXPECT_EQ(dialogs.messages().back(), "Not enough nodes or lines in KLAV.OUT or OUT.OUT");
+    EXPECT_TRUE(form.picture()->tracking());
+    form.Image2MouseMove(10, 20);
+    EXPECT_EQ(form.windowTitle(), "NUVA Program - WATER RESULTS DEMO MODULE  (x=10, y=20)");
+    EXPECT_EQ(text(form, "Edit1"), "External name of start node");
+}
+
+TEST(Powviz, StartUpOwnerLabels) {
+    Folders f;
+    f.start.write("work/owner.lst", crlf({"Uzbekistan Republic", "Kyrgyz"}));
+    ScriptedDialogs dialogs;
+    TShapesForm form(kPowviz, f.start.path());
+    EXPECT_EQ(form.windowTitle(), "NUVA Program - Energy Model Graphic Results Module         Working directory: " +
+                                      QString::fromStdString(f.work.string()) + "/");
+    EXPECT_EQ(child<QLabel>(form, "Label7")->text(), "1->Uzbekistan Repu");
+    EXPECT_EQ(child<QLabel>(form, "Label8")->text(), "2->Kyrgyz");
+    EXPECT_EQ(child<QLabel>(form, "Label11")->text(), "5->");
+    EXPECT_EQ(child<QTableWidget>(form, "StringGrid1")->columnWidth(2), 97);
+}
+
+TEST(Powviz, OpenTracksAtOnceAndHoverShowsTheObject) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(kPowviz, f.start.path());
+    form.show();
+    form.Load1Click();
+    ASSERT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(form.picture()->tracking());
+    // Owner 1's outside systems stand on the ground symbol.
+    form.Image2MouseMove(160, 140);
+    EXPECT_EQ(form.windowTitle(), "NUVA Program - ENERGY RESULTS DEMO MODULE (x=160, y=140)");
+    EXPECT_EQ(text(form, "Edit3"), "OUTSIDE");
+    EXPECT_EQ(text(form, "Edit2"), "    1");
+    EXPECT_EQ(text(form, "Edit4"), "0");
+    EXPECT_EQ(text(form, "Edit5"), "O1");
+    // F2 to A1 of owner 1: its results with the sign of their rows reversed.
+    const nuva::Midpoint m = form.source().hoverMidpoints()[9];
+    form.Image2MouseMove(m.x, m.y);
+    EXPECT_EQ(text(form, "Edit3"), "DISTRIB");
+    EXPECT_EQ(text(form, "Edit11"), "USER   ");
+    EXPECT_EQ(text(form, "Edit10"), "!1");
+    EXPECT_EQ(cell(form, 2, 1), "-13");
+    EXPECT_EQ(points(form, 2)[1], QPointF(2, -14));
+    // The users of owner 2: demand as the upper curve.
+    const nuva::Midpoint users2 = form.source().hoverMidpoints()[11 + 3];
+    form.Image2MouseMove(users2.x, users2.y);
+    EXPECT_EQ(text(form, "Edit1"), "  USERS                           owner N  2");
+    EXPECT_EQ(cell(form, 3, 1), "6");
+    EXPECT_EQ(cell(form, 2, 1), "20");  // 20.50 rounds to even
+    grab(form, "powviz");
+    form.Image2MouseMove(1900, 1900);
+    EXPECT_EQ(text(form, "Edit8"), "not choice");
+}
+
+TEST(Viewers, AboutHelpAndExit) {
+    for (const ViewerProfile* profile : {&kHydviz, &kPowviz}) {
+        Folders f;
+        ScriptedDialogs dialogs;
+        TShapesForm form(*profile, f.start.path());
+        form.AboutClick();
+        EXPECT_EQ(dialogs.calls.back().text, profile == &kHydviz ? "NUVA Program - WATER TASK DEMO MODULE"
+                                                                 : "NUVA Program - ENERGY RESULTS DEMO MODULE");
+        form.HELP2Click();
+        TForm2* help = form.helpForm();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->windowTitle(), "HELP");
+        help->close();
+        form.HELP2Click();
+        EXPECT_EQ(form.helpForm(), help);
+        form.show();
+        form.Exit1Click();
+        EXPECT_FALSE(form.isVisible());
+    }
+}
