@@ -54,29 +54,33 @@ BaseStatus readNodeLines(TextReader& r, ItemTable& items, int first, int count) 
 
 }  // namespace
 
-BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
-                            int count) {
+namespace {
+
+// The listing's line 1 (its nine counts, and its total when asked for),
+// its heading and `count` node lines, or as many as its total.
+BaseStatus readListing(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
+                       int count, int* total) {
     std::optional<std::string> bytes = readFileBytes(file);
     if (!bytes) return BaseStatus::NotFound;
     TextReader r(std::move(*bytes));
     for (int k = 0; k < kNodeTypeCount; ++k) counts.c[static_cast<std::size_t>(k)] = r.readInt();
+    if (total) count = *total = r.readInt();
     r.readLn();
     if (r.takeFailure()) return BaseStatus::IncorrectFormat;
     r.readLn();  // heading
     return readNodeLines(r, items, first, count);
 }
 
+}  // namespace
+
+BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
+                            int count) {
+    return readListing(file, counts, items, first, count, nullptr);
+}
+
 BaseStatus readListingWithTotal(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
-                            int& total) {
-    std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return BaseStatus::NotFound;
-    TextReader r(std::move(*bytes));
-    for (int k = 0; k < kNodeTypeCount; ++k) counts.c[static_cast<std::size_t>(k)] = r.readInt();
-    total = r.readInt();
-    r.readLn();
-    if (r.takeFailure()) return BaseStatus::IncorrectFormat;
-    r.readLn();  // heading
-    return readNodeLines(r, items, first, total);
+                                int& total) {
+    return readListing(file, counts, items, first, 0, &total);
 }
 
 BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps) {

@@ -22,9 +22,6 @@ constexpr std::size_t kExternalLineRead = 150;
 constexpr std::size_t kCodeKept = 10;
 constexpr std::size_t kCodeShown = 3;
 
-struct FileTexts {
-    std::string_view notFound, incorrect;
-};
 constexpr FileTexts kBaseTexts{"File: LIMITALE not found! Rerun DATABASE CREATION module.",
                                "File: LIMITALE has incorrect format! Rerun DATABASE CREATION module."};
 constexpr FileTexts kStepsTexts{"File: STEPS.IN not found! Rerun TIME STEP module.",
@@ -239,15 +236,11 @@ EnergyFiles openEnergyFiles(std::string_view prefix, EnergyResults& data) {
 
 OpenOutcome energyOutcome(const EnergyFiles& files, const EnergyResults& data) {
     OpenOutcome outcome;
-    const std::pair<FileState, FileTexts> all[] = {{files.base, kBaseTexts},
-                                                    {files.steps, kStepsTexts},
-                                                    {files.results, kResultTexts},
-                                                    {files.demand, kDemandTexts},
-                                                    {files.owners, kOwnerTexts}};
-    for (const auto& [fileState, texts] : all) {
-        if (fileState == FileState::NotFound) outcome.messages.push_back(texts.notFound);
-        if (fileState == FileState::IncorrectFormat) outcome.messages.push_back(texts.incorrect);
-    }
+    addFileMessages(outcome, {{files.base, kBaseTexts},
+                              {files.steps, kStepsTexts},
+                              {files.results, kResultTexts},
+                              {files.demand, kDemandTexts},
+                              {files.owners, kOwnerTexts}});
     outcome.enough = data.header[2] + data.header[7] != 0 && data.objectCounter != 0;
     if (!outcome.enough) outcome.messages.push_back(kNotEnough);
     outcome.stepsWhole = files.steps == FileState::Read;

@@ -34,6 +34,13 @@ FileState readViewerSteps(const std::filesystem::path& file, limits::StepTable& 
     return fileState(limits::readEditorSteps(limits::kHydbound, file, steps));
 }
 
+void addFileMessages(OpenOutcome& outcome, std::initializer_list<std::pair<FileState, FileTexts>> files) {
+    for (const auto& [state, texts] : files) {
+        if (state == FileState::NotFound) outcome.messages.push_back(texts.notFound);
+        if (state == FileState::IncorrectFormat) outcome.messages.push_back(texts.incorrect);
+    }
+}
+
 std::string stepCellText(int t) { return "        " + std::to_string(t); }
 
 }  // namespace nuva::results

@@ -7,6 +7,8 @@
 #include "limits/core/limit_editor.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 
 #include <array>
 #include <string>
@@ -66,6 +68,13 @@ struct OpenOutcome {
 
 // The items of one viewer behind the window: its Open, the hover search
 // order, and what the panel, the grid and the markers show.
+// A file's two messages: when it does not open, and when it reads wrong.
+struct FileTexts {
+    std::string_view notFound, incorrect;
+};
+// Appends the message of every file that failed, in the order given.
+void addFileMessages(OpenOutcome& outcome, std::initializer_list<std::pair<FileState, FileTexts>> files);
+
 class ResultsSource {
 public:
     virtual ~ResultsSource() = default;

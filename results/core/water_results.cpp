@@ -24,9 +24,6 @@ constexpr limits::LimitProfile kViewerBase = [] {
 
 constexpr std::string_view kNotEnough = "Not enough nodes or lines in KLAV.OUT or OUT.OUT";
 
-struct FileTexts {
-    std::string_view notFound, incorrect;
-};
 constexpr FileTexts kBaseTexts{"File: LIMITALL not found! Rerun INSIDE DATABASE CREATOR module.",
                                "File: LIMITALL has incorrect format! Rerun inside DATABASE CREATOR   module."};
 constexpr FileTexts kListingTexts{"File: OUT.OUT not found! Rerun LISTING module.",
@@ -146,15 +143,11 @@ WaterFiles openWaterFiles(std::string_view prefix, WaterResults& data) {
 
 OpenOutcome waterOutcome(const WaterFiles& files, const WaterResults& data) {
     OpenOutcome outcome;
-    const std::pair<FileState, FileTexts> all[] = {{files.base, kBaseTexts},
-                                                    {files.listing, kListingTexts},
-                                                    {files.steps, kStepsTexts},
-                                                    {files.results, kResultTexts},
-                                                    {files.users, kUserTexts}};
-    for (const auto& [fileState, texts] : all) {
-        if (fileState == FileState::NotFound) outcome.messages.push_back(texts.notFound);
-        if (fileState == FileState::IncorrectFormat) outcome.messages.push_back(texts.incorrect);
-    }
+    addFileMessages(outcome, {{files.base, kBaseTexts},
+                              {files.listing, kListingTexts},
+                              {files.steps, kStepsTexts},
+                              {files.results, kResultTexts},
+                              {files.users, kUserTexts}});
     outcome.enough = data.counts.C(10) + data.counts.C(Lake) != 0 && data.itemCount != 0;
     if (!outcome.enough) outcome.messages.push_back(kNotEnough);
     outcome.stepsWhole = files.steps == FileState::Read;
