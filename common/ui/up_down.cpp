@@ -1,5 +1,7 @@
 #include "up_down.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,14 +33,24 @@ void UpDown::setAssociate(QLineEdit* edit) {
     if (edit_) edit_->setText(QString::number(position_));
 }
 
+void UpDown::setMaximum(int max) {
+    max_ = std::max(max, min_);
+    setPosition(position_);
+}
+
+void UpDown::setPosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+    if (edit_) edit_->setText(QString::number(position_));
+}
+
 void UpDown::step(int delta) {
     if (edit_) {
         bool ok = false;
         int typed = edit_->text().trimmed().toInt(&ok);
         if (ok) position_ = std::clamp(typed, min_, max_);
     }
-    position_ = std::clamp(position_ + delta, min_, max_);
-    if (edit_) edit_->setText(QString::number(position_));
+    setPosition(position_ + delta);
+    emit clicked();
 }
 
 }  // namespace nuva::ui

@@ -100,4 +100,3 @@ BENCHMARK(BM_SalbaseBuildInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -31,7 +31,7 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
             const StepLimit& limit = item.step(s);
             for (std::size_t k = 0; k < 3; ++k) {
                 if (limit.flag[k] == 0) continue;
-                w.text(lake ? profile.lakeVariable : profile.connectionVariable)
+                w.text(lake ? profile.bound.lakeVariable : profile.bound.connectionVariable)
                     .text(kSuffix[k])
                     .text(element)
                     .text(",'m")
@@ -49,7 +49,7 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
 std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::string_view prefix,
                                           const LimitCounts& counts, const ItemTable& items, int nSteps) {
     const fs::path folder = folderOfPrefix(prefix);
-    const fs::path file = taskFile(prefix, profile.boundFile);
+    const fs::path file = taskFile(prefix, profile.files.boundFile);
     if (auto error = writeFileAtomic(file, boundFileBytes(profile, counts, items, nSteps))) return error;
     // GAMS here matches include names with their case: link the spellings
     // that are missing to the file just written (through a link, its target).
@@ -59,15 +59,30 @@ std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::stri
         fs::path target = fs::read_symlink(file, ec);
         if (!ec && !target.has_parent_path()) written = target.string();
     }
-    linkSpelling(folder, written, profile.boundFile);
-    linkSpelling(folder, written, profile.boundSpelling);
+    linkSpelling(folder, written, profile.files.boundFile);
+    linkSpelling(folder, written, profile.files.boundSpelling);
     return std::nullopt;
 }
 
+std::string compactName(std::string_view name) {
+    std::string out(name.substr(0, 45));
+    // Each blank found is removed and the character moving into its place
+    // is passed over, so every second blank of a run stays.
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i] == ' ') out.erase(i, 1);
+    return out;
+}
+
 std::optional<std::string> saveLimits(const LimitProfile& profile, const fs::path& baseFile,
-                                      std::string_view prefix, const LimitCounts& counts,
-                                      const ItemTable& items, int nSteps) {
+                                      std::string_view prefix, const LimitCounts& counts, ItemTable& items,
+                                      int nSteps) {
     if (auto error = writeLimitBase(profile, baseFile, counts, items)) return error;
+    const int blocks = std::min(counts.blocks, static_cast<int>(items.size()));
+    for (int i = 0; i < blocks; ++i) {
+        LimitItem& item = items[static_cast<std::size_t>(i)];
+        item.first.externalName = compactName(item.first.externalName);
+        item.second.externalName = compactName(item.second.externalName);
+    }
     return writeBoundFile(profile, prefix, counts, items, nSteps);
 }
 

@@ -22,9 +22,15 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
 std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::string_view prefix,
                                           const LimitCounts& counts, const ItemTable& items, int nSteps);
 
-// Save: the base to baseFile, then, only when that succeeded, the bound file.
+// An external name as the bound file's writing leaves it: cut to 45
+// characters, every run of k blanks cut to k / 2 (rounded down).
+std::string compactName(std::string_view name);
+
+// Save: the base to baseFile, then, only when that succeeded, the external
+// names of the blocks compacted (a later Save writes them so) and the bound
+// file written.
 std::optional<std::string> saveLimits(const LimitProfile& profile, const std::filesystem::path& baseFile,
-                                      std::string_view prefix, const LimitCounts& counts,
-                                      const ItemTable& items, int nSteps);
+                                      std::string_view prefix, const LimitCounts& counts, ItemTable& items,
+                                      int nSteps);
 
 }  // namespace nuva::limits

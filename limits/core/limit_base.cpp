@@ -13,7 +13,6 @@ const std::string kUnderscores(60, '_');
 const std::string kHeadLine1 = std::string(" time   lower     upper     fixed ") + '\xA0' + "    usage     1 - in  use";
 const std::string kHeadLine2 = " step   limit     limit     limit      in model  0 - not use";
 
-constexpr std::size_t kCodeLineRead = 10;
 constexpr std::size_t kNameLineRead = 150;
 
 }  // namespace
@@ -43,7 +42,7 @@ void nodeLine(TextWriter& out, const NodePart& node, bool lake, const LimitProfi
         numberField(out, std::to_string(v), 5, afterNumber);
         afterNumber = true;
     }
-    if (lake) out.text(profile.lakeNodeNote);
+    if (lake) out.text(profile.base.lakeNodeNote);
     out.endLine();
 }
 
@@ -62,7 +61,7 @@ void block(TextWriter& out, const LimitItem& item, bool lake, const LimitProfile
     nodeLine(out, item.second, lake, profile);
     out.line("  " + item.second.nodeCode + " <  ");
     out.line(item.second.externalName.substr(0, kMaxExternalName));
-    out.line(lake ? profile.lakeTitle : profile.connectionTitle);
+    out.line(lake ? profile.base.lakeTitle : profile.base.connectionTitle);
     headLines(out);
     for (int s = 1; s <= kSteps; ++s) stepLine(out, s, item.step(s));
     footerLine(out);
@@ -83,14 +82,25 @@ public:
         return !r_.takeFailure();
     }
 
+    // A line the block needs but the file has ended before: the base is
+    // short, not a block of zeros.
+    bool present() {
+        if (!r_.eof()) return true;
+        result_.status = BaseStatus::IncorrectFormat;
+        result_.errorLine = r_.lineNumber();
+        return false;
+    }
+
     bool node(NodePart& node, bool lake, bool allowGate) {
+        if (!present()) return false;
         node.nodeType = r_.readInt();
         node.owner = r_.readInt();
         node.nodeNumber = r_.readInt();
         node.x = r_.readInt();
         node.y = r_.readInt();
         if (!lineRead()) return false;
-        node.nodeCode = nodeCode(r_.readText(kCodeLineRead), allowGate);
+        // The whole line: a code of 9 or 10 characters comes back whole.
+        node.nodeCode = nodeCode(r_.readRestOfLine(), allowGate);
         r_.readLn();
         node.externalName = externalName(r_.readText(kNameLineRead), !lake);
         r_.readLn();
@@ -102,6 +112,7 @@ public:
         if (!node(item.first, lake, allowGate) || !node(item.second, lake, allowGate)) return false;
         for (int skip = 0; skip < 5; ++skip) r_.readLn();  // title and head lines
         for (int s = 1; s <= kSteps; ++s) {
+            if (!present()) return false;
             StepLimit& limit = item.step(s);
             r_.readText(5);  // the step label
             for (double& v : limit.value) v = r_.readReal();
@@ -142,8 +153,8 @@ std::string externalName(std::string_view line, bool connection) {
 
 std::string_view baseMessage(const LimitProfile& profile, BaseStatus status) {
     switch (status) {
-    case BaseStatus::NotFound: return profile.baseNotFound;
-    case BaseStatus::IncorrectFormat: return profile.baseIncorrectFormat;
+    case BaseStatus::NotFound: return profile.messages.baseNotFound;
+    case BaseStatus::IncorrectFormat: return profile.messages.baseIncorrectFormat;
     case BaseStatus::Read: break;
     }
     return {};
@@ -170,6 +181,8 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
         // Connection blocks run to the end of the file; trailing blank lines
         // are no block.
         if (!lake && r.restOfFileBlank()) break;
+        // A base that ends before the lake blocks its header announces is short.
+        if (lake && !reader.present()) break;
         if (b >= items.size()) {
             result.status = BaseStatus::IncorrectFormat;
             result.errorLine = r.lineNumber();
@@ -178,7 +191,7 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
         ++counts.items;
         if (lake) ++counts.lakeItems;
         LimitItem& item = items[b];
-        if (!reader.block(item, lake, profile.gateInConnections && !lake)) break;
+        if (!reader.block(item, lake, profile.base.gateInConnections && !lake)) break;
         ++counts.blocks;
         if (lake) ++counts.lakes;
         item.midx = static_cast<int>(roundHalfEven((double(item.first.x) + item.second.x) * 0.5));
@@ -189,10 +202,15 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
 
 std::string limitBaseBytes(const LimitProfile& profile, const LimitCounts& counts, const ItemTable& items) {
     TextWriter out;
-    for (std::size_t k = 0; k < counts.c.size(); ++k) numberField(out, std::to_string(counts.c[k]), 5, k > 0);
-    out.line(" last Number of connections");
     const std::size_t n = std::min(items.size(), static_cast<std::size_t>(std::max(counts.items, 0)));
-    for (std::size_t i = 0; i < n; ++i) block(out, items[i], static_cast<long long>(i) < counts.lakeItems, profile);
+    const std::size_t lakes = std::min(n, static_cast<std::size_t>(std::max(counts.lakeItems, 0)));
+    // The header's lake count is the number of lake blocks that follow, so
+    // that the base reads back as it was written.
+    std::array<int, 10> header = counts.c;
+    header[static_cast<std::size_t>(nuva::Lake - 1)] = static_cast<int>(lakes);
+    for (std::size_t k = 0; k < header.size(); ++k) numberField(out, std::to_string(header[k]), 5, k > 0);
+    out.line(" last Number of connections");
+    for (std::size_t i = 0; i < n; ++i) block(out, items[i], i < lakes, profile);
     return out.take();
 }
 

@@ -50,13 +50,15 @@ std::string_view baseMessage(const LimitProfile& profile, BaseStatus status);
 // lakeItems, blocks and lakes. The first error ends the reading; what was
 // read up to it, the line in error included, stays in the table. A file that
 // does not open reads nothing and leaves counts.c as it was. A base with
-// more blocks than the table holds is incorrect.
+// more blocks than the table holds, or one that ends before the last step
+// line of a block it has begun or of a lake block its header announces, is
+// incorrect.
 BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::path& file,
                           LimitCounts& counts, ItemTable& items);
 
-// The bytes of the base: the header from counts.c, lake blocks for items 1
-// to counts.lakeItems, connection blocks for the items after them up to
-// counts.items.
+// The bytes of the base: the header from counts.c (with the number of lake
+// blocks written as C3), lake blocks for items 1 to counts.lakeItems,
+// connection blocks for the items after them up to counts.items.
 std::string limitBaseBytes(const LimitProfile& profile, const LimitCounts& counts,
                            const ItemTable& items);
 

@@ -1,9 +1,12 @@
 #pragma once
-// The item table of the water and salinity constraint editors and the one
-// value per editor in which hydbound and salbound differ when they read and
-// write a limitation base and its GAMS bound file.
+// The item table of the water and salinity constraint editors and the
+// profile that holds everything in which hydbound and salbound differ.
+
+#include "folders/core/startup.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,49 +21,154 @@ constexpr std::size_t kMaxExternalName = 50;
 enum Bound { Lower = 0, Upper = 1, Fixed = 2 };
 
 // What distinguishes hydbound from salbound; everything else is shared.
+// Colours are 0xRRGGBB.
 struct LimitProfile {
-    std::string_view baseName;        // the base as opened
-    std::string_view saveName;        // the base's name when saved (salbound: the dialog's default)
-    bool gateInConnections;           // G kept in the internal names of connection blocks
-    std::string_view lakeTitle;       // line 7 of a lake block
-    std::string_view connectionTitle; // line 7 of a connection block
-    std::string_view lakeNodeNote;    // appended to the node lines of a lake block
-    std::string_view boundFile;       // the GAMS bound file
-    std::string_view boundSpelling;   // the other spelling the task programs include it by
-    std::string_view lakeVariable;    // GAMS variable bounded for lakes
-    std::string_view connectionVariable;
-    std::string_view baseIncorrectFormat;  // messages of the base's reading
-    std::string_view baseNotFound;
+    struct Files {
+        std::string_view baseName;       // the base as opened
+        std::string_view saveName;       // the base's name when saved (salbound: the save dialog's first name)
+        std::string_view boundFile;      // the GAMS bound file
+        std::string_view boundSpelling;  // the other spelling the task programs include it by
+    } files;
+    struct BaseText {
+        bool gateInConnections;            // G kept in the internal names of connection blocks
+        std::string_view lakeTitle;        // line 7 of a lake block
+        std::string_view connectionTitle;  // line 7 of a connection block
+        std::string_view lakeNodeNote;     // appended to the node lines of a lake block
+    } base;
+    struct BoundText {
+        std::string_view lakeVariable;  // GAMS variable bounded for lakes
+        std::string_view connectionVariable;
+    } bound;
+    struct OpenMessages {
+        std::string_view baseIncorrectFormat;
+        std::string_view baseNotFound;
+        std::string_view listingIncorrectFormat;
+        std::string_view listingNotFound;
+        std::string_view stepsIncorrectFormat;
+        std::string_view stepsNotFound;
+        std::string_view notEnough;
+        std::string_view notSaved;  // Save without a base read whole
+    } messages;
+    struct StepRule {
+        bool lengths;            // step lengths read and turned into coefficients
+        bool hourlyYearAtStart;  // 36 hourly steps unless the file says otherwise
+    } steps;
+    struct Window {
+        folders::Program program;
+        std::string_view designCaption;
+        std::string_view trackingCaption;  // with the pointer's x and y for the two %d
+        std::string_view about;
+        std::string_view helpCaption;
+        int pictureWidth, pictureHeight;
+        int scrollWidth, scrollHeight;
+        std::string_view startNameLabel, finishNameLabel;
+        std::string_view lowerLabel, upperLabel, fixedLabel, inUseLabel, stepLabel;
+        std::string_view saveItem;    // the File menu's Save
+        std::string_view dropButton;  // Button2's caption
+        bool openDialog;              // Open shows a dialog whose answer is not used
+    } window;
+    struct Editing {
+        std::optional<std::uint32_t> outerInUse;  // outer marker of an item with flags
+        std::optional<std::uint32_t> outerIdle;   // and without: none draws nothing
+        bool ownerForUnknownType;  // Edit3 shows "!" and the owner for a type outside 1 to 8, else keeps its text
+        bool useInAllByFlag;       // "Use in all" copies the bounds flagged in the step (else: the ticked boxes)
+        bool coefficients;         // Multiply, Divide and the coefficient boxes work
+        bool boxesFromFirstItem;   // Open shows item 1's flags of step 1 in the IN USE boxes
+        bool warnLowerAboveUpper;  // Save warns first
+    } editing;
+    struct Chart {
+        std::array<std::uint32_t, 3> colour;  // Series1 fix, Series2 up, Series3 down
+        std::array<std::string_view, 3> title;
+        int penWidth;
+        std::string_view chartTitle;
+    } chart;
+    struct Save {
+        bool chosenFile;  // the base goes to the file chosen in the dialog, after a message with its name
+        std::string_view dialogTitle;
+        std::string_view filter;
+    } save;
 };
 
 inline constexpr LimitProfile kHydbound{
-    "LIMITALL",
-    "limitall",
-    true,
-    "______________volume for lakes_________",
-    "___ storage on connection between first and second knots____",
-    "          type,owner,number,X,Y-coord",
-    "cnstr",
-    "CNSTR",
-    "vol",
-    "flow",
-    "File: LIMITALL has incorrect format! Rerun INSIDE DATABASE CREATOR module.",
-    "File: LIMITALL not found! Rerun INSIDE DATABASE CREATOR module.",
+    .files = {.baseName = "LIMITALL", .saveName = "limitall", .boundFile = "cnstr", .boundSpelling = "CNSTR"},
+    .base = {.gateInConnections = true,
+             .lakeTitle = "______________volume for lakes_________",
+             .connectionTitle = "___ storage on connection between first and second knots____",
+             .lakeNodeNote = "          type,owner,number,X,Y-coord"},
+    .bound = {.lakeVariable = "vol", .connectionVariable = "flow"},
+    .messages = {.baseIncorrectFormat = "File: LIMITALL has incorrect format! Rerun INSIDE DATABASE CREATOR module.",
+                 .baseNotFound = "File: LIMITALL not found! Rerun INSIDE DATABASE CREATOR module.",
+                 .listingIncorrectFormat = "File: OUT.OUT has incorrect format! Rerun LISTING module",
+                 .listingNotFound = "File: OUT.OUT not found! Rerun LISTING module.",
+                 .stepsIncorrectFormat = "File: STEPS.IN has incorrect format! Rerun TIME STEP module.",
+                 .stepsNotFound = "File: STEPS.in not found! Rerun TIME STEP module.",
+                 .notEnough = "Not enough nodes or lines in \"KLAV.OUT\" or \"OUT.OUT\"",
+                 .notSaved = "File: LIMITALL not saved! Open it without errors first: a base read only "
+                             "in part is never written over."},
+    .steps = {.lengths = true, .hourlyYearAtStart = false},
+    .window = {.program = folders::Program::hydbound,
+               .designCaption = "NUVA Program - CONSTRAINT MODULE",
+               .trackingCaption = "NUVA Program - WATER CONSTRAINT MODULE (x=%d, y=%d)",
+               .about = "NUVA Program - CONSTRAINT MODULE",
+               .helpCaption = "HELP for Entering Water Model Constraints",
+               .pictureWidth = 1944, .pictureHeight = 2023, .scrollWidth = 777, .scrollHeight = 593,
+               .startNameLabel = "External name of beginning node",
+               .finishNameLabel = "External name of ending node",
+               .lowerLabel = "LOWER  LIMIT", .upperLabel = "UPPER  LIMIT", .fixedLabel = "FIXED  VALUE",
+               .inUseLabel = "IN USE", .stepLabel = "Step  ",
+               .saveItem = "Save",
+               .dropButton = "Don't use in all time steps",
+               .openDialog = true},
+    .editing = {.outerInUse = 0xFF0000, .outerIdle = 0xFFFFFF,
+                .ownerForUnknownType = true,
+                .useInAllByFlag = false,
+                .coefficients = true,
+                .boxesFromFirstItem = false,
+                .warnLowerAboveUpper = true},
+    .chart = {.colour = {0xFF0000, 0x00FF00, 0x0000FF}, .title = {"fix", "up", "down"}, .penWidth = 3,
+              .chartTitle = ""},
+    .save = {.chosenFile = false, .dialogTitle = "", .filter = "text file limitall (limitall)"},
 };
 
 inline constexpr LimitProfile kSalbound{
-    "LIMITALS",
-    "LIMITALS",
-    false,
-    "______________SALINITY for lakes_________",
-    " WATER SALINITY FLOW on connection between first and second knots____",
-    "",
-    "cnstr_s",
-    "CNSTR_S",
-    "KNOT_S",
-    "flow_S",
-    "limitals has incorrect format! Restart inside DATABASE CREATOR   module.",
-    "limitals not found! Restart inside DATABASE CREATOR   module.",
+    .files = {.baseName = "LIMITALS", .saveName = "LIMITALS", .boundFile = "cnstr_s", .boundSpelling = "CNSTR_S"},
+    .base = {.gateInConnections = false,
+             .lakeTitle = "______________SALINITY for lakes_________",
+             .connectionTitle = " WATER SALINITY FLOW on connection between first and second knots____",
+             .lakeNodeNote = ""},
+    .bound = {.lakeVariable = "KNOT_S", .connectionVariable = "flow_S"},
+    .messages = {.baseIncorrectFormat = "limitals has incorrect format! Restart inside DATABASE CREATOR   module.",
+                 .baseNotFound = "limitals not found! Restart inside DATABASE CREATOR   module.",
+                 .listingIncorrectFormat = "out.out has incorrect format! Restart listing module",
+                 .listingNotFound = "out.out not found! Execute listing module.",
+                 .stepsIncorrectFormat = "steps.in has incorrect format! Restart STEP DETERMINATION module.",
+                 .stepsNotFound = "steps.in not found! Restart STEP DETERMINATION module.",
+                 .notEnough = "NOT enough nodes or line in \"klav.out\" or \"out.out\"",
+                 .notSaved = "limitals not saved! Open it without errors first: a base read only in part is "
+                             "never written over."},
+    .steps = {.lengths = false, .hourlyYearAtStart = true},
+    .window = {.program = folders::Program::salbound,
+               .designCaption = "NUVA Program - Salt Model Constraint Module",
+               .trackingCaption = "INPUT LIMITATION DATA MODULE (x=%d, y=%d)",
+               .about = "NUVA Program - Salinity Constraint Module",
+               .helpCaption = "HELP",
+               .pictureWidth = 1552, .pictureHeight = 1671, .scrollWidth = 790, .scrollHeight = 590,
+               .startNameLabel = "External name of start node",
+               .finishNameLabel = "External name of finish node",
+               .lowerLabel = "LOWER LIMIT", .upperLabel = "UPPER LIMIT", .fixedLabel = "FIXED VALUE",
+               .inUseLabel = "In Use", .stepLabel = "Time Step",
+               .saveItem = "Save...",
+               .dropButton = "Use in this time step",
+               .openDialog = false},
+    .editing = {.outerInUse = 0xFFFF00, .outerIdle = std::nullopt,
+                .ownerForUnknownType = false,
+                .useInAllByFlag = true,
+                .coefficients = false,
+                .boxesFromFirstItem = true,
+                .warnLowerAboveUpper = false},
+    .chart = {.colour = {0xFF0000, 0x00FF00, 0xFFFF00}, .title = {"", "", ""}, .penWidth = 1,
+              .chartTitle = "TChart"},
+    .save = {.chosenFile = true, .dialogTitle = "Create LIMITALS", .filter = "limitals (*)"},
 };
 
 // One node part of an item: a lake (both parts of a lake item) or one end

@@ -115,7 +115,7 @@ TEST(BoundFile, WrittenIntoTheWorkingFolderUnderBothSpellings) {
     f.set(1, 1, Lower, 1.0);
     for (const LimitProfile* p : {&kHydbound, &kSalbound}) {
         TempDir d;
-        const std::string file(p->boundFile), other(p->boundSpelling);
+        const std::string file(p->files.boundFile), other(p->files.boundSpelling);
         d.write(file, "old contents\r\n");
         EXPECT_FALSE(writeBoundFile(*p, d.path().string() + "/", f.counts, f.items, 1).has_value());
         EXPECT_EQ(d.read(file), boundFileBytes(*p, f.counts, f.items, 1));
@@ -170,8 +170,8 @@ TEST(BoundFile, SaveWritesTheBaseThenTheBoundFileAndNothingAfterAFailedBase) {
 
     // Before any Open: the header alone and an empty bound file.
     TempDir e;
-    EXPECT_FALSE(saveLimits(kSalbound, e / "LIMITALS", e.path().string() + "/", LimitCounts{}, newItemTable(), 36)
-                     .has_value());
+    ItemTable none = newItemTable();
+    EXPECT_FALSE(saveLimits(kSalbound, e / "LIMITALS", e.path().string() + "/", LimitCounts{}, none, 36).has_value());
     EXPECT_EQ(e.read("LIMITALS"), "    0    0    0    0    0    0    0    0    0    0 last Number of connections\r\n");
     EXPECT_EQ(e.read("cnstr_s"), "");
 }

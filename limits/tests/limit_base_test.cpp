@@ -53,10 +53,10 @@ TEST(LimitBase, SavedBaseOfEachEditorReadsAndWritesBackByteForByte) {
         const std::string expected = dataFile(c.file);
         ASSERT_FALSE(expected.empty());
         TempDir d;
-        d.write(std::string(c.profile->baseName), expected);
+        d.write(std::string(c.profile->files.baseName), expected);
         LimitCounts counts;
         ItemTable items = newItemTable();
-        BaseReading r = readLimitBase(*c.profile, nuva::taskFile(d.path().string() + "/", c.profile->baseName),
+        BaseReading r = readLimitBase(*c.profile, nuva::taskFile(d.path().string() + "/", c.profile->files.baseName),
                                       counts, items);
         EXPECT_EQ(r.status, BaseStatus::Read);
         EXPECT_EQ(counts.items, c.items);
@@ -65,9 +65,9 @@ TEST(LimitBase, SavedBaseOfEachEditorReadsAndWritesBackByteForByte) {
         EXPECT_EQ(counts.lakeItems, c.lakes);
         EXPECT_EQ(counts.C(3), 1);
         // Written to the editor's save name: the existing spelling is rewritten.
-        fs::path out = nuva::taskFile(d.path().string() + "/", c.profile->saveName);
+        fs::path out = nuva::taskFile(d.path().string() + "/", c.profile->files.saveName);
         EXPECT_FALSE(writeLimitBase(*c.profile, out, counts, items).has_value());
-        EXPECT_EQ(d.read(std::string(c.profile->baseName)), expected);
+        EXPECT_EQ(d.read(std::string(c.profile->files.baseName)), expected);
     }
 }
 
@@ -114,16 +114,22 @@ TEST(LimitBase, NodeCodeKeepsTheAllowedCharactersOfTheWholeName) {
     };
     for (const Case& c : cases) EXPECT_EQ(nodeCode(c.line, c.gate), c.code) << c.line;
 
-    // A lake's line keeps no G in either editor; the line is taken to 10 characters.
+    // A lake's line keeps no G in either editor; the line is read whole, so a
+    // code of 9 or 10 characters as the editors write it comes back whole.
     Opened o = openBytes(kHydbound, [] {
         std::string b = dataFile("hydbound_base");
         std::vector<std::string> l = linesOf(b);
         l[2] = "  G2V1 <";
         l[5] = "   V1234567890";
+        l[50] = "  K123456789 <  ";
+        l[53] = "  U12345678 <  ";
         return crlf(l);
     }());
     EXPECT_EQ(o.items[0].first.nodeCode, "2V1");
-    EXPECT_EQ(o.items[0].second.nodeCode, "V123456");
+    EXPECT_EQ(o.items[0].second.nodeCode, "V123456789");
+    EXPECT_EQ(o.items[1].first.nodeCode, "K123456789");
+    EXPECT_EQ(o.items[1].second.nodeCode, "U12345678");
+    EXPECT_EQ(blockLine(limitBaseBytes(kHydbound, o.counts, o.items), 2, 2), "  K123456789 <  ");
 }
 
 TEST(LimitBase, ExternalNamesDropAnInternalNamePairOnlyInConnections) {
@@ -246,7 +252,7 @@ TEST(LimitBase, ValuesTooWideForTheirFieldStillReadBack) {
     ItemTable items(1);
     items[0].first = {3, 1, 2, 10000, 99999, "V1", "x"};
     const std::string bytes = limitBaseBytes(kSalbound, counts, items);
-    EXPECT_EQ(linesOf(bytes)[0], "    0 12345    0    0    0    0    0    0    0    0 last Number of connections");
+    EXPECT_EQ(linesOf(bytes)[0], "    0 12345    1    0    0    0    0    0    0    0 last Number of connections");
     EXPECT_EQ(blockLine(bytes, 1, 1), "    3    1    2 10000 99999");
     Opened o = openBytes(kSalbound, bytes);
     EXPECT_EQ(o.counts.C(2), 12345);
@@ -312,12 +318,35 @@ TEST(LimitBase, ReadingEndsAtTheEndOfTheFileWithoutAPhantomBlock) {
         EXPECT_EQ(o.counts.items, c.items) << c.name;
         EXPECT_EQ(o.counts.blocks, c.items) << c.name;
     }
-    // Lake blocks are read as the header counts them, even past the end.
-    Opened o = openBytes(kHydbound, "    0    0    2    0    0    0    0    0    0    0\r\n");
-    EXPECT_EQ(o.counts.items, 2);
-    EXPECT_EQ(o.counts.lakes, 2);
-    EXPECT_EQ(o.items[1].first.nodeType, 0);
-    EXPECT_EQ(o.items[1].first.nodeCode, "");
+}
+
+TEST(LimitBase, ABaseThatEndsInsideItsBlocksIsIncorrectNeverBlocksOfZeros) {
+    const std::vector<std::string> all = linesOf(dataFile("hydbound_base"));
+    auto upTo = [&](std::size_t lines) { return crlf(std::vector<std::string>(all.begin(), all.begin() + lines)); };
+    struct Case { const char* name; std::string bytes; int items, blocks; };
+    const Case cases[] = {
+        // Two lakes announced, nothing after the header: no block at all.
+        {"header announcing lakes", "    0    0    2    0    0    0    0    0    0    0\r\n", 0, 0},
+        // The second lake announced, the file ends after the first.
+        {"one lake of two", [&] {
+             std::vector<std::string> l(all.begin(), all.begin() + 49);
+             l[0] = "    1    0    2    1    0    0    0    0    1    2";
+             return crlf(l);
+         }(), 1, 1},
+        {"inside a lake's step lines", upTo(30), 1, 0},
+        {"inside a connection's node lines", upTo(52), 2, 1},
+        {"before a connection's last step line", upTo(95), 2, 1},
+    };
+    for (const Case& c : cases) {
+        Opened o = openBytes(kHydbound, c.bytes);
+        EXPECT_EQ(o.reading.status, BaseStatus::IncorrectFormat) << c.name;
+        EXPECT_EQ(o.counts.items, c.items) << c.name;
+        EXPECT_EQ(o.counts.blocks, c.blocks) << c.name;
+    }
+    // Without its footer the last block is whole.
+    Opened o = openBytes(kHydbound, upTo(144));
+    EXPECT_EQ(o.reading.status, BaseStatus::Read);
+    EXPECT_EQ(o.counts.blocks, 3);
 }
 
 TEST(LimitBase, FirstErrorEndsTheReadingAndKeepsWhatWasRead) {
@@ -405,24 +434,29 @@ TEST(LimitBase, MoreBlocksThanTheTableHoldsIsIncorrect) {
     LimitCounts counts;
     ItemTable items(1);
     TempDir e;
-    e.write("b", "    0    0    3    0    0    0    0    0    0    0\r\n");
+    std::vector<std::string> l = linesOf(base);
+    l[0] = "    1    0    3    1    0    0    0    0    1    2";
+    e.write("b", crlf(l));
     EXPECT_EQ(readLimitBase(kHydbound, e / "b", counts, items).status, BaseStatus::IncorrectFormat);
     EXPECT_EQ(counts.items, 1);
+    EXPECT_EQ(counts.blocks, 1);
 }
 
-TEST(LimitBase, SaveSplitsByTheLakeBlocksReadNotByTheListingsCount) {
+TEST(LimitBase, SaveSplitsByTheLakeBlocksReadAndItsHeaderCountsThem) {
+    // The listing read after the base may count other lakes; the saved base
+    // keeps its blocks' kinds, and its header the lake blocks written, so it
+    // reads back as it was saved.
     const std::string base = dataFile("hydbound_base");
-    struct Case { int lakes; const char* header; };
-    const Case cases[] = {
-        {0, "    1    0    0    1    0    0    0    0    1    2 last Number of connections"},
-        {2, "    1    0    2    1    0    0    0    0    1    2 last Number of connections"},
-        {5, "    1    0    5    1    0    0    0    0    1    2 last Number of connections"},
-    };
-    for (const Case& c : cases) {
+    for (int listingLakes : {0, 2, 5}) {
         Opened o = openBytes(kHydbound, base);
-        o.counts.C(3) = c.lakes;  // the listing read after the base says otherwise
+        o.counts.C(3) = listingLakes;
+        o.counts.C(1) = 7;  // the other counts are the listing's
         std::vector<std::string> expected = linesOf(base);
-        expected[0] = c.header;
-        EXPECT_EQ(limitBaseBytes(kHydbound, o.counts, o.items), crlf(expected)) << c.lakes;
+        expected[0] = "    7    0    1    1    0    0    0    0    1    2 last Number of connections";
+        const std::string saved = limitBaseBytes(kHydbound, o.counts, o.items);
+        EXPECT_EQ(saved, crlf(expected)) << listingLakes;
+        Opened again = openBytes(kHydbound, saved);
+        EXPECT_EQ(again.counts.lakes, 1);
+        EXPECT_EQ(again.counts.blocks, 3);
     }
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The hover rule of the pictures that show items at their midpoints (the
+// constraint editors and the results viewers): the item under the pointer is
+// the first, in the table's order, whose midpoint lies within a square reach
+// of the pointer.
+
+#include <cstdlib>
+#include <span>
+
+namespace nuva {
+
+struct Midpoint {
+    int x = 0;
+    int y = 0;
+};
+
+// True when (x, y) lies strictly within `reach` pixels of the midpoint in
+// both directions: |x - mid.x| < reach and |y - mid.y| < reach.
+constexpr bool withinReach(Midpoint mid, int x, int y, int reach) {
+    const int dx = x - mid.x, dy = y - mid.y;
+    return (dx < 0 ? -dx : dx) < reach && (dy < 0 ? -dy : dy) < reach;
+}
+
+// The index of the first midpoint within reach of (x, y); -1 when none is.
+inline int firstWithinReach(std::span<const Midpoint> midpoints, int x, int y, int reach) {
+    for (std::size_t i = 0; i < midpoints.size(); ++i)
+        if (withinReach(midpoints[i], x, y, reach)) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace nuva

@@ -1,0 +1,93 @@
+#include "three_series_chart.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nuva::ui {
+
+ThreeSeriesChart::ThreeSeriesChart(const ChartStyle& style, QWidget* parent) : QChartView(parent) {
+    auto* chart = new QChart();
+    chart->setTitle(style.title);
+    axisX_ = new QValueAxis(chart);
+    axisX_->setLabelFormat("%d");
+    axisY_ = new QValueAxis(chart);
+    chart->addAxis(axisX_, Qt::AlignBottom);
+    chart->addAxis(axisY_, Qt::AlignLeft);
+    bool titled = false;
+    for (std::size_t k = 0; k < series_.size(); ++k) {
+        const SeriesStyle& s = style.series[k];
+        auto* series = new QLineSeries(chart);
+        series->setObjectName(QString("Series%1").arg(k + 1));
+        series->setName(s.title);
+        QPen pen(s.color);
+        pen.setWidth(s.penWidth);
+        series->setPen(pen);
+        series->setColor(s.color);
+        chart->addSeries(series);
+        series->attachAxis(axisX_);
+        series->attachAxis(axisY_);
+        series_[k] = series;
+        titled = titled || !s.title.isEmpty();
+    }
+    chart->legend()->setVisible(titled);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing, false);
+    fitAxes();
+}
+
+QLineSeries* ThreeSeriesChart::series(int k) const {
+    if (k < 1 || k > 3) return nullptr;
+    return series_[static_cast<std::size_t>(k - 1)];
+}
+
+void ThreeSeriesChart::setValues(int k, const std::vector<double>& y) {
+    QLineSeries* s = series(k);
+    if (!s) return;
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(y.size()));
+    for (std::size_t t = 0; t < y.size(); ++t) points.append(QPointF(static_cast<double>(t + 1), y[t]));
+    s->replace(points);  // one change instead of a clear and a signal per point
+    fitAxes();
+}
+
+void ThreeSeriesChart::setAll(const std::array<std::vector<double>, 3>& y) {
+    for (std::size_t k = 0; k < y.size(); ++k) {
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(y[k].size()));
+        for (std::size_t t = 0; t < y[k].size(); ++t) points.append(QPointF(static_cast<double>(t + 1), y[k][t]));
+        series_[k]->replace(points);
+    }
+    fitAxes();
+}
+
+void ThreeSeriesChart::clearAll() {
+    for (QLineSeries* s : series_) s->clear();
+    fitAxes();
+}
+
+// The axes cover every point with a margin, and at least steps 1 to 2 and
+// values 0 to 1 so that an empty chart still has a scale.
+void ThreeSeriesChart::fitAxes() {
+    double maxX = 2, minY = 0, maxY = 1;
+    for (QLineSeries* s : series_) {
+        const QList<QPointF> points = s->points();
+        for (const QPointF& p : points) {
+            maxX = std::max(maxX, p.x());
+            minY = std::min(minY, p.y());
+            maxY = std::max(maxY, p.y());
+        }
+    }
+    const double margin = (maxY - minY) * 0.05;
+    axisX_->setRange(1, maxX);
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(1);
+    axisX_->setTickInterval(std::max(1.0, std::ceil((maxX - 1) / 12)));
+    axisY_->setRange(minY - (minY < 0 ? margin : 0), maxY + margin);
+}
+
+}  // namespace nuva::ui

@@ -1,0 +1,230 @@
+#include "limit_editor.h"
+
+#include "bound_file.h"
+
+#include "common/core/files.h"
+#include "common/core/node_type.h"
+#include "common/core/pascal_text.h"
+
+#include <algorithm>
+
+namespace nuva::limits {
+
+namespace {
+
+std::size_t slot(int s) { return static_cast<std::size_t>(s - 1); }
+
+// Step lengths become the factor from m3/s over one step to million m3.
+double secondsFactor(int unitCode) {
+    switch (unitCode) {
+    case 4: return 0.000001;
+    case 3: return 3600 * 0.000001;
+    case 2:
+    case 1: return 24 * 3600 * 0.000001;
+    default: return 1.0;  // an unknown kind leaves the length as read
+    }
+}
+
+// A step count beyond the 36 steps of a block cannot be held.
+bool stepCountHeld(int count) { return count >= 0 && count <= kSteps; }
+
+}  // namespace
+
+BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items, int first,
+                            int count) {
+    std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) return BaseStatus::NotFound;
+    TextReader r(std::move(*bytes));
+    for (int k = 0; k < kNodeTypeCount; ++k) counts.c[static_cast<std::size_t>(k)] = r.readInt();
+    r.readLn();
+    if (r.takeFailure()) return BaseStatus::IncorrectFormat;
+    r.readLn();  // heading
+    const int tableEnd = static_cast<int>(items.size());
+    for (int j = 0; j < count; ++j) {
+        const int index = first + j;
+        if (index < 0 || index >= tableEnd) return BaseStatus::IncorrectFormat;
+        LimitItem& item = items[static_cast<std::size_t>(index)];
+        r.readInt();  // serial number
+        item.midx = r.readInt();
+        item.midy = r.readInt();
+        item.first.nodeType = r.readInt();
+        item.first.owner = r.readInt();
+        item.listingNumber = r.readInt();
+        r.readLn();  // the name pair is not needed
+        if (r.takeFailure()) return BaseStatus::IncorrectFormat;
+    }
+    return BaseStatus::Read;
+}
+
+BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps) {
+    // Coefficients come only from the lengths this reading finds.
+    if (profile.steps.lengths) steps.coefficient.fill(0.0);
+    if (profile.steps.hourlyYearAtStart) {
+        steps.count = kSteps;
+        steps.unitCode = 4;
+    }
+    std::optional<std::string> bytes = readFileBytes(file);
+    if (!bytes) return BaseStatus::NotFound;
+    TextReader r(std::move(*bytes));
+    BaseStatus status = BaseStatus::Read;
+    int count = r.readInt();
+    steps.unitCode = r.readInt();
+    r.readLn();
+    if (r.takeFailure()) status = BaseStatus::IncorrectFormat;
+    if (!stepCountHeld(count)) {
+        status = BaseStatus::IncorrectFormat;
+        count = std::clamp(count, 0, kSteps);
+    }
+    steps.count = count;
+    int reached = 0;  // the step lines read, the one in error included
+    if (status == BaseStatus::Read) {
+        for (int j = 1; j <= count; ++j) {
+            reached = j;
+            r.readInt();  // the step line's code
+            if (profile.steps.lengths) steps.coefficient[slot(j)] = r.readReal();
+            r.readLn();
+            if (r.takeFailure()) {
+                status = BaseStatus::IncorrectFormat;
+                break;
+            }
+        }
+    }
+    if (profile.steps.lengths) {
+        const double factor = secondsFactor(steps.unitCode);
+        for (int j = 1; j <= reached; ++j) steps.coefficient[slot(j)] *= factor;
+    }
+    return status;
+}
+
+OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, EditorData& data) {
+    OpenResult result;
+    LimitCounts& counts = data.counts;
+    result.base = readLimitBase(profile, taskFile(prefix, profile.files.baseName), counts, data.items).status;
+    data.baseRead = result.base == BaseStatus::Read;
+    const int n = counts.items;
+    // The listing's nodes follow the blocks, as many as the base's header counts.
+    long long listed = 0;
+    for (int k = 0; k < kNodeTypeCount; ++k) listed += counts.c[static_cast<std::size_t>(k)];
+    listed = std::clamp<long long>(listed, 0, kItemSlots + 1);  // one more than fits is refused all the same
+    result.listing = readListingNodes(taskFile(prefix, "OUT.OUT"), counts, data.items, n, static_cast<int>(listed));
+    data.listingNodes = static_cast<int>(std::min<long long>(listed, kItemSlots - n));
+    result.steps = readEditorSteps(profile, taskFile(prefix, "STEPS.IN"), data.steps);
+
+    const auto& m = profile.messages;
+    const std::pair<BaseStatus, std::pair<std::string_view, std::string_view>> files[] = {
+        {result.base, {m.baseIncorrectFormat, m.baseNotFound}},
+        {result.listing, {m.listingIncorrectFormat, m.listingNotFound}},
+        {result.steps, {m.stepsIncorrectFormat, m.stepsNotFound}},
+    };
+    for (const auto& [status, texts] : files) {
+        if (status == BaseStatus::IncorrectFormat) result.messages.push_back(texts.first);
+        if (status == BaseStatus::NotFound) result.messages.push_back(texts.second);
+    }
+    result.enough = counts.C(10) + counts.C(Lake) != 0 && n != 0;
+    if (!result.enough) result.messages.push_back(m.notEnough);
+    return result;
+}
+
+std::string_view typeWord(int nodeType) {
+    static constexpr std::string_view kWords[] = {"simple ", "supply ", "lake   ", "user   ",
+                                                  "mouth  ", "control", "losses ", "timelag"};
+    if (nodeType < 1 || nodeType > 8) return {};
+    return kWords[nodeType - 1];
+}
+
+std::string_view stepKindWord(int unitCode) {
+    static constexpr std::string_view kWords[] = {"month", "decade", "day", "hour"};
+    if (unitCode < 1 || unitCode > 4) return {};
+    return kWords[unitCode - 1];
+}
+
+std::string boxText(double value) { return formatReal(value, 10, 2).substr(0, 10); }
+
+std::optional<double> boxNumber(std::string_view text, std::size_t maxLength) {
+    text = text.substr(0, maxLength);
+    std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::nullopt;
+    return parseReal(text.substr(start));
+}
+
+bool inUse(const LimitItem& item, int nSteps) {
+    for (int s = 1; s <= std::min(nSteps, kSteps); ++s)
+        for (int f : item.step(s).flag)
+            if (f > 0) return true;
+    return false;
+}
+
+void useInAllSteps(LimitItem& item, int from, int nSteps, const std::array<bool, 3>& bounds) {
+    if (from < 1 || from > kSteps) return;
+    const StepLimit source = item.step(from);
+    for (int t = 1; t <= std::min(nSteps, kSteps); ++t)
+        for (std::size_t k = 0; k < 3; ++k)
+            if (bounds[k]) {
+                item.step(t).flag[k] = 1;
+                item.step(t).value[k] = source.value[k];
+            }
+}
+
+void dropInAllSteps(LimitItem& item, int nSteps) {
+    for (int t = 1; t <= std::min(nSteps, kSteps); ++t) item.step(t).flag = {0, 0, 0};
+}
+
+void scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
+                        bool divide) {
+    if (s < 1 || s > kSteps) return;
+    if (divide && coefficient <= 0) return;
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::optional<double> v = boxNumber(texts[k], 20);
+        if (!v) break;
+        item.step(s).value[k] = divide ? *v / coefficient : *v * coefficient;
+    }
+}
+
+std::array<std::vector<double>, 3> chartSeries(const LimitItem& item, int nSteps) {
+    std::array<std::vector<double>, 3> series;
+    const int steps = std::clamp(nSteps, 0, kSteps);
+    // Series1 shows the fixed value, Series2 the upper and Series3 the lower limit.
+    constexpr Bound kOfSeries[3] = {Fixed, Upper, Lower};
+    for (std::size_t k = 0; k < 3; ++k) {
+        series[k].reserve(static_cast<std::size_t>(steps));
+        for (int t = 1; t <= steps; ++t) {
+            const StepLimit& limit = item.step(t);
+            const std::size_t b = static_cast<std::size_t>(kOfSeries[k]);
+            series[k].push_back(static_cast<double>(roundHalfEven(limit.value[b] * limit.flag[b])));
+        }
+    }
+    return series;
+}
+
+std::vector<std::pair<int, int>> lowerAboveUpper(const EditorData& data) {
+    std::vector<std::pair<int, int>> found;
+    // The items up to n + C3, within the table.
+    const long long last = std::min<long long>(static_cast<long long>(data.counts.items) + data.counts.C(Lake),
+                                               static_cast<long long>(data.items.size()));
+    for (int i = 1; i <= last; ++i)
+        for (int s = 1; s <= kSteps; ++s) {
+            const StepLimit& limit = data.item(i).step(s);
+            if (limit.value[Lower] > limit.value[Upper] + 1E-9 && limit.flag[Lower] == 1 && limit.flag[Upper] == 1)
+                found.emplace_back(i, s);
+        }
+    return found;
+}
+
+std::string lowerAboveUpperWarning(int item, int step) {
+    std::string text = " IN POINT " + std::to_string(item) + " IN TIME STEP " + std::to_string(step) +
+                       " HAS LOWER LIMIT MORE THEN UPPER, COMPUTATION IMPOSSIBLE ";
+    return text.substr(0, 180);
+}
+
+std::optional<std::string_view> saveRefusal(const LimitProfile& profile, const EditorData& data) {
+    if (!data.baseRead) return profile.messages.notSaved;
+    return std::nullopt;
+}
+
+std::optional<std::string> saveEditor(const LimitProfile& profile, const std::filesystem::path& baseFile,
+                                      std::string_view prefix, EditorData& data) {
+    if (std::optional<std::string_view> refusal = saveRefusal(profile, data)) return std::string(*refusal);
+    return saveLimits(profile, baseFile, prefix, data.counts, data.items, data.steps.count);
+}
+
+}  // namespace nuva::limits

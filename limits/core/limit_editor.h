@@ -1,0 +1,112 @@
+#pragma once
+// What the water and salinity constraint editors do to their item table,
+// apart from showing it: the Open of the base, the listing and the time
+// steps; the rules of the value boxes, the use flags and the step
+// coefficient; the checks and the name compaction of Save.
+
+#include "limit_base.h"
+#include "limit_items.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace nuva::limits {
+
+// The time steps as the editors hold them.
+struct StepTable {
+    int count = 0;     // NSteps
+    int unitCode = 0;  // StepUnitCode: 1 month, 2 decade, 3 day, 4 hour
+    // The factor from m3/s over a step to million m3 (hydbound), slot s - 1.
+    std::array<double, kSteps> coefficient{};
+
+    double coefficientOf(int s) const {
+        return s >= 1 && s <= kSteps ? coefficient[static_cast<std::size_t>(s - 1)] : 0.0;
+    }
+};
+
+// Everything an editor keeps between its commands, apart from the window.
+struct EditorData {
+    LimitCounts counts;
+    ItemTable items = newItemTable();
+    StepTable steps;
+    int listingNodes = 0;  // L: items n + 1 to n + L are nodes of the listing
+    // The last Open read the whole base: only then may Save rewrite it.
+    bool baseRead = false;
+
+    LimitItem& item(int i) { return items[static_cast<std::size_t>(i - 1)]; }
+    const LimitItem& item(int i) const { return items[static_cast<std::size_t>(i - 1)]; }
+};
+
+// How a file of the Open was read; the base's BaseStatus serves all three.
+struct OpenResult {
+    BaseStatus base = BaseStatus::Read;
+    BaseStatus listing = BaseStatus::Read;
+    BaseStatus steps = BaseStatus::Read;
+    std::vector<std::string_view> messages;  // one per failed file, in the order shown
+    bool enough = false;                     // items to draw and edit; else the not-enough message follows
+};
+
+// The Open: the base, then the listing's nodes after its blocks, then the
+// time steps, each from the working folder of the prefix.
+OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, EditorData& data);
+
+// The listing's first line replaces counts.c[0..8]; its node lines fill
+// `count` items from item first + 1 on. A table too small for them is an
+// incorrect format.
+BaseStatus readListingNodes(const std::filesystem::path& file, LimitCounts& counts, ItemTable& items,
+                            int first, int count);
+
+// The time steps by the profile's rule (hydbound: step lengths turned into
+// coefficients; salbound: 36 hourly steps unless the file says otherwise).
+// More steps than a block holds are an incorrect format.
+BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps);
+
+// "simple " ... "timelag" for NodeTypes 1 to 8; empty for any other value.
+std::string_view typeWord(int nodeType);
+// "month", "decade", "day", "hour" for StepUnitCodes 1 to 4; empty otherwise.
+std::string_view stepKindWord(int unitCode);
+
+// A value as a value box shows it: 2 decimals right-aligned in 10, cut to 10.
+std::string boxText(double value);
+// The number a box's text holds, read from its first maxLength characters:
+// leading blanks are allowed, nothing may follow the number.
+std::optional<double> boxNumber(std::string_view text, std::size_t maxLength);
+
+// Any use flag of the item above 0 in steps 1 to nSteps.
+bool inUse(const LimitItem& item, int nSteps);
+
+// "Use in all time steps": every chosen bound gets flag 1 and the value of
+// step `from` in steps 1 to nSteps.
+void useInAllSteps(LimitItem& item, int from, int nSteps, const std::array<bool, 3>& bounds);
+// "Don't use in all time steps": every flag of steps 1 to nSteps becomes 0.
+void dropInAllSteps(LimitItem& item, int nSteps);
+
+// Multiply (or Divide) by the step's coefficient: the numbers in the three
+// boxes' texts (first 20 characters), lower first, up to the first that is
+// no number, become the values of step s. Divide by a coefficient of 0 or
+// below changes nothing.
+void scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
+                        bool divide);
+
+// The chart's points: Series1 fixed, Series2 upper, Series3 lower, each
+// value times its flag, rounded halves to even, for steps 1 to nSteps.
+std::array<std::vector<double>, 3> chartSeries(const LimitItem& item, int nSteps);
+
+// Lower above upper (by more than 1E-9) with both flags 1: (item, step)
+// pairs in item then step order, over the items of the table up to n + C3.
+std::vector<std::pair<int, int>> lowerAboveUpper(const EditorData& data);
+std::string lowerAboveUpperWarning(int item, int step);
+
+// Why Save must not write: no Open has read the base whole (a base that
+// stopped on an error would lose its blocks). nullopt when it may.
+std::optional<std::string_view> saveRefusal(const LimitProfile& profile, const EditorData& data);
+
+// Save (saveLimits) unless it is refused. The refusal or error text, or nullopt.
+std::optional<std::string> saveEditor(const LimitProfile& profile, const std::filesystem::path& baseFile,
+                                      std::string_view prefix, EditorData& data);
+
+}  // namespace nuva::limits

@@ -1,0 +1,231 @@
+// The editors' Open, the rules behind their value boxes and buttons, and
+// what Save checks, on the item table without a window.
+#include "limits/core/bound_file.h"
+#include "limits/core/limit_editor.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace nuva::limits;
+using nuva::test::TempDir;
+using nuva::test::crlf;
+
+namespace {
+
+std::string dataFile(const std::string& name) { return nuva::test::readBytes(fs::path(NUVA_TEST_DATA) / name); }
+
+// The example base's listing: K1, V1, U1 and the gate G1.
+const std::vector<std::string> kListing = {
+    "    1    0    1    1    0    0    0    0    1    4",
+    "   N    X    Y TYPE OWNER NUMBER NAME",
+    "    1  100  100    1    1    1  K1 <> Upper river",
+    "    2  120  240    3    1    3  V1 <> Big lake",
+    "    3  300  101    4    2    4  U1 <> Town intake",
+    "    4  120  300    9    1    5  G1 <> Gate one",
+};
+
+std::string steps(int count, int unit, double length) {
+    std::vector<std::string> l = {std::to_string(count) + " " + std::to_string(unit)};
+    for (int k = 1; k <= count; ++k) l.push_back(std::to_string(k) + " " + std::to_string(length) + " 0.0");
+    return crlf(l);
+}
+
+struct Folder {
+    TempDir d;
+    std::string prefix() const { return d.path().string() + "/"; }
+};
+
+}  // namespace
+
+TEST(LimitEditorOpen, MessagesOfEachFileInOrderThenNotEnough) {
+    struct Case {
+        const char* name;
+        const LimitProfile* profile;
+        std::string base, listing, stepFile;  // "-": missing
+        std::vector<std::string_view> messages;
+    };
+    const LimitProfile& h = kHydbound;
+    const LimitProfile& s = kSalbound;
+    const std::string damaged = "    1    x\r\n";
+    const Case cases[] = {
+        {"hydbound, nothing there", &h, "-", "-", "-",
+         {h.messages.baseNotFound, h.messages.listingNotFound, h.messages.stepsNotFound, h.messages.notEnough}},
+        {"salbound, nothing there", &s, "-", "-", "-",
+         {s.messages.baseNotFound, s.messages.listingNotFound, s.messages.stepsNotFound, s.messages.notEnough}},
+        {"hydbound, all damaged", &h, damaged, damaged, damaged,
+         {h.messages.baseIncorrectFormat, h.messages.listingIncorrectFormat, h.messages.stepsIncorrectFormat,
+          h.messages.notEnough}},
+        {"salbound, all damaged", &s, damaged, damaged, damaged,
+         {s.messages.baseIncorrectFormat, s.messages.listingIncorrectFormat, s.messages.stepsIncorrectFormat,
+          s.messages.notEnough}},
+        {"base alone", &h, dataFile("hydbound_base"), "-", "-",
+         {h.messages.listingNotFound, h.messages.stepsNotFound}},
+        {"all there", &h, dataFile("hydbound_base"), crlf(kListing), steps(12, 1, 30), {}},
+        {"more steps than a block holds", &s, dataFile("hydbound_base"), crlf(kListing), steps(37, 4, 1),
+         {s.messages.stepsIncorrectFormat}},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        if (c.base != "-") f.d.write(std::string(c.profile->files.baseName), c.base);
+        if (c.listing != "-") f.d.write("out.out", c.listing);
+        if (c.stepFile != "-") f.d.write("steps.in", c.stepFile);
+        EditorData data;
+        OpenResult r = openLimits(*c.profile, f.prefix(), data);
+        EXPECT_EQ(r.messages, c.messages) << c.name;
+        EXPECT_EQ(r.enough, c.messages.empty() || c.messages.back() != c.profile->messages.notEnough) << c.name;
+        EXPECT_LE(data.steps.count, kSteps) << c.name;
+    }
+}
+
+TEST(LimitEditorOpen, ListingNodesFollowTheBlocksAsManyAsTheBaseCounts) {
+    Folder f;
+    f.d.write("LIMITALL", dataFile("hydbound_base"));
+    std::vector<std::string> listing = kListing;
+    listing[0] = "    2    0    1    1    0    0    0    0    1    5";  // the listing's counts replace the base's
+    f.d.write("out.out", crlf(listing));
+    EditorData data;
+    openLimits(kHydbound, f.prefix(), data);
+    EXPECT_EQ(data.counts.items, 3);
+    EXPECT_EQ(data.listingNodes, 4);  // 1 + 1 + 1 + 1 of the base's header
+    EXPECT_EQ(data.counts.C(1), 2);
+    EXPECT_EQ(data.counts.C(10), 2);  // the base's connection count stays
+    const LimitItem& u1 = data.item(6);
+    EXPECT_EQ(u1.midx, 300);
+    EXPECT_EQ(u1.midy, 101);
+    EXPECT_EQ(u1.first.nodeType, 4);
+    EXPECT_EQ(u1.first.owner, 2);
+    EXPECT_EQ(u1.listingNumber, 4);
+    EXPECT_EQ(data.item(2).listingNumber, 0);
+
+    // Nodes beyond the table: refused, the table never overrun.
+    std::vector<std::string> header = {"  400    0    0    0    0    0    0    0    0    0"};
+    TempDir big;
+    big.write("out.out", crlf(header));
+    LimitCounts counts;
+    ItemTable items = newItemTable();
+    EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, 398), BaseStatus::IncorrectFormat);
+    EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, 397), BaseStatus::Read);
+}
+
+TEST(LimitEditorOpen, StepCoefficientsComeOnlyFromTheLengthsOfThisOpen) {
+    struct Case { int unit; double length, coefficient; };
+    const Case cases[] = {{1, 30, 2.592}, {2, 10, 0.864}, {3, 1, 0.0036}, {4, 24, 0.000024}, {5, 7, 7}};
+    for (const Case& c : cases) {
+        TempDir d;
+        d.write("steps.in", steps(3, c.unit, c.length));
+        StepTable t;
+        EXPECT_EQ(readEditorSteps(kHydbound, d / "steps.in", t), BaseStatus::Read);
+        EXPECT_EQ(t.count, 3);
+        EXPECT_NEAR(t.coefficientOf(3), c.coefficient, 1e-12) << c.unit;
+        EXPECT_EQ(t.coefficientOf(4), 0.0);
+    }
+    // A second reading converts only what it reads: no slot is converted twice.
+    TempDir d;
+    d.write("steps.in", steps(12, 1, 30));
+    StepTable t;
+    readEditorSteps(kHydbound, d / "steps.in", t);
+    d.write("steps.in", steps(6, 1, 30));
+    readEditorSteps(kHydbound, d / "steps.in", t);
+    EXPECT_NEAR(t.coefficientOf(6), 2.592, 1e-12);
+    EXPECT_EQ(t.coefficientOf(7), 0.0);
+    fs::remove(d / "steps.in");
+    EXPECT_EQ(readEditorSteps(kHydbound, d / "steps.in", t), BaseStatus::NotFound);
+    EXPECT_EQ(t.count, 6);  // hydbound keeps its steps
+    EXPECT_EQ(t.coefficientOf(1), 0.0);
+
+    // salbound: 36 hourly steps without a file; no lengths.
+    StepTable s;
+    EXPECT_EQ(readEditorSteps(kSalbound, d / "steps.in", s), BaseStatus::NotFound);
+    EXPECT_EQ(s.count, 36);
+    EXPECT_EQ(s.unitCode, 4);
+    d.write("steps.in", crlf({"3 2", "1", "1", "x"}));
+    EXPECT_EQ(readEditorSteps(kSalbound, d / "steps.in", s), BaseStatus::IncorrectFormat);
+    EXPECT_EQ(s.count, 3);
+    EXPECT_EQ(s.unitCode, 2);
+}
+
+TEST(LimitEditing, BoxTextsAndNumbers) {
+    EXPECT_EQ(boxText(1.236), "      1.24");
+    EXPECT_EQ(boxText(-5), "     -5.00");
+    EXPECT_EQ(boxText(123456789.5), "123456789.");  // cut to the box's 10 characters
+    struct Case { const char* text; std::optional<double> number; };
+    const Case cases[] = {{"      1.24", 1.24}, {"7.5", 7.5}, {" 1   ", std::nullopt}, {"", std::nullopt},
+                          {"abc", std::nullopt}, {"-2e3", -2000.0}, {"1,5", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(boxNumber(c.text, 40), c.number) << c.text;
+    EXPECT_EQ(boxNumber("12345", 3), 123.0);
+}
+
+TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {
+    LimitItem item;
+    item.step(3).value = {2, 8, 5};
+    item.step(3).flag = {0, 1, 0};
+    item.step(20).flag = {1, 1, 1};
+    useInAllSteps(item, 3, 12, {false, true, false});
+    for (int t = 1; t <= 12; ++t) {
+        EXPECT_EQ(item.step(t).flag, (std::array<int, 3>{0, 1, 0})) << t;
+        EXPECT_EQ(item.step(t).value, (std::array<double, 3>{t == 3 ? 2.0 : 1.0, 8, t == 3 ? 5.0 : 1.0})) << t;
+    }
+    EXPECT_EQ(item.step(13).flag[Upper], 0);
+    EXPECT_TRUE(inUse(item, 12));
+    dropInAllSteps(item, 12);
+    EXPECT_FALSE(inUse(item, 12));
+    EXPECT_TRUE(inUse(item, 20));  // a step beyond the task's keeps its flags
+    EXPECT_EQ(item.step(3).value[Upper], 8);
+
+    LimitItem m;
+    scaleByCoefficient(m, 2, {"  10", "x", "30"}, 2.5, false);  // stops at the first box without a number
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 1, 1}));
+    scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, true);  // Divide by 0 changes nothing
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 1, 1}));
+    scaleByCoefficient(m, 2, {"10", "20", "30"}, 4, true);
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{2.5, 5, 7.5}));
+    scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, false);  // Multiply by 0 gives 0
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{0, 0, 0}));
+}
+
+TEST(LimitEditing, ChartPointsAreValuesInUseRoundedHalvesToEven) {
+    LimitItem item;
+    item.step(1).value = {2.5, 3.5, 10};
+    item.step(1).flag = {1, 1, 0};
+    item.step(2).value = {-1.5, 4, 2};
+    item.step(2).flag = {1, 2, 1};  // another flag multiplies too
+    const auto series = chartSeries(item, 2);
+    EXPECT_EQ(series[0], (std::vector<double>{0, 2}));   // Series1: fixed
+    EXPECT_EQ(series[1], (std::vector<double>{4, 8}));   // Series2: upper
+    EXPECT_EQ(series[2], (std::vector<double>{2, -2}));  // Series3: lower
+    EXPECT_TRUE(chartSeries(item, 0)[0].empty());
+}
+
+TEST(LimitSave, WarningsRefusalAndCompactedNames) {
+    EditorData data;
+    data.counts.items = 4;
+    data.counts.C(3) = 1;
+    data.item(4).step(2).value = {5, 3, 0};
+    data.item(4).step(2).flag = {1, 1, 0};
+    data.item(1).step(7).value = {3 + 5E-10, 3, 0};  // within the margin
+    data.item(1).step(7).flag = {1, 1, 0};
+    data.item(2).step(9).value = {5, 3, 0};  // the upper flag is off
+    data.item(2).step(9).flag = {1, 0, 0};
+    data.item(5).step(1).value = {5, 3, 0};  // item n + C3 is checked too
+    data.item(5).step(1).flag = {1, 1, 1};
+    EXPECT_EQ(lowerAboveUpper(data), (std::vector<std::pair<int, int>>{{4, 2}, {5, 1}}));
+    EXPECT_EQ(lowerAboveUpperWarning(4, 2),
+              " IN POINT 4 IN TIME STEP 2 HAS LOWER LIMIT MORE THEN UPPER, COMPUTATION IMPOSSIBLE ");
+    data.counts.items = kItemSlots;  // n + C3 beyond the table: the check stays inside it
+    EXPECT_EQ(lowerAboveUpper(data).back().first, 5);
+
+    struct Case { const char* name; const char* compacted; };
+    const Case cases[] = {{"Big  lake   north ", "Big lake north"}, {"a  b", "a b"}, {"a    b", "a  b"},
+                          {"a     b", "a  b"}, {" x", "x"}, {"", ""}};
+    for (const Case& c : cases) EXPECT_EQ(compactName(c.name), c.compacted) << c.name;
+    EXPECT_EQ(compactName(std::string(60, 'x')), std::string(45, 'x'));
+
+    // Save writes nothing unless the last Open read the base whole.
+    TempDir d;
+    EditorData fresh;
+    EXPECT_EQ(saveEditor(kHydbound, d / "limitall", d.path().string() + "/", fresh),
+              std::string(kHydbound.messages.notSaved));
+    EXPECT_FALSE(d.exists("limitall"));
+    EXPECT_FALSE(d.exists("cnstr"));
+}

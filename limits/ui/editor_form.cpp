@@ -1,0 +1,496 @@
+#include "editor_form.h"
+
+#include "hover_picture.h"
+#include "limit_drawing.h"
+
+#include "common/core/files.h"
+#include "common/core/pascal_text.h"
+#include "common/ui/dialogs.h"
+#include "common/ui/three_series_chart.h"
+#include "common/ui/up_down.h"
+#include "network/ui/network_picture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nuva::limits::editor {
+
+using ui::fromBytes;
+using ui::toBytes;
+
+namespace {
+
+constexpr int kHoverReach = 15;
+const QColor kYellow{255, 255, 0};
+const QColor kBlue{0, 0, 255};
+const QString kNotChoice = "not choice";
+const QString kOwnerMark = "!";
+
+std::optional<QColor> optionalColour(std::optional<std::uint32_t> rgb) {
+    if (!rgb) return std::nullopt;
+    return colour(*rgb);
+}
+
+QLineEdit* panelBox(const char* name, const QString& text, QWidget* parent) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    return e;
+}
+
+}  // namespace
+
+TShapesForm::TShapesForm(const LimitProfile& profile, const std::filesystem::path& startupFolder, QWidget* parent)
+    : QMainWindow(parent), profile_(profile) {
+    startup_ = folders::readStartup(profile_.window.program, startupFolder, profile_.window.designCaption);
+    buildWindow();
+    setWindowTitle(fromBytes(startup_.caption));
+    move(0, y());
+}
+
+TShapesForm::~TShapesForm() = default;
+
+void TShapesForm::buildWindow() {
+    const auto& w = profile_.window;
+    auto* fileMenu = menuBar()->addMenu("&File");
+    QAction* load = fileMenu->addAction("&Open...", this, &TShapesForm::Load1Click);
+    load->setObjectName("Load1");
+    load->setCheckable(true);
+    load->setChecked(true);
+    fileMenu->addAction(fromBytes(w.saveItem), this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
+    fileMenu->addSeparator();
+    fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
+    auto* helpMenu = menuBar()->addMenu("&Help");
+    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
+    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    scrollBox1_ = new HoverPicture(w.pictureWidth, w.pictureHeight, w.scrollWidth, w.scrollHeight, kHoverReach,
+                                   central);
+    scrollBox1_->onHover = [this](int x, int y, int found) { hover(x, y, found); };
+    row->addWidget(scrollBox1_, 0, Qt::AlignTop);
+
+    auto* panel = new QWidget(central);
+    auto* grid = new QGridLayout(panel);
+    grid->setVerticalSpacing(2);
+    int r = 0;
+    auto label = [&](const QString& text, int col, int span = 1) {
+        grid->addWidget(new QLabel(text, panel), r, col, 1, span);
+    };
+    // The start (first) node, then the finish (second) node: the external
+    // name, then owner, type word, listing number and internal name.
+    auto node = [&](std::string_view caption, std::array<const char*, 5> names, std::array<QLineEdit**, 5> boxes,
+                    bool heads) {
+        label(fromBytes(caption), 0, 4);
+        ++r;
+        *boxes[0] = panelBox(names[0], "", panel);
+        grid->addWidget(*boxes[0], r++, 0, 1, 4);
+        if (heads) {
+            const char* headTexts[4] = {"Owner", "Type", "N", " Internal name"};
+            for (int k = 0; k < 4; ++k) label(headTexts[k], k);
+            ++r;
+        }
+        const char* texts[4] = {"1", "simple", "N", "name"};
+        for (int k = 0; k < 4; ++k) {
+            *boxes[static_cast<std::size_t>(k + 1)] = panelBox(names[static_cast<std::size_t>(k + 1)], texts[k], panel);
+            grid->addWidget(*boxes[static_cast<std::size_t>(k + 1)], r, k);
+        }
+        ++r;
+    };
+    node(w.startNameLabel, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}, {&edit1_, &edit2_, &edit3_, &edit4_, &edit5_},
+         true);
+    node(w.finishNameLabel, {"Edit8", "Edit10", "Edit11", "Edit7", "Edit9"},
+         {&edit8_, &edit10_, &edit11_, &edit7_, &edit9_}, false);
+
+    // Time steps.
+    label(fromBytes(w.stepLabel), 0);
+    label("Quantity", 2);
+    ++r;
+    edit6_ = panelBox("Edit6", "  types", panel);
+    edit19_ = panelBox("Edit19", "36", panel);
+    edit18_ = new QLineEdit(panel);
+    edit18_->setObjectName("Edit18");
+    upDown1_ = new ui::UpDown(1, kSteps, 1, panel);
+    upDown1_->setObjectName("UpDown1");
+    upDown1_->setAssociate(edit18_);
+    upDown1_->setFixedWidth(20);
+    connect(upDown1_, &ui::UpDown::clicked, this, &TShapesForm::UpDown1Click);
+    auto* stepBox = new QWidget(panel);
+    auto* stepRow = new QHBoxLayout(stepBox);
+    stepRow->setContentsMargins(0, 0, 0, 0);
+    stepRow->addWidget(edit18_);
+    stepRow->addWidget(upDown1_);
+    grid->addWidget(edit6_, r, 0);
+    grid->addWidget(stepBox, r, 1);
+    grid->addWidget(edit19_, r++, 2);
+
+    // The limits of the current step, their IN USE boxes and use strips.
+    const char* valueNames[3] = {"Edit12", "Edit13", "Edit14"};
+    const char* boxNames[3] = {"CheckBox1", "CheckBox2", "CheckBox3"};
+    const char* stripNames[3] = {"Image1", "Image3", "Image4"};
+    const char* stripLabels[3] = {"LO", "U P", "FIX"};
+    const std::string_view valueLabels[3] = {w.lowerLabel, w.upperLabel, w.fixedLabel};
+    for (int k = 0; k < 3; ++k) {
+        const auto u = static_cast<std::size_t>(k);
+        const Bound bound = static_cast<Bound>(k);
+        label(fromBytes(valueLabels[u]), 0);
+        values_[u] = new QLineEdit(" 1   ", panel);
+        values_[u]->setObjectName(valueNames[u]);
+        connect(values_[u], &QLineEdit::textEdited, this, [this, bound] { EditChange(bound); });
+        grid->addWidget(values_[u], r, 1);
+        inUse_[u] = new QCheckBox(fromBytes(w.inUseLabel), panel);
+        inUse_[u]->setObjectName(boxNames[u]);
+        connect(inUse_[u], &QCheckBox::clicked, this, [this, bound] { CheckBoxClick(bound); });
+        grid->addWidget(inUse_[u], r, 2);
+        strips_[u] = std::make_unique<ui::Canvas>(kStripWidth, kStripHeight);
+        stripImages_[u] = new network::NetworkPicture(*strips_[u], panel);
+        stripImages_[u]->setObjectName(stripNames[u]);
+        auto* stripBox = new QWidget(panel);
+        auto* stripRow = new QHBoxLayout(stripBox);
+        stripRow->setContentsMargins(0, 0, 0, 0);
+        stripRow->addWidget(new QLabel(stripLabels[u], stripBox));
+        stripRow->addWidget(stripImages_[u]);
+        grid->addWidget(stripBox, r++, 3);
+    }
+
+    auto button = [&](const char* name, const QString& text, void (TShapesForm::*handler)()) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    grid->addWidget(button("Button2", fromBytes(w.dropButton), &TShapesForm::Button2Click), r, 0, 1, 2);
+    grid->addWidget(button("Button3", "Use in all time steps", &TShapesForm::Button3Click), r++, 2, 1, 2);
+    label("Coefficient", 0);
+    ++r;
+    const char* coefficientNames[3] = {"Edit15", "Edit16", "Edit17"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        coefficients_[k] = panelBox(coefficientNames[k], "", panel);
+        grid->addWidget(coefficients_[k], r, static_cast<int>(k));
+    }
+    ++r;
+    grid->addWidget(button("Button4", "Multiply", &TShapesForm::Button4Click), r, 0);
+    grid->addWidget(button("Button5", "Divide", &TShapesForm::Button5Click), r++, 1);
+
+    const auto& c = profile_.chart;
+    ui::ChartStyle style;
+    style.title = fromBytes(c.chartTitle);
+    for (std::size_t k = 0; k < 3; ++k)
+        style.series[k] = ui::SeriesStyle{fromBytes(c.title[k]), colour(c.colour[k]), c.penWidth};
+    chart1_ = new ui::ThreeSeriesChart(style, panel);
+    chart1_->setObjectName("Chart1");
+    chart1_->setMinimumSize(380, 260);
+    grid->addWidget(chart1_, r++, 0, 1, 4);
+    grid->setRowStretch(r, 1);
+
+    row->addWidget(panel, 1);
+    setCentralWidget(central);
+    resize(w.scrollWidth + 420, std::max(w.scrollHeight + 60, 760));
+}
+
+int TShapesForm::currentStep() const { return upDown1_->position(); }
+
+LimitItem* TShapesForm::current() { return current_ >= 1 ? &data_.item(current_) : nullptr; }
+
+// ---------------------------------------------------------------------------
+// The picture.
+
+// The picture switches tracking itself; the handlers let a caller act as the mouse.
+void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { scrollBox1_->press(button, x, y); }
+
+void TShapesForm::Image2MouseMove(int x, int y) { scrollBox1_->move(x, y); }
+
+void TShapesForm::Image2MouseUp(Qt::MouseButton, int, int) {}
+
+void TShapesForm::hover(int x, int y, int found) {
+    setWindowTitle(QString::asprintf(std::string(profile_.window.trackingCaption).c_str(), x, y));
+    if (data_.counts.items == 0) return;
+    if (found < 0) {
+        showNotChoice();
+        current_ = 0;
+        return;
+    }
+    const int h = found + 1;
+    drawMarkers(h);
+    const LimitItem& item = data_.item(h);
+    showPanel(item);
+    current_ = h;
+    const int s = currentStep();
+    showValues(s);
+    showFlags(item, s);
+    drawStrips(item);
+    edit1_->setText(fromBytes(item.first.externalName));
+    edit2_->setText("    " + QString::number(item.first.owner));
+    refreshChart();
+    scrollBox1_->refresh();
+}
+
+void TShapesForm::showNotChoice() {
+    for (QLineEdit* e : {edit1_, edit2_, edit3_, edit4_, edit5_, edit8_, edit10_, edit11_, edit7_, edit9_})
+        e->setText(kNotChoice);
+}
+
+void TShapesForm::drawMarkers(int hovered) {
+    ui::Canvas& canvas = scrollBox1_->canvas();
+    const auto inUseOuter = optionalColour(profile_.editing.outerInUse);
+    const auto idleOuter = optionalColour(profile_.editing.outerIdle);
+    for (int i = 1; i <= data_.counts.items; ++i) {
+        const LimitItem& item = data_.item(i);
+        drawMarker(canvas, item.midx, item.midy, inUse(item, data_.steps.count) ? inUseOuter : idleOuter,
+                   i == hovered ? kYellow : kBlue);
+    }
+}
+
+void TShapesForm::showPanel(const LimitItem& item) {
+    const QString owner1 = kOwnerMark + QString::number(item.first.owner);
+    edit1_->setText(fromBytes(item.first.externalName));
+    edit2_->setText(owner1);
+    const std::string_view word1 = typeWord(item.first.nodeType);
+    if (!word1.empty()) edit3_->setText(fromBytes(word1));
+    else if (profile_.editing.ownerForUnknownType) edit3_->setText(owner1);
+    edit4_->setText(QString::number(item.listingNumber));
+    edit5_->setText(fromBytes(item.first.nodeCode));
+    edit8_->setText(fromBytes(item.second.externalName));
+    edit10_->setText(kOwnerMark + QString::number(item.second.owner));
+    edit7_->setText(QString::number(item.listingNumber));
+    edit9_->setText(fromBytes(item.second.nodeCode));
+    const std::string_view word2 = typeWord(item.second.nodeType);
+    if (!word2.empty()) edit11_->setText(fromBytes(word2));
+}
+
+void TShapesForm::showValues(int s) {
+    LimitItem* item = current();
+    if (!item || s < 1 || s > kSteps) return;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const QString text = fromBytes(boxText(item->step(s).value[k]));
+        if (values_[k]->text() == text) continue;
+        values_[k]->setText(text);
+        if (std::optional<double> v = boxNumber(toBytes(text), 40)) item->step(s).value[k] = *v;
+    }
+}
+
+void TShapesForm::showFlags(const LimitItem& item, int s) {
+    if (s < 1 || s > kSteps) return;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int flag = item.step(s).flag[k];
+        if (flag == 0) inUse_[k]->setChecked(false);
+        if (flag == 1) inUse_[k]->setChecked(true);
+    }
+}
+
+void TShapesForm::showCoefficient(int s) {
+    if (!profile_.editing.coefficients) return;
+    for (QLineEdit* e : coefficients_) e->setText(fromBytes(formatReal(data_.steps.coefficientOf(s), 10, 5)));
+}
+
+void TShapesForm::drawStrips(const LimitItem& item, std::array<bool, 3> which) {
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!which[k]) continue;
+        for (int t = 1; t <= std::min(data_.steps.count, kSteps); ++t)
+            drawUseTick(*strips_[k], t, item.step(t).flag[k]);
+        stripImages_[k]->update();
+    }
+}
+
+void TShapesForm::refreshChart() {
+    if (const LimitItem* item = current()) chart1_->setAll(chartSeries(*item, data_.steps.count));
+    else chart1_->clearAll();
+}
+
+// ---------------------------------------------------------------------------
+// The value panel.
+
+void TShapesForm::UpDown1Click() {
+    const int s = currentStep();
+    showCoefficient(s);
+    showValues(s);
+    if (const LimitItem* item = current()) showFlags(*item, s);
+    refreshChart();
+}
+
+void TShapesForm::EditChange(Bound bound) {
+    LimitItem* item = current();
+    const int s = currentStep();
+    if (!item || s < 1 || s > kSteps) return;
+    const auto k = static_cast<std::size_t>(bound);
+    if (std::optional<double> v = boxNumber(toBytes(values_[k]->text()), 40)) item->step(s).value[k] = *v;
+    refreshChart();
+}
+
+void TShapesForm::CheckBoxClick(Bound bound) {
+    LimitItem* item = current();
+    const int s = currentStep();
+    if (!item || s < 1 || s > kSteps) return;
+    const auto k = static_cast<std::size_t>(bound);
+    item->step(s).flag[k] = inUse_[k]->isChecked() ? 1 : 0;
+    std::array<bool, 3> which{};
+    which[k] = true;
+    drawStrips(*item, which);
+    refreshChart();
+}
+
+void TShapesForm::Button3Click() {
+    LimitItem* item = current();
+    const int s = currentStep();
+    if (!item || s < 1 || s > kSteps) return;
+    std::array<bool, 3> bounds{};
+    for (std::size_t k = 0; k < 3; ++k)
+        bounds[k] = profile_.editing.useInAllByFlag ? item->step(s).flag[k] == 1 : inUse_[k]->isChecked();
+    useInAllSteps(*item, s, data_.steps.count, bounds);
+    drawStrips(*item);
+    refreshChart();
+}
+
+void TShapesForm::Button2Click() {
+    LimitItem* item = current();
+    if (!item) return;
+    dropInAllSteps(*item, data_.steps.count);
+    // A ticked box that is cleared clears its flag of the current step too.
+    const int s = currentStep();
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (!inUse_[k]->isChecked()) continue;
+        inUse_[k]->setChecked(false);
+        if (s >= 1 && s <= kSteps) item->step(s).flag[k] = 0;
+    }
+    drawStrips(*item);
+    refreshChart();
+}
+
+void TShapesForm::Button4Click() { scaleByStepCoefficient(false); }
+
+void TShapesForm::Button5Click() { scaleByStepCoefficient(true); }
+
+void TShapesForm::scaleByStepCoefficient(bool divide) {
+    LimitItem* item = current();
+    const int s = currentStep();
+    if (profile_.editing.coefficients && item) {
+        std::array<std::string, 3> texts;
+        for (std::size_t k = 0; k < 3; ++k) texts[k] = toBytes(values_[k]->text());
+        scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), divide);
+        showValues(s);
+    }
+    refreshChart();
+}
+
+// ---------------------------------------------------------------------------
+// Open and Save.
+
+void TShapesForm::Load1Click() {
+    const QString folder = fromBytes(startup_.prefix);
+    if (profile_.window.openDialog)
+        ui::dialogs().openFile(this, "open the LIMITALL", folder, "(*.in)");  // the answer is not used
+    const OpenResult result = openLimits(profile_, startup_.prefix, data_);
+    upDown1_->setMaximum(data_.steps.count);
+    std::vector<Midpoint> midpoints;
+    for (int i = 1; i <= data_.counts.items; ++i) midpoints.push_back({data_.item(i).midx, data_.item(i).midy});
+    scrollBox1_->setMidpoints(std::move(midpoints));
+    for (std::string_view message : result.messages) ui::dialogs().information(this, message);
+    if (!result.enough) {
+        scrollBox1_->setTracking(true);
+        if (current_ > data_.counts.items) current_ = 0;  // no item beyond what this Open read
+        return;
+    }
+    const std::string_view kind = stepKindWord(data_.steps.unitCode);
+    if (!kind.empty()) edit6_->setText(fromBytes(kind));
+    upDown1_->setPosition(1);
+    showCoefficient(1);
+    // The boxes show item 1 before it is current; showing never writes a flag.
+    const LimitItem& first = data_.item(1);
+    if (profile_.editing.boxesFromFirstItem) showFlags(first, 1);
+    drawItemNetwork(scrollBox1_->canvas(), data_.items, data_.counts.items, data_.counts.items,
+                    data_.listingNodes);
+    for (auto& strip : strips_) clearUseStrip(*strip);
+    edit19_->setText(QString::number(data_.steps.count));
+    drawStrips(first);
+    current_ = 1;
+    refreshChart();
+    scrollBox1_->refresh();
+}
+
+void TShapesForm::Saveas1Click() {
+    if (std::optional<std::string_view> refusal = saveRefusal(profile_, data_)) {
+        ui::dialogs().information(this, *refusal);
+        return;
+    }
+    if (profile_.editing.warnLowerAboveUpper)
+        for (const auto& [item, step] : lowerAboveUpper(data_))
+            ui::dialogs().information(this, lowerAboveUpperWarning(item, step));
+    const QString folder = fromBytes(startup_.prefix);
+    const auto& save = profile_.save;
+    std::filesystem::path baseFile = taskFile(startup_.prefix, profile_.files.saveName);
+    if (save.chosenFile) {
+        const QString held = chosenBase_.empty() ? fromBytes(profile_.files.saveName)
+                                                 : QString::fromStdString(chosenBase_.string());
+        const QString chosen = ui::dialogs().saveFile(this, fromBytes(save.dialogTitle), folder, held,
+                                                      fromBytes(save.filter));
+        if (chosen.isEmpty()) return;  // Cancel cancels the save
+        chosenBase_ = std::filesystem::path(chosen.toStdString());
+        ui::dialogs().information(this, chosen);
+        baseFile = chosenBase_;
+    } else {
+        // The dialog is shown as it always was; the base keeps its place.
+        ui::dialogs().saveFile(this, QString(), folder, fromBytes(profile_.files.saveName), fromBytes(save.filter));
+    }
+    if (std::optional<std::string> error = saveEditor(profile_, baseFile, startup_.prefix, data_))
+        ui::dialogs().message(this, windowTitle(), fromBytes(*error), ui::Icon::Error, ui::Buttons::Ok);
+}
+
+void TShapesForm::Exit1Click() { close(); }
+
+void TShapesForm::closeEvent(QCloseEvent* event) {
+    if (form2_) form2_->close();
+    event->accept();
+}
+
+void TShapesForm::AboutClick() {
+    ui::dialogs().message(this, windowTitle(), fromBytes(profile_.window.about), ui::Icon::Information,
+                          ui::Buttons::Ok);
+}
+
+void TShapesForm::HELP2Click() {
+    if (!form2_) form2_ = new TForm2(profile_, this);
+    form2_->show();
+    form2_->raise();
+}
+
+// ---------------------------------------------------------------------------
+
+TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("TForm2");
+    setWindowTitle(fromBytes(profile.window.helpCaption));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel("How to enter the constraints of the model.", this);
+    QFont f = heading->font();
+    f.setBold(true);
+    heading->setFont(f);
+    layout->addWidget(heading);
+    const QString base = fromBytes(profile.files.baseName);
+    const QString bound = fromBytes(profile.files.boundSpelling);
+    const QString lines[] = {
+        "Load the limitation base " + base + " with File, Open.",
+        "Click the picture with the left mouse button, then move the mouse over the network:",
+        "the lake or connection under it is shown.",
+        "Press the right mouse button to freeze the choice (the left one goes on choosing); then you can:",
+        "   - step through the time steps,",
+        "   - type the lower limit, the upper limit and the fixed value,",
+        "   - tick which of them are IN USE,",
+        "   - use them in all time steps or in none.",
+        "All changes go to " + base + " and to the GAMS file " + bound + " when you Save.",
+        "Leaving without Save loses them.",
+    };
+    for (const QString& line : lines) layout->addWidget(new QLabel(line, this));
+    layout->addStretch(1);
+}
+
+}  // namespace nuva::limits::editor
