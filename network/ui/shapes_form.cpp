@@ -43,15 +43,6 @@ const char* const kDesignCaption = "NUVA Program - NETWORK CREATOR";
 const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kGreen(0, 128, 0), kRed(255, 0, 0), kYellow(255, 255, 0),
     kBlack(0, 0, 0);
 
-ui::Answer confirm(QWidget* parent, const char* text) {
-    return dialogs().message(parent, "Confirm", QString::fromLatin1(text), ui::Icon::Question, ui::Buttons::YesNo);
-}
-
-// A plain message box: the program's name as title, no icon, one OK button.
-void plain(QWidget* parent, std::string_view text) {
-    dialogs().message(parent, QApplication::applicationName(), fromBytes(text), ui::Icon::None, ui::Buttons::Ok);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -412,7 +403,7 @@ void TShapesForm::quickRedraw(bool withMidpoints) {
 
 void TShapesForm::Load1Click() {
     const QString folder = fromBytes(startup_.path);
-    if (modified_ && confirm(this, "Delete current image?") != ui::Answer::Yes) return;
+    if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen = dialogs().openFile(this, "Open", folder, "Text files (*.out)");
     if (chosen.isEmpty()) return;
     modified_ = false;
@@ -499,7 +490,7 @@ void TShapesForm::Button3Click() {
 
 void TShapesForm::New1Click() {
     drawn_ = true;
-    if (modified_ && confirm(this, "Are you sure you want to delete the current image?") != ui::Answer::Yes) return;
+    if (modified_ && dialogs().confirm(this, "Are you sure you want to delete the current image?") != ui::Answer::Yes) return;
     clearPicture();
     modified_ = false;
     network::clearForNew(table_);
@@ -516,7 +507,7 @@ void TShapesForm::Exit1Click() {
 }
 
 void TShapesForm::closeEvent(QCloseEvent* event) {
-    if (modified_ && confirm(this, "Delete current image?") != ui::Answer::Yes) {
+    if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) {
         event->ignore();
         return;
     }
@@ -533,17 +524,11 @@ void TShapesForm::HELP2Click() {
     form2_->raise();
 }
 
-bool TShapesForm::reportWriteError(const std::optional<std::string>& error) {
-    if (!error) return false;
-    dialogs().message(this, "Error", fromBytes(*error), ui::Icon::Error, ui::Buttons::Ok);
-    return true;
-}
-
 void TShapesForm::Saveas1Click() {
     // The status files are those of the folder chosen before this save.
     const bool allowed = network::backupsAllowed(backupFolder_);
     if (std::optional<std::string_view> refusal = network::saveRefusal(table_, drawn_)) {
-        plain(this, *refusal);
+        dialogs().plain(this, *refusal);
         modified_ = false;
         drawn_ = false;
         return;
@@ -555,13 +540,13 @@ void TShapesForm::Saveas1Click() {
     backupFolder_ = file.parent_path();
 
     network::ReplacedFile replaced = network::backUpReplacedFile(file);
-    if (reportWriteError(replaced.error)) return;
+    if (dialogs().writeError(this, replaced.error)) return;
     if (replaced.replaced) {
         ui::Answer answer = dialogs().message(this, "Warning", fromBytes(network::kBackupQuestion), ui::Icon::Warning,
                                               ui::Buttons::YesNoCancel);
         network::BackupAnswer backups = network::answerBackupQuestion(backupFolder_, allowed, answer == ui::Answer::Yes);
         if (backups.refusal) dialogs().information(this, *backups.refusal);
-        if (reportWriteError(backups.error)) return;
+        if (dialogs().writeError(this, backups.error)) return;
     }
     network::SaveOutcome saved = network::saveNetwork(table_, {.file = file,
                                                                .editor = network::Editor::Creator,
@@ -569,10 +554,10 @@ void TShapesForm::Saveas1Click() {
                                                                .ownerList = taskFile(startup_.prefix, "owner.lst"),
                                                                .checkNodeTypes = true});
     if (saved.check) {
-        plain(this, *saved.check);
+        dialogs().plain(this, *saved.check);
         return;
     }
-    if (reportWriteError(saved.error)) return;
+    if (dialogs().writeError(this, saved.error)) return;
     modified_ = false;
     drawn_ = false;
 }
