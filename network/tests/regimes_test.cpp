@@ -156,3 +156,161 @@ TEST_F(RegimesTest, LooksRight) {
         form->canvas().image().copy(240, 70, 100, 60).scaled(500, 300).save(QString(dir) + "/regimes_arrows.png");
     }
 }
+
+TEST_F(RegimesTest, ADragLandsOnlyWhereNoEndIsCloserThan10Pixels) {
+    struct Case {
+        int toX, toY;
+        bool moves;
+        const char* why;
+    } cases[] = {
+        {109, 100, false, "9 pixels: its own old place is too close"},
+        {110, 100, true, "10 pixels from its old place"},
+        {100, 91, false, "9 pixels up"},
+        {291, 100, false, "9 pixels from the control node"},
+        {100, 2000, false, "below the picture"},
+        {100, 0, false, "on the picture's first row, where no press can pick it again"},
+        {-20, 100, false, "left of the picture"},
+    };
+    for (const Case& k : cases) {
+        open();
+        ASSERT_EQ(table()[1].start.x, 100);
+        drag(100, 100, k.toX, k.toY);
+        EXPECT_EQ(table()[1].start.x == k.toX && table()[1].start.y == k.toY, k.moves) << k.why;
+        EXPECT_EQ(table()[1].start.x == 100 && table()[1].start.y == 100, !k.moves) << k.why;
+        EXPECT_TRUE(form->modified()) << "every press and release counts as a change";
+        form->table().setCount(0);  // so the next Open asks nothing
+        dialogs.answers = {Answer::Yes};
+    }
+}
+
+TEST_F(RegimesTest, ANodeMovesWithAllItsConnections) {
+    open();
+    drag(300, 100, 300, 40);  // the control node: three connections start or end there
+    for (auto [slot, isStart] : {std::pair{1, false}, {2, true}, {3, false}, {5, true}}) {
+        const network::NodeEnd& e = isStart ? table()[slot].start : table()[slot].finish;
+        EXPECT_EQ(e.x, 300) << slot;
+        EXPECT_EQ(e.y, 40) << slot;
+    }
+    EXPECT_EQ(table()[1].midx, 200);
+    EXPECT_EQ(table()[1].midy, 70);
+    EXPECT_EQ(table()[5].midy, 70);
+}
+
+TEST_F(RegimesTest, OpenAsksBeforeDroppingChanges) {
+    open();
+    drag(300, 300, 320, 360);
+    ASSERT_TRUE(form->modified());
+    dialogs.calls.clear();
+    // No keeps the network, and so does a cancelled file dialog.
+    dialogs.answers = {Answer::No};
+    form->Load1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Delete current image?"});
+    EXPECT_EQ(dialogs.calls.size(), 1u) << "no file dialog after No";
+    dialogs.answers = {Answer::Yes};
+    form->Load1Click();
+    EXPECT_EQ(table()[4].start.x, 320);
+    EXPECT_TRUE(form->modified()) << "the network is still unsaved";
+    // Yes and a file: the file replaces the network.
+    dialogs.calls.clear();
+    dialogs.answers = {Answer::Yes};
+    open();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Delete current image?"});
+    EXPECT_EQ(table()[4].start.x, 300);
+    EXPECT_FALSE(form->modified());
+    // Without changes Open asks nothing.
+    dialogs.calls.clear();
+    open();
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(RegimesTest, SavingWithoutAConnectionSaysSo) {
+    form->Load1Click();  // cancelled: nothing opened
+    save("empty.out");
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Not even one point exists for saving!"});
+    EXPECT_EQ(dialogs.calls.back().kind, test::DialogCall::Message) << "no file dialog";
+    EXPECT_FALSE(work.exists("empty.out"));
+}
+
+TEST_F(RegimesTest, SavingWithoutOwnerListWritesNoOwnerNames) {
+    open();
+    save("no_owners.out");
+    const std::string text = work.read("no_owners.out");
+    EXPECT_NE(text.find("\xB3  owners: 1 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\xB3          5 \r\n"), std::string::npos);
+}
+
+TEST_F(RegimesTest, ThePointerShowsWhatLiesUnderIt) {
+    open();
+    move(700, 700);
+    EXPECT_EQ(edit("Edit1"), "empty");
+    EXPECT_EQ(edit("Edit2"), "5");
+    EXPECT_EQ(edit("Edit3"), "    ?");
+    EXPECT_EQ(edit("Edit4"), "    ?");
+    EXPECT_EQ(form->selectedConnection(), network::kNoConnection);
+    move(202, 98);  // the midpoint of connection 1
+    EXPECT_EQ(edit("Edit1"), "connection");
+    EXPECT_EQ(form->selectedConnection(), 1);
+    // A finish end of NodeType 8.
+    drop(8, 500, 300);
+    move(497, 303);
+    EXPECT_EQ(edit("Edit1"), " Aral" + QString(41, '_'));
+    EXPECT_EQ(edit("Edit2"), "    2");
+    EXPECT_EQ(edit("Edit3"), "    time_lag");
+    EXPECT_EQ(edit("Edit4"), "  8");
+}
+
+TEST_F(RegimesTest, ARightPressOnAMidpointReversesTheConnection) {
+    open();
+    // Without a selected midpoint a right press reverses nothing.
+    move(700, 700);
+    press(700, 700, Qt::RightButton);
+    release(700, 700, Qt::RightButton);
+    EXPECT_EQ(table()[1].start.x, 100);
+    move(200, 100);
+    press(200, 100, Qt::RightButton);
+    release(200, 100, Qt::RightButton);
+    EXPECT_EQ(table()[1].start.x, 300);
+    EXPECT_EQ(table()[1].finish.x, 100);
+    EXPECT_EQ(table()[1].start.type, 6);
+    EXPECT_EQ(table()[1].finish.type, 2);
+    EXPECT_EQ(table()[1].midx, 200);
+    // The release draws the arrow before (100,100) now, outlined blue, and none before (300,100).
+    EXPECT_EQ(pixel(110, 95), 0x0000FFu);
+    EXPECT_EQ(pixel(110, 105 - 1), 0x0000FFu);
+    EXPECT_EQ(pixel(289, 95), 0xFFFFFFu);
+}
+
+TEST_F(RegimesTest, ClosingAsksUnlessASavedNetworkIsShown) {
+    // Nothing opened: the close asks, and No keeps the window.
+    dialogs.answers = {Answer::No};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Are you sure you want to close without saving the current image?"});
+    // An opened, unchanged network closes without a question.
+    open();
+    dialogs.calls.clear();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(dialogs.messages().empty());
+    // Exit with changes reminds, then asks.
+    form->show();
+    drag(300, 300, 320, 360);
+    dialogs.answers = {Answer::Ok, Answer::No};
+    form->Exit1Click();
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"Did you save your changes?",
+                                                            "Are you sure you want to close without saving the current image?"}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(table()[4].start.x, 320);
+}
+
+TEST_F(RegimesTest, OpenDrawsTheArrowsBeforeEachFinishNode) {
+    open();
+    // Connection 1 runs from (100,100) to the control node at (300,100):
+    // black dots 6 to 13 pixels before it, cut back by the two farthest,
+    // which are white, leave the tip of an arrow on each side of the line.
+    EXPECT_EQ(pixel(289, 95), 0x000000u);
+    EXPECT_EQ(pixel(289, 104), 0x000000u);
+    EXPECT_EQ(pixel(285, 97), 0xFFFFFFu);
+    EXPECT_EQ(pixel(285, 100), 0x000000u) << "the line";
+    EXPECT_EQ(pixel(110, 95), 0xFFFFFFu) << "nothing before the start node";
+}
+
