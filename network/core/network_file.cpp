@@ -217,10 +217,7 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
     table.setCount(0);
     for (const RecordLine& r : records) {
         ++count;
-        if (count > table.limit()) {
-            result.messages.emplace_back(kLimitMessage);
-            count = table.limit();
-        }
+        if (count > table.limit()) count = table.limit();
         Connection& c = table[count];
         c.start.x = r.x1;
         c.start.y = r.y1;
@@ -238,6 +235,11 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
         table.setCount(count);
     }
     result.records = static_cast<int>(records.size());
+    // One message for the whole file, however many records it holds beyond the limit.
+    if (result.records > table.limit())
+        result.messages.push_back(std::string(kLimitMessage) + "\nFile: " + std::string(fileName) + " holds " +
+                                  std::to_string(result.records) + " connections; " +
+                                  std::to_string(table.limit()) + " were kept.");
     return result;
 }
 

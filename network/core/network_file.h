@@ -74,7 +74,8 @@ struct RecordLine : ConnectionRecord {
 // nullopt when the line does not begin with nine integers.
 std::optional<RecordLine> parseRecordLine(std::string_view line);
 
-// The creator's message for every record beyond its 1999th.
+// The creator's message when a file or a stroke goes beyond its 1999th
+// connection; a file's message adds how many connections it held and kept.
 inline constexpr std::string_view kLimitMessage = "all more then 1999 connection will be delete!";
 
 struct ReadResult {

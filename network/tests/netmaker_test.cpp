@@ -765,6 +765,46 @@ TEST_F(NetmakerTest, SaveOverAnExistingFileMakesTheBackupsOnce) {
     EXPECT_NE(work.read("klav.out"), saved);
 }
 
+TEST_F(NetmakerTest, BackupStatusIsReadBesideTheFileBeingSaved) {
+    // An earlier run made the backup set in the working folder; this run was
+    // started elsewhere and has opened nothing there.
+    work.write("klav.out", "old\r\n");
+    work.write("gates.in", "gates\r\n");
+    work.write("new1.inf", "Yes - \"klav.out\" was saved in \"klav.bak\"\r\n");
+    work.write("new2.inf", "Yes - \"*.in\" was saved in \"*.in\"\r\n");
+    draw(100, 100, 300, 100);
+    draw(300, 100, 500, 100);
+    draw(500, 100, 700, 100);
+    draw(700, 100, 900, 100);
+    drop(Supply, 100, 100);
+    drop(User, 300, 100);
+    drop(Control, 500, 100);
+    drop(Mouth, 900, 100);
+    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    dialogs.answers = {Answer::Yes};
+    form->Saveas1Click();
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES",
+                                                            "You must delete or use old bak copy from folder"}));
+    EXPECT_FALSE(work.exists("gates.bak")) << "the backup set is not made again";
+    EXPECT_EQ(work.read("new2.inf"), "Yes - \"*.in\" was saved in \"*.in\"\r\n");
+    EXPECT_EQ(work.read("klav.bak"), "old\r\n");
+    EXPECT_NE(work.read("klav.out"), "old\r\n");
+}
+
+TEST_F(NetmakerTest, OpeningMoreThan1999ConnectionsSaysSoOnce) {
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    for (int n = 1; n <= 2010; ++n)
+        text += std::to_string(n) + " " + std::to_string(n) + " 0 " + std::to_string(n) + " 500 1 1 1 1 => a <> b <=\r\n";
+    work.write("big.out", text);
+    dialogs.files = {QString::fromStdString((work / "big.out").string())};
+    form->Load1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"all more then 1999 connection will be delete!\n"
+                                                           "File: big.out holds 2010 connections; 1999 were kept."});
+    EXPECT_EQ(table().count(), 1999);
+    EXPECT_EQ(table()[1999].start.x, 2010);
+}
+
 TEST_F(NetmakerTest, BackupStatusRules) {
     work.write("klav.out", "old\r\n");
     work.write("limitall", "base\r\n");

@@ -428,8 +428,14 @@ TEST(NetworkReader, CreatorKeepsRecordsBeyond1999InSlot1999) {
     EXPECT_EQ(table[1998].start.x, 1998);
     EXPECT_EQ(table[1999].start.x, 2001);
     EXPECT_EQ(table[2000].start.x, 0) << "the slot past the limit is never written";
-    ASSERT_EQ(r.messages.size(), 2u);
-    EXPECT_EQ(r.messages[0], "all more then 1999 connection will be delete!");
+    ASSERT_EQ(r.messages.size(), 1u) << "one message, however many records lie beyond the limit";
+    EXPECT_EQ(r.messages[0], "all more then 1999 connection will be delete!\nFile: klav.out holds 2001 connections; 1999 were kept.");
+    // At the limit itself nothing is said.
+    text = header();
+    for (int n = 1; n <= 1999; ++n)
+        text += "   " + std::to_string(n) + " " + std::to_string(n) + " 0 " + std::to_string(n) + " 500 1 1 1 1 => x <> y <=\r\n";
+    EXPECT_TRUE(readNetworkText(text, "klav.out", table, Editor::Creator).messages.empty());
+    EXPECT_EQ(table.count(), 1999);
 }
 
 TEST(NetworkReader, CorrectorRefusesMoreThan200Connections) {

@@ -525,8 +525,6 @@ void TShapesForm::HELP2Click() {
 }
 
 void TShapesForm::Saveas1Click() {
-    // The status files are those of the folder chosen before this save.
-    const bool allowed = network::backupsAllowed(backupFolder_);
     if (std::optional<std::string_view> refusal = network::saveRefusal(table_, drawn_)) {
         dialogs().plain(this, *refusal);
         modified_ = false;
@@ -538,6 +536,9 @@ void TShapesForm::Saveas1Click() {
     if (chosen.isEmpty()) return;  // the network stays marked as changed
     const fs::path file = network::networkFileName(toBytes(chosen));
     backupFolder_ = file.parent_path();
+    // The status files lie beside the file being saved, where the backups go;
+    // read before klav.bak and new1.inf are written there.
+    const bool allowed = network::backupsAllowed(backupFolder_);
 
     network::ReplacedFile replaced = network::backUpReplacedFile(file);
     if (dialogs().writeError(this, replaced.error)) return;
