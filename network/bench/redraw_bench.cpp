@@ -13,15 +13,16 @@
 
 namespace {
 
-void fillNetwork(nuva::network::ConnectionTable& table) {
-    // A chain of nodes on a grid over the whole picture, every node typed.
+// `count` connections on a grid of `columns` nodes a row, dx and dy apart,
+// over the whole picture; every node typed.
+void fillNetwork(nuva::network::ConnectionTable& table, int count, int columns, int dx, int dy) {
     int slot = 0;
-    for (int row = 0; row < 40 && slot < 1999; ++row) {
-        for (int col = 0; col < 50 && slot < 1999; ++col) {
+    for (int row = 0; slot < count; ++row) {
+        for (int col = 0; col < columns && slot < count; ++col) {
             auto& c = table[++slot];
-            int x = 30 + col * 38, y = 30 + row * 48;
-            c.start = {x, y, 1 + (slot % 8), 1 + (slot % 5), "node"};
-            c.finish = {x + 38, y + (col % 2 ? 48 : 0), 1 + ((slot + 3) % 8), 1, "next"};
+            int x = 30 + col * dx, y = 30 + row * dy;
+            c.start = {x, y, 1 + (slot % 8), 1 + (slot % 5), " node"};
+            c.finish = {x + dx, y + (col % 2 ? dy : 0), 1 + ((slot + 3) % 8), 1, " next"};
             c.updateMidpoint();
         }
     }
@@ -30,7 +31,7 @@ void fillNetwork(nuva::network::ConnectionTable& table) {
 
 void BM_FullRedrawWithHover(benchmark::State& state) {
     nuva::netmaker::TShapesForm form(std::filesystem::temp_directory_path());
-    fillNetwork(form.table());
+    fillNetwork(form.table(), 1999, 50, 38, 48);
     int step = 0;
     for (auto _ : state) {
         // Alternate between empty picture, a node and a midpoint.
@@ -45,21 +46,10 @@ void BM_FullRedrawWithHover(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedrawWithHover)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The corrector's full table opened from a file: a grid of nodes, each
-// joined to its right neighbour, every node typed.
+// The corrector's full table, opened from a file.
 void openCorrectorNetwork(nuva::regimes::TShapesForm& form) {
     nuva::network::ConnectionTable table = nuva::network::ConnectionTable::corrector();
-    int slot = 0;
-    for (int row = 0; row < 10; ++row) {
-        for (int col = 0; col < 20; ++col) {
-            auto& c = table[++slot];
-            int x = 40 + col * 95, y = 40 + row * 190;
-            c.start = {x, y, 1 + (slot % 8), 1 + (slot % 5), " node"};
-            c.finish = {x + 95, y + (col % 2 ? 95 : 0), 1 + ((slot + 3) % 8), 1, " next"};
-            c.updateMidpoint();
-        }
-    }
-    table.setCount(slot);
+    fillNetwork(table, 200, 20, 95, 190);
     const auto file = std::filesystem::temp_directory_path() / "regimes_bench.out";
     if (nuva::network::writeNetworkFile(file, table, nuva::network::Editor::Corrector, {})) std::abort();
     form.openNetwork(file);

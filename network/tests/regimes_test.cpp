@@ -3,6 +3,7 @@
 #include "network/ui/corrector_form.h"
 #include "network/ui/help_form.h"
 #include "network/ui/palette_image.h"
+#include "network/tests/picture_events.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -40,18 +41,9 @@ protected:
         EXPECT_TRUE(e) << name;
         return e ? e->text() : QString();
     }
-    void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mousePress(image2(), b, Qt::NoModifier, QPoint(x, y));
-    }
-    void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseRelease(image2(), b, Qt::NoModifier, QPoint(x, y));
-    }
-    void move(int x, int y) {
-        QPoint p(x, y);
-        QMouseEvent e(QEvent::MouseMove, p, image2()->mapToGlobal(p), Qt::NoButton, QApplication::mouseButtons(),
-                      Qt::NoModifier);
-        QApplication::sendEvent(image2(), &e);
-    }
+    void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) { test::pressOn(image2(), x, y, b); }
+    void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) { test::releaseOn(image2(), x, y, b); }
+    void move(int x, int y) { test::moveOn(image2(), x, y); }
     // A drag as the hand makes it: press, moves on the way, release.
     void drag(int x1, int y1, int x2, int y2) {
         press(x1, y1);
@@ -59,15 +51,7 @@ protected:
         move(x2, y2);
         release(x2, y2);
     }
-    void drop(int type, int x, int y) {
-        QMimeData mime;
-        mime.setData(network::kNodeTypeMime, QByteArray::number(type));
-        QPointF p(x, y);
-        QDragEnterEvent enter(p.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(image2(), &enter);
-        QDropEvent event(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(image2(), &event);
-    }
+    void drop(int type, int x, int y) { test::dropOn(image2(), type, x, y); }
     void open(const std::string& name = "klav.out") {
         dialogs.files.push_back(QString::fromStdString((work / name).string()));
         form->Load1Click();

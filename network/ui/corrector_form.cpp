@@ -6,6 +6,7 @@
 #include "network/core/network_file.h"
 #include "network/core/owner_list.h"
 #include "network/core/network_save.h"
+#include "network/ui/editor_menus.h"
 #include "network/ui/help_form.h"
 #include "network/ui/network_picture.h"
 #include "network/ui/palette_image.h"
@@ -15,8 +16,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QScrollArea>
 
 namespace fs = std::filesystem;
@@ -75,14 +74,7 @@ void TShapesForm::buildWindow() {
     setWindowTitle(fromBytes(startup_.caption));
     resize(999, 748);
 
-    auto* fileMenu = menuBar()->addMenu("&File");
-    fileMenu->addAction("&Open...", this, &TShapesForm::Load1Click)->setObjectName("Load1");
-    fileMenu->addAction("Save &as...", this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
-    fileMenu->addSeparator();
-    fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
-    auto* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
-    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+    network::addEditorMenus(this);
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -93,19 +85,7 @@ void TShapesForm::buildWindow() {
     image2_ = new network::NetworkPicture(canvas_, scrollBox1_);
     image2_->setObjectName("Image2");
     scrollBox1_->setWidget(image2_);
-    image2_->onPress = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseDown(e->button(), p.x(), p.y());
-    };
-    image2_->onMove = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseMove(p.x(), p.y(), e->modifiers().testFlag(Qt::ShiftModifier));
-    };
-    image2_->onRelease = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseUp(e->button(), p.x(), p.y());
-    };
-    image2_->onDrop = [this](int type, QPoint at) { FileList1EndDrag(type, at.x(), at.y()); };
+    image2_->handTo(this, &TShapesForm::FileList1EndDrag);
 
     auto readOnly = [central](const char* name, const char* text, QRect at) {
         auto* edit = new QLineEdit(text, central);

@@ -5,6 +5,7 @@
 #include "network/core/creator.h"
 #include "network/core/network_save.h"
 #include "network/core/owner_list.h"
+#include "network/ui/editor_menus.h"
 #include "network/ui/help_form.h"
 #include "network/ui/owners_form.h"
 #include "network/ui/network_picture.h"
@@ -18,8 +19,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -65,15 +64,7 @@ void TShapesForm::buildWindow(const std::string& caption) {
     setWindowTitle(fromBytes(caption));
     resize(1060, 760);
 
-    auto* fileMenu = menuBar()->addMenu("&File");
-    fileMenu->addAction("&New...", this, &TShapesForm::New1Click)->setObjectName("New1");
-    fileMenu->addAction("&Open...", this, &TShapesForm::Load1Click)->setObjectName("Load1");
-    fileMenu->addAction("Save &as...", this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
-    fileMenu->addSeparator();
-    fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
-    auto* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
-    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+    network::addEditorMenus(this, &TShapesForm::New1Click);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -85,19 +76,7 @@ void TShapesForm::buildWindow(const std::string& caption) {
     scrollBox1_->setWidget(image2_);
     scrollBox1_->setMinimumSize(400, 300);
     row->addWidget(scrollBox1_, 1);
-    image2_->onPress = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseDown(e->button(), p.x(), p.y());
-    };
-    image2_->onMove = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseMove(p.x(), p.y(), e->modifiers().testFlag(Qt::ShiftModifier));
-    };
-    image2_->onRelease = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseUp(e->button(), p.x(), p.y());
-    };
-    image2_->onDrop = [this](int type, QPoint at) { imageDragDrop(type, at.x(), at.y()); };
+    image2_->handTo(this, &TShapesForm::imageDragDrop);
 
     auto* panel = new QWidget(central);
     auto* grid = new QGridLayout(panel);
