@@ -116,6 +116,13 @@ TEST_F(RegimesTest, OpenDragReverseRetypeAndSaveWriteTheCorrectorsFile) {
     work.write("owner.lst", test::readBytes(kData + "/owner.lst"));
     save("corrected.out");
     EXPECT_TRUE(dialogs.messages().empty());
+    // Both dialogs start in the working folder; the save offers klav.out.
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[0].kind, test::DialogCall::Open);
+    EXPECT_EQ(dialogs.calls[0].folder.toStdString(), work.path().string() + "/");
+    EXPECT_EQ(dialogs.calls[1].kind, test::DialogCall::Save);
+    EXPECT_EQ(dialogs.calls[1].folder.toStdString(), work.path().string() + "/");
+    EXPECT_EQ(dialogs.calls[1].fileName, "klav.out");
     EXPECT_EQ(work.read("corrected.out"), test::readBytes(kData + "/expected/klav.out"));
     EXPECT_FALSE(form->modified());
     // The file reads back as it was saved: a second save writes the same bytes.
@@ -298,3 +305,18 @@ TEST_F(RegimesTest, OpenDrawsTheArrowsBeforeEachFinishNode) {
     EXPECT_EQ(pixel(110, 95), 0xFFFFFFu) << "nothing before the start node";
 }
 
+
+TEST_F(RegimesTest, AFileBeyondThe200ConnectionsIsRefusedWithAMessage) {
+    open();
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    for (int n = 1; n <= 201; ++n)
+        text += std::to_string(n) + " " + std::to_string(n) + " 10 " + std::to_string(n) + " 500 1 1 1 1 => a <> b <=\r\n";
+    work.write("big.out", text);
+    dialogs.calls.clear();
+    open("big.out");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("big.out"), std::string::npos);
+    EXPECT_EQ(table().count(), 5) << "the network shown stays";
+    EXPECT_EQ(table()[1].start.x, 100);
+}

@@ -87,8 +87,8 @@ void TShapesForm::buildWindow() {
     scrollBox1_->setWidget(image2_);
     image2_->handTo(this, &TShapesForm::FileList1EndDrag);
 
-    auto readOnly = [central](const char* name, const char* text, QRect at) {
-        auto* edit = new QLineEdit(text, central);
+    auto readOnly = [](const char* name, const char* text, QWidget* parent, QRect at) {
+        auto* edit = new QLineEdit(text, parent);
         edit->setObjectName(name);
         edit->setReadOnly(true);
         edit->setGeometry(at);
@@ -100,9 +100,9 @@ void TShapesForm::buildWindow() {
         return l;
     };
     label("Name  of  Node", central, QRect(8, 612, 200, 18));
-    edit1_ = readOnly("Edit1", "name", QRect(8, 632, 361, 24));
+    edit1_ = readOnly("Edit1", "name", central, QRect(8, 632, 361, 24));
     label("Owner", central, QRect(384, 612, 60, 18));
-    edit2_ = readOnly("Edit2", "1", QRect(384, 632, 73, 24));
+    edit2_ = readOnly("Edit2", "1", central, QRect(384, 632, 73, 24));
 
     auto* panel1 = new QFrame(central);
     panel1->setObjectName("Panel1");
@@ -110,12 +110,8 @@ void TShapesForm::buildWindow() {
     panel1->setFrameShadow(QFrame::Raised);
     panel1->setGeometry(472, 608, 273, 56);
     label("Type of Node                                      N   ", panel1, QRect(6, 4, 262, 18));
-    edit3_ = readOnly("Edit3", "Type =", QRect(6, 26, 161, 24));
-    edit3_->setParent(panel1);
-    edit3_->setGeometry(6, 26, 161, 24);
-    edit4_ = readOnly("Edit4", " N", QRect(0, 0, 0, 0));
-    edit4_->setParent(panel1);
-    edit4_->setGeometry(196, 26, 65, 24);
+    edit3_ = readOnly("Edit3", "Type =", panel1, QRect(6, 26, 161, 24));
+    edit4_ = readOnly("Edit4", " N", panel1, QRect(196, 26, 65, 24));
 
     for (const PaletteRow& row : kPalette) {
         auto* image = new network::PaletteImage(row.type, 33, 33, central);
@@ -197,7 +193,6 @@ void TShapesForm::hoverRedraw(int x, int y) {
     selConn_ = selected.connection;
 }
 
-
 // Release: the whole picture again, each connection with its arrow; the
 // dots take the fill the glyphs of the round before left in the brush.
 void TShapesForm::releaseRedraw() {
@@ -219,7 +214,7 @@ void TShapesForm::releaseRedraw() {
 }
 
 void TShapesForm::showPointerInfo() {
-    const network::PointerInfo info = network::pointerInfo(table_, selStart_, selFinish_, selConn_ != -100);
+    const network::PointerInfo info = network::pointerInfo(table_, selStart_, selFinish_, selConn_ != network::kNoConnection);
     edit1_->setText(fromBytes(info.name));
     edit2_->setText(fromBytes(info.owner));
     edit3_->setText(fromBytes(info.type));
@@ -230,7 +225,7 @@ void TShapesForm::openNetwork(const fs::path& file) {
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Corrector);
     for (const std::string& message : read.messages) dialogs().information(this, message);
     selStart_ = selFinish_ = 0;
-    selConn_ = -100;
+    selConn_ = network::kNoConnection;
     dragged_.clear();
     canvas_.clear(kWhite);
     modified_ = false;
@@ -287,11 +282,12 @@ void TShapesForm::Image2MouseMove(int x, int y, bool shift) {
         picked_ = QPoint(x, y);
         for (int slot = 1; slot <= table_.count(); ++slot) {
             const Connection& c = table_[slot];
-            const network::NodeEnd* fixed = nullptr;
-            QColor band;
-            if (dragged_.mark(slot) == network::DraggedEnds::Start) fixed = &c.finish, band = kRed;
-            else if (dragged_.mark(slot) == network::DraggedEnds::Finish) fixed = &c.start, band = kGreen;
-            if (!fixed) continue;
+            // The rubber line runs from the end that stays: red to a dragged
+            // start end, green to a dragged finish end.
+            const network::DraggedEnds::Mark mark = dragged_.mark(slot);
+            if (mark == network::DraggedEnds::None) continue;
+            const network::NodeEnd* fixed = mark == network::DraggedEnds::Start ? &c.finish : &c.start;
+            const QColor band = mark == network::DraggedEnds::Start ? kRed : kGreen;
             canvas_.setPen(kWhite);
             canvas_.line(fixed->x, fixed->y, previousPicked_.x(), previousPicked_.y());
             canvas_.setPen(band);
