@@ -41,7 +41,7 @@ bool DraggedEnds::any() const {
     return false;
 }
 
-bool dropAllowed(const ConnectionTable& table, int x, int y, int pictureWidth, int pictureHeight) {
+bool landingAllowed(const ConnectionTable& table, int x, int y, int pictureWidth, int pictureHeight) {
     // A node dropped off the picture could not be seen or reached again, and
     // a negative start x would make the next save leave its connections out.
     // The first row and column are refused too: a press there picks nothing.

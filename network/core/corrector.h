@@ -1,6 +1,6 @@
 #pragma once
 // The network corrector's operations on its connection table: picking a node
-// to drag and moving it, the rule that refuses a drop too close to any end,
+// to drag and moving it, the rule that refuses a landing too close to any end,
 // reversing a connection, the flow arrow before each finish node, and the
 // texts that describe the end under the pointer.
 
@@ -39,7 +39,7 @@ private:
 // Whether the dragged node may land at (x, y): inside the picture (from
 // pixel 1 on, where a press can pick it again), and no end of slots 1 to the
 // count closer than kDragClearance.
-bool dropAllowed(const ConnectionTable& table, int x, int y, int pictureWidth, int pictureHeight);
+bool landingAllowed(const ConnectionTable& table, int x, int y, int pictureWidth, int pictureHeight);
 
 // Moves every dragged end to (x, y), clears the marks and computes the
 // midpoints of slots 1 to the count again.

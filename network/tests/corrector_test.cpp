@@ -37,7 +37,7 @@ TEST(CorrectorDrag, ALandingCloserThan10PixelsToAnyEndOrOffThePictureIsRefused) 
         {0, 500, false},   {500, 0, false},  {1, 1, true},       {1999, 1999, true},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(dropAllowed(t, k.x, k.y, 2000, 2000), k.allowed) << k.x << "," << k.y;
+        EXPECT_EQ(landingAllowed(t, k.x, k.y, 2000, 2000), k.allowed) << k.x << "," << k.y;
 }
 
 TEST(CorrectorDrag, EveryEndOfTheNodeMovesAndTheMidpointsFollow) {

@@ -303,7 +303,7 @@ void TShapesForm::Image2MouseMove(int x, int y, bool shift) {
 
 void TShapesForm::Image2MouseUp(Qt::MouseButton, int, int) {
     if (locked_) return;
-    if (leftPress_ && network::dropAllowed(table_, picked_.x(), picked_.y(), kPictureWidth, kPictureHeight))
+    if (leftPress_ && network::landingAllowed(table_, picked_.x(), picked_.y(), kPictureWidth, kPictureHeight))
         network::moveDraggedEnds(table_, dragged_, picked_.x(), picked_.y());
     releaseRedraw();
     modified_ = true;
