@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -57,26 +58,54 @@ fs::path taskFile(std::string_view prefix, std::string_view name) {
     return findInFolder(folderOfPrefix(prefix), name);
 }
 
-std::optional<std::string> readFileBytes(const fs::path& file) {
+FileBytes readFileUpToError(const fs::path& file) {
+    FileBytes read;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes;
+    if (fd < 0) return read;
+    read.opened = true;
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
+            break;
         }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        if (n == 0) {
+            read.whole = true;
+            break;
+        }
+        read.bytes.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return bytes;
+    return read;
 }
 
-std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {
+std::optional<std::string> readFileBytes(const fs::path& file) {
+    FileBytes read = readFileUpToError(file);
+    if (!read.whole) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+namespace {
+
+// Writes bytes to fd whole; 0 or the system's error number.
+int writeAll(int fd, const char* p, std::size_t left) {
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The whole-file write: `fill` writes the contents into the temporary file
+// (returning an error text on failure), which then replaces the file.
+std::optional<std::string> writeAtomic(const fs::path& file,
+                                       const std::function<std::optional<std::string>(int fd)>& fill) {
     fs::path target = file;
     std::error_code ec;
     // Writing through one of our spelling links writes the file it names.
@@ -91,19 +120,10 @@ std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_vie
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0) return errorText(file, errno);
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(name.data());
-            return errorText(file, err);
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+    if (std::optional<std::string> failed = fill(fd)) {
+        ::close(fd);
+        ::unlink(name.data());
+        return failed;
     }
     // Keep the permissions of the file we replace; a new file gets the usual ones.
     struct stat st {};
@@ -127,10 +147,33 @@ std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_vie
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {
+    return writeAtomic(file, [&](int fd) -> std::optional<std::string> {
+        if (int err = writeAll(fd, bytes.data(), bytes.size())) return errorText(file, err);
+        return std::nullopt;
+    });
+}
+
 std::optional<std::string> copyFileAtomic(const fs::path& from, const fs::path& to) {
-    std::optional<std::string> bytes = readFileBytes(from);
-    if (!bytes) return errorText(from, errno ? errno : ENOENT);
-    return writeFileAtomic(to, *bytes);
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errorText(from, errno);
+    // Streamed in pieces, so a large file never sits in memory whole.
+    std::optional<std::string> failed = writeAtomic(to, [&](int out) -> std::optional<std::string> {
+        std::vector<char> buf(65536);
+        for (;;) {
+            ssize_t n = ::read(in, buf.data(), buf.size());
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return errorText(from, errno);
+            }
+            if (n == 0) return std::nullopt;
+            if (int err = writeAll(out, buf.data(), static_cast<std::size_t>(n))) return errorText(to, err);
+        }
+    });
+    ::close(in);
+    return failed;
 }
 
 void linkSpelling(const fs::path& folder, std::string_view target, std::string_view link) {

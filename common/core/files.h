@@ -21,8 +21,18 @@ std::filesystem::path folderOfPrefix(std::string_view prefix);
 // A task file: the prefix followed by the name, found without regard to case.
 std::filesystem::path taskFile(std::string_view prefix, std::string_view name);
 
-// The whole contents of a file; nullopt when it does not open.
+// The whole contents of a file; nullopt when it does not open or cannot be
+// read to its end.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file);
+
+// What could be read of a file: nothing when it does not open; otherwise its
+// bytes up to its end, or up to a read error that ended the reading.
+struct FileBytes {
+    bool opened = false;
+    bool whole = false;  // read to the end
+    std::string bytes;
+};
+FileBytes readFileUpToError(const std::filesystem::path& file);
 
 // Writes the file whole: first into a temporary file beside it, then renamed
 // over it, so that a failed write leaves the old file as it was. Returns the

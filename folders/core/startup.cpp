@@ -31,15 +31,16 @@ std::string cut(std::string_view s, int length) {
     return std::string(s.substr(0, static_cast<std::size_t>(length)));
 }
 
-bool safeForProgramText(std::string_view path) {
+}  // namespace
+
+bool usableWorkingFolder(std::string_view path) {
+    if (path.empty()) return false;
     for (char c : path) {
         auto u = static_cast<unsigned char>(c);
         if (c == '\'' || c == '"' || c == ';' || u < 32 || u == 127) return false;
     }
     return true;
 }
-
-}  // namespace
 
 const StartupRow& startupRow(Program program) {
     for (const StartupRow& row : kRows)
@@ -67,7 +68,7 @@ Startup readStartup(Program program, const fs::path& startupFolder, std::string_
         s.status = LocationStatus::NotFound;
     } else {
         std::string line = file->readRestOfLine();
-        if (line.empty() || !safeForProgramText(line))
+        if (!usableWorkingFolder(line))
             s.status = LocationStatus::IncorrectFormat;
         else
             s.path = line;
@@ -87,6 +88,22 @@ std::string locationLine(const fs::path& chosenFolder) {
     std::string folder = chosenFolder.string();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder + "/\r\n";
+}
+
+std::optional<std::string> writeLocationFile(const fs::path& startupFolder, const fs::path& chosenFolder) {
+    std::string line = locationLine(chosenFolder);
+    if (!usableWorkingFolder(line.substr(0, line.size() - 2)))
+        return "The folder " + chosenFolder.string() +
+               " cannot be the working folder: its name holds a quote, a double quote, a semicolon or a "
+               "control character";
+    // Always the start-up folder, whichever folder is chosen.
+    return writeFileAtomic(findInFolder(startupFolder, "location.in"), line);
+}
+
+std::string createdPathCaption(const fs::path& chosenFolder) {
+    std::string line = locationLine(chosenFolder);
+    line.resize(line.size() - 2);
+    return cut(kDirkeepCaption + cut(line, 200), 255);
 }
 
 }  // namespace nuva::folders

@@ -4,6 +4,7 @@
 // and form the working-folder prefix.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,8 +54,23 @@ Startup readStartup(Program program, const std::filesystem::path& startupFolder,
 // The start-up folder: the process's current folder.
 std::filesystem::path currentStartupFolder();
 
-// dirkeep's "Create path": writes the chosen folder and a separator as the one
-// line of location.in in the start-up folder. Returns an error text on failure.
+// The one line of location.in for a chosen folder: the folder, a separator, CR LF.
 std::string locationLine(const std::filesystem::path& chosenFolder);
+
+// Whether every program accepts the path as read from location.in (see readStartup).
+bool usableWorkingFolder(std::string_view path);
+
+// dirkeep's caption at start, before the path.
+inline constexpr const char* kDirkeepCaption = "File manager example";
+
+// dirkeep's "Create path": writes the chosen folder's line whole as
+// location.in in the start-up folder. A folder the programs would refuse to
+// read back is refused before anything is written. The error text, or nullopt.
+std::optional<std::string> writeLocationFile(const std::filesystem::path& startupFolder,
+                                             const std::filesystem::path& chosenFolder);
+
+// The caption after "Create path": dirkeep's caption and the line without its
+// CR LF, the path part cut to 200 characters and the whole to 255.
+std::string createdPathCaption(const std::filesystem::path& chosenFolder);
 
 }  // namespace nuva::folders

@@ -141,3 +141,44 @@ TEST(Startup, LocationLineForAChosenFolder) {
     EXPECT_EQ(locationLine("/data/work"), "/data/work/\r\n");
     EXPECT_EQ(locationLine("/"), "//\r\n");
 }
+
+TEST(CreatePath, WritesTheLineInTheStartupFolderWholeAndReadsBack) {
+    TempDir start, work;
+    start.write("location.in", "/old/\r\n/second line/\r\n");
+    ASSERT_FALSE(writeLocationFile(start.path(), work.path()).has_value());
+    EXPECT_EQ(start.read("location.in"), work.path().string() + "/\r\n");
+    EXPECT_FALSE(work.exists("location.in"));
+    EXPECT_EQ(createdPathCaption(work.path()), "File manager example" + work.path().string() + "/");
+    // Every program then starts in the chosen folder.
+    Startup hyd = readStartup(Program::hydtask, start.path(), kHydCaption);
+    EXPECT_EQ(hyd.status, LocationStatus::Read);
+    EXPECT_EQ(hyd.prefix, work.path().string() + "//");
+    EXPECT_EQ(readStartup(Program::dirkeep, start.path(), kDirkeepCaption).caption,
+              createdPathCaption(work.path()));
+
+    // The file of another spelling is the one rewritten.
+    TempDir upper;
+    upper.write("LOCATION.IN", "/old/\r\n");
+    ASSERT_FALSE(writeLocationFile(upper.path(), "/").has_value());
+    EXPECT_EQ(upper.read("LOCATION.IN"), "//\r\n");
+    EXPECT_FALSE(upper.exists("location.in"));
+}
+
+TEST(CreatePath, CaptionCutsThePathAndRefusesWhatNoProgramReadsBack) {
+    const std::string longFolder = "/" + std::string(249, 'p');
+    EXPECT_EQ(createdPathCaption(longFolder), "File manager example" + longFolder.substr(0, 200));
+    TempDir start;
+    start.write("location.in", "/kept/\r\n");
+    for (const char* folder : {"/a;b", "/it's", "/a\"b", "/a\tb"}) {
+        std::optional<std::string> refusal = writeLocationFile(start.path(), folder);
+        ASSERT_TRUE(refusal) << folder;
+        EXPECT_EQ(*refusal, "The folder " + std::string(folder) +
+                                " cannot be the working folder: its name holds a quote, a double quote, a "
+                                "semicolon or a control character");
+    }
+    EXPECT_EQ(start.read("location.in"), "/kept/\r\n");
+    // A start-up folder that cannot be written: the message names the file.
+    std::optional<std::string> failed = writeLocationFile(start / "missing", "/w");
+    ASSERT_TRUE(failed);
+    EXPECT_NE(failed->find("location.in"), std::string::npos);
+}

@@ -16,14 +16,24 @@ const std::string kHeadLine2 = " step   limit     limit     limit      in model 
 constexpr std::size_t kCodeLineRead = 10;
 constexpr std::size_t kNameLineRead = 150;
 
-// A number in its fixed field. One that fills its field, or needs more, gets
-// a blank in front when a number stands before it, and one that needs more
-// always does: numbers that touch would be read back as one.
+}  // namespace
+
 void numberField(TextWriter& out, const std::string& digits, std::size_t width, bool afterNumber) {
     if (digits.size() > width || (afterNumber && digits.size() == width)) out.text(" ");
     else out.text(std::string(width - digits.size(), ' '));
     out.text(digits);
 }
+
+void headLines(TextWriter& out) {
+    out.line(kUnderscores);
+    out.line(kHeadLine1);
+    out.line(kHeadLine2);
+    out.line(kUnderscores);
+}
+
+void footerLine(TextWriter& out) { out.line(kUnderscores); }
+
+namespace {
 
 // Line 1 (or 4): five integers of a node, then the profile's note on lakes.
 void nodeLine(TextWriter& out, const NodePart& node, bool lake, const LimitProfile& profile) {
@@ -53,12 +63,9 @@ void block(TextWriter& out, const LimitItem& item, bool lake, const LimitProfile
     out.line("  " + item.second.nodeCode + " <  ");
     out.line(item.second.externalName.substr(0, kMaxExternalName));
     out.line(lake ? profile.lakeTitle : profile.connectionTitle);
-    out.line(kUnderscores);
-    out.line(kHeadLine1);
-    out.line(kHeadLine2);
-    out.line(kUnderscores);
+    headLines(out);
     for (int s = 1; s <= kSteps; ++s) stepLine(out, s, item.step(s));
-    out.line(kUnderscores);
+    footerLine(out);
 }
 
 class BlockReader {

@@ -11,7 +11,21 @@
 #include <string>
 #include <string_view>
 
+namespace nuva {
+class TextWriter;
+}
+
 namespace nuva::limits {
+
+// A number right-aligned in its fixed field. One that fills its field, or
+// needs more, gets a blank in front when a number stands before it, and one
+// that needs more always does: numbers that touch would be read back as one.
+void numberField(TextWriter& out, const std::string& digits, std::size_t width, bool afterNumber);
+
+// Lines 8 to 11 of every block (rule, the two head lines, rule) and its
+// footer, line 48: the same in every writer's base.
+void headLines(TextWriter& out);
+void footerLine(TextWriter& out);
 
 // The node code kept of an internal name line: its letters K I R U V C P T
 // (and G where allowed) and digits, in order, at most kMaxNodeCode of them.

@@ -1,8 +1,10 @@
-// INPUT followed by EQUATIONS of the water task builder on a working folder
-// at the limits of its fixed tables: 500 listing nodes, 500 connections,
-// 36 steps, 100 users and 42 lakes, with losses, time lags and gates.
+// INPUT followed by EQUATIONS of the three task builders on a working folder
+// at the limits of their fixed tables: 500 listing nodes, 500 connections,
+// 36 steps, 100 users and 42 lakes, with losses, time lags and gates; the
+// nodes belong to five owners.
 
 #include "taskbuild/core/commands.h"
+#include "taskbuild/core/task_profile.h"
 #include "taskbuild/tests/memory_view.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +71,8 @@ private:
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const Node& n = nodes[i];
             listing += line(std::to_string(i + 1) + " " + std::to_string(n.x) + " " + std::to_string(n.y) + " " +
-                            std::to_string(n.type) + " 1 " + std::to_string(n.number) + "  " +
+                            std::to_string(n.type) + " " + std::to_string(1 + i % 5) + " " +
+                            std::to_string(n.number) + "  " +
                             letters[n.type] + std::to_string(n.number) + "<>node " + std::to_string(i + 1));
         }
         write(path_ / "out.out", listing);
@@ -114,7 +117,12 @@ private:
         std::string mouths = line("mouths");
         for (int j = 1; j <= kMouths; ++j) {
             mouths += line("mouth") + line("data");
-            for (int k = 1; k <= 36; ++k) mouths += line((k % 5 == 0 ? "-" : "") + std::to_string(j) + ".5 x");
+            // The water task takes the first number of a step line, the
+            // water-energy task the second.
+            for (int k = 1; k <= 36; ++k) {
+                const std::string value = (k % 5 == 0 ? "-" : "") + std::to_string(j) + ".5";
+                mouths += line(value + " " + value + " x");
+            }
         }
         write(path_ / "mouth.in", mouths);
 
@@ -145,14 +153,16 @@ private:
     std::string prefix_;
 };
 
-void inputAndEquations(benchmark::State& bench) {
+void inputAndEquations(benchmark::State& bench, Program program) {
     Folder folder;
     for (auto _ : bench) {
         TaskState state;
+        state.ownerCount = 5;
         MemoryView view;
         view.texts["Edit26"] = "1";
-        CommandEnd input = runInput(state, Program::hydtask, view, folder.prefix());
-        CommandEnd equations = runEquations(state, Program::hydtask, view, folder.prefix());
+        if (program == Program::powtask) view.checked["CheckBox1"] = true;  // the link box as it starts
+        CommandEnd input = runInput(state, program, view, folder.prefix());
+        CommandEnd equations = runEquations(state, program, view, folder.prefix());
         if (input != CommandEnd::Completed || equations != CommandEnd::Completed || !view.messages.empty()) {
             bench.SkipWithError(view.messages.empty() ? "a command stopped" : view.messages.front().c_str());
             break;
@@ -162,12 +172,15 @@ void inputAndEquations(benchmark::State& bench) {
     // What one run wrote, as a check that both files came out whole.
     const fs::path folderPath = folder.prefix();
     std::error_code ec;
-    bench.counters["model_bytes"] = static_cast<double>(fs::file_size(folderPath / "riv_new.gms", ec));
-    bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(folderPath / "equation", ec));
+    const ModelSettings& files = taskProfile(program).model;
+    bench.counters["model_bytes"] = static_cast<double>(fs::file_size(folderPath / files.modelFile, ec));
+    bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(folderPath / files.equationFile, ec));
 }
 
 }  // namespace
 
-BENCHMARK(inputAndEquations)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inputAndEquations, hydtask, Program::hydtask)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inputAndEquations, saltask, Program::saltask)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(inputAndEquations, powtask, Program::powtask)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,7 +8,7 @@ namespace nuva::taskbuild {
 
 CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     startInput(state, program, view);
-    readMainFiles(state, program, view, prefix);
+    if (!readMainFiles(state, program, view, prefix)) return CommandEnd::Stopped;
     return writeModelFile(state, program, view, prefix);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
+#include "energy_equations.h"
 #include "listing_file.h"
 #include "main_files.h"
 #include "task_profile.h"
@@ -353,40 +354,52 @@ const EquationRows& waterEquationRows() {
 namespace {
 
 CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+    const TaskProfile& profile = taskProfile(program);
+    const EquationSettings& settings = profile.equations;
     EquationContext context;
     context.solveCount = solveCountFromText(view.text("Edit26"), program);
-    context.additional = view.isChecked("CheckBox1");
+    context.additional = view.isChecked(profile.window.additionalName);
+    context.link = profile.window.linkBox && view.isChecked("CheckBox1");
+    context.ownerCount = state.ownerCount;
+    context.pairNameLength = settings.pairNameLength;
     context.prefix = prefix;
     context.state = &state;
     view.setVisible("Label19", false);
 
     std::optional<std::string> listing = readFileBytes(taskFile(prefix, "out.out"));
     if (!listing) {
-        view.message("File \"OUT.OUT\" not found");
+        view.message(settings.listingNotFound);
         return CommandEnd::Stopped;
     }
-    const char* const formatMessage = "File \"OUT.OUT\" has incorrect format in first line";
-    const CountsLine line = readListingCounts(*listing);
+    const CountsLine line = settings.nodeOwners ? readNodeOwners(*listing, state) : readListingCounts(*listing);
     state.counts = line.counts;
+    if (settings.nodeOwners) state.total = static_cast<int>(state.counts.sum());
     const bool failed = !line.sound;
-    if (failed) view.message(formatMessage);
+    if (failed) view.message(settings.listingFirstLine);
 
-    view.setText("Edit1", "out.out  was read");
+    view.setText("Edit1", settings.listingRead);
     view.setText("Edit12", "");
-    for (const BoardEdit& count : kCountEdits) view.setText(count.edit, std::to_string(state.counts[count.type]));
-    view.setText("Edit10", std::to_string(state.nodeTotal()));
+    const auto failureNote = [&] {
+        if (!failed) return;
+        view.setText("Edit12", "error in 1 line ");
+        view.message(settings.listingFirstLine);
+    };
+    for (std::size_t i = 0; i < settings.countOrder.size(); ++i) {
+        const NodeType type = settings.countOrder[i];
+        for (const BoardEdit& count : kCountEdits)
+            if (count.type == type) view.setText(count.edit, std::to_string(state.counts[type]));
+        if (i + 1 == settings.noteAfterCounts) failureNote();
+    }
+    view.setText("Edit10", std::to_string(settings.totalOfThisRead ? state.counts.sum() : state.nodeTotal()));
     view.setText("Edit18", "");
     view.setText("Edit11", "");
     for (const BoardEdit& status : kStatusEdits) view.setText(status.edit, "NOT USE");
     for (const char* edit : {"Edit13", "Edit19", "Edit24"}) view.setText(edit, "NOT USE");
-    if (failed) {
-        view.setText("Edit12", "error in 1 line ");
-        view.message(formatMessage);
-    }
+    if (settings.noteAfterCounts > settings.countOrder.size()) failureNote();
 
     context.counts = state.counts;
-    std::string bytes = emitEquationRows(taskProfile(program).equations.rows(), context);
-    if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, "equation"), bytes)) {
+    std::string bytes = emitEquationRows(settings.rows(), context);
+    if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, profile.model.equationFile), bytes)) {
         view.errorMessage(*error);
         return CommandEnd::Failed;
     }

@@ -47,6 +47,7 @@ ListingRead readListing(std::string_view bytes, std::string_view nameLetters, st
             break;
         }
         r.name = internalName(rest, nameLetters);
+        r.names = std::move(rest);
         read.nodes.push_back(std::move(r));
     }
     return read;

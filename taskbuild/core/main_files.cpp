@@ -124,12 +124,18 @@ void readConnections(TaskState& state, Program program, TaskView& view, const st
     view.setText("Edit1", t.networkRead);
 }
 
-void readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+bool readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     const MainFileTexts& t = mainFileTexts(program);
     state.nodes.clear();
     if (std::optional<std::string> bytes = readTaskFile(prefix, "out.out")) {
         ListingRead read = readListing(*bytes, t.nameLetters, kMaxNodes);
         state.counts = read.counts.counts;
+        const char* noLakes = taskProfile(program).input.noLakesMessage;
+        if (noLakes && read.counts.sound && state.counts[Lake] == 0) {
+            view.plainMessage(noLakes);
+            view.closeProgram();
+            return false;
+        }
         // The board's total, in the width it has always had.
         if (read.counts.sound) state.total = static_cast<int>(state.counts.sum());
         state.nodes = std::move(read.nodes);
@@ -139,6 +145,7 @@ void readListingFile(TaskState& state, Program program, TaskView& view, const st
     }
     view.setText("Edit1", t.listingRead);
     view.setText("Edit12", "");
+    return true;
 }
 
 void showCountBoard(const TaskState& state, Program program, TaskView& view) {
@@ -158,13 +165,14 @@ void showCountBoard(const TaskState& state, Program program, TaskView& view) {
     }
 }
 
-void readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+bool readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     readStepFile(state, program, view, prefix);
     readConnections(state, program, view, prefix);
-    readListingFile(state, program, view, prefix);
+    if (!readListingFile(state, program, view, prefix)) return false;
     showCountBoard(state, program, view);
     // The note has told of the failures; the table stage starts afresh.
     state.errorFlag = false;
+    return true;
 }
 
 }  // namespace nuva::taskbuild

@@ -42,15 +42,18 @@ double stepCoefficient(double length, int unitCode);
 // The start of INPUT: busy picture, " ready ", the step arrays reset.
 void startInput(TaskState& state, Program program, TaskView& view);
 // Reads steps.in, klav.out and out.out and fills the count board. Nothing
-// here stops the command; the error note tells the user what failed, and the
-// error flag is clear again afterwards.
-void readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+// here stops the command but a listing without lakes where the profile
+// refuses one (false: the command ends there, the program with it); the
+// error note tells the user what failed, and the error flag is clear again
+// afterwards.
+bool readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 
 // The three files one by one into the state: each shows its failure's
 // message and sets state.errorFlag.
 void readStepFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 void readConnections(TaskState& state, Program program, TaskView& view, const std::string& prefix);
-void readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+// False when the listing has no lakes and the profile ends the program then.
+bool readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 // The count board, and the error note when a reader failed.
 void showCountBoard(const TaskState& state, Program program, TaskView& view);
 

@@ -84,7 +84,7 @@ bool userListBreak(int u);
 // One GAMS table in column groups of five steps: the head line, then per
 // group the step labels and a row per record (label letter + record number
 // in 7 characters, the values as 10.3), then " ;". rows(group) gives the
-// records for a group (read afresh per group); it returns false when the
+// records for a group (asked once per group); it returns false when the
 // table failed part-way, after the rows it had.
 struct TableGroupRows {
     std::vector<std::array<double, kMaxSteps + 1>> rows;

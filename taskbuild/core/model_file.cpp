@@ -6,6 +6,7 @@
 #include "task_tables.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace nuva::taskbuild {
 
@@ -32,9 +33,13 @@ double userValue(const TaskState& s, int u, std::size_t which) {
     return u >= 1 && u <= kMaxUsers ? s.users[static_cast<std::size_t>(u)][which] : 0.0;
 }
 
-// GAMS on this system matches include names with their case: when the
-// working folder holds the file under another spelling, a link with the
-// include's spelling lets GAMS find it.
+BlockEnd stop(ModelContext& m, const char* control, const char* text) {
+    m.view.setText(control, text);
+    return BlockEnd::Stop;
+}
+
+}  // namespace
+
 void linkIncludeSpelling(const std::string& prefix, std::string_view includeName) {
     std::filesystem::path found = taskFile(prefix, includeName);
     std::string actual = found.filename().string();
@@ -42,13 +47,6 @@ void linkIncludeSpelling(const std::string& prefix, std::string_view includeName
     if (actual != includeName && std::filesystem::exists(found, ec))
         linkSpelling(folderOfPrefix(prefix), actual, includeName);
 }
-
-BlockEnd stop(ModelContext& m, const char* control, const char* text) {
-    m.view.setText(control, text);
-    return BlockEnd::Stop;
-}
-
-}  // namespace
 
 BlockEnd nodeSetNt(ModelContext& m) {
     writeNodeNames(m.out, "SETS nt        /", m.state.nodes);
@@ -307,12 +305,17 @@ BlockEnd scalarCek(ModelContext& m) {
 
 BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pass, int records, char label,
                      double (*shown)(double), const std::string& stageText) {
+    // Every group takes its rows from the same pass over the file: read once,
+    // it gives each group what a reading of its own would give.
+    std::optional<TableRows> read;
     bool complete = writeColumnTable(
         m.out, head, m.state.steps.n, label,
         [&] {
-            TableRows read = readTablePass(pass, records, m.state.steps, m.prefix);
-            m.failure = read.failure;
-            return TableGroupRows{std::move(read.rows), !read.failure.empty()};
+            if (!read) {
+                read = readTablePass(pass, records, m.state.steps, m.prefix);
+                m.failure = read->failure;
+            }
+            return TableGroupRows{read->rows, !read->failure.empty()};
         },
         shown ? std::function<double(double)>(shown) : std::function<double(double)>(),
         [&] {

@@ -15,6 +15,11 @@ namespace nuva::taskbuild {
 
 CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 
+// GAMS on this system matches include names with their case: when the
+// working folder holds the file under another spelling, a link with the
+// include's spelling lets GAMS find it.
+void linkIncludeSpelling(const std::string& prefix, std::string_view includeName);
+
 // What the blocks share while one model file is written.
 struct ModelContext {
     TaskState& state;

@@ -37,6 +37,7 @@ using ConnectionRecord = network::ConnectionRecord;
 struct NodeRecord {
     int n = 0, x = 0, y = 0, type = 0, owner = 0, number = 0;
     std::string name;  // internal name, at most 40 characters
+    std::string names;  // the line after the six numbers as read: internal name, "<>", external name
 };
 
 // State of the window's module (Part "task builder window"): cleared at
@@ -61,10 +62,11 @@ struct TaskState {
     std::array<double, kMaxLagNodes + 1> lag{};
     std::array<double, kMaxLossNodes + 1> loss{};
 
-    // powtask: owner count and the owners of the lakes and of the users.
+    // powtask: owner count and the owners of the lakes and of the users, in
+    // listing order, as the last EQUATIONS read them.
     int ownerCount = 1;
-    std::array<int, 101> lakeOwners{};
-    std::array<int, 101> userOwners{};
+    std::vector<int> lakeOwners;
+    std::vector<int> userOwners;
 
     int nodeTotal() const { return total; }
 };

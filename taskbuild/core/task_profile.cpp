@@ -1,7 +1,13 @@
 #include "task_profile.h"
 
+#include "energy_equations.h"
+#include "energy_model.h"
 #include "equation_file.h"
 #include "model_file.h"
+#include "salinity_blocks.h"
+#include "salinity_equations.h"
+
+#include "common/core/pascal_text.h"
 
 namespace nuva::taskbuild {
 
@@ -105,8 +111,9 @@ TaskProfile waterProfile() {
     return p;
 }
 
-// The salinity and water-energy builders: their own texts and windows; their
-// model and equation files are the water task's until they are built.
+// The salinity builder: the water task's reading and blocks with its own
+// wording, a few blocks changed, moved or added, and an equation file of its
+// own.
 TaskProfile salinityProfile() {
     TaskProfile p = waterProfile();
     p.program = Program::saltask;
@@ -153,10 +160,68 @@ TaskProfile salinityProfile() {
     };
     // Without steps.in the salinity task goes on with 36 one-day steps.
     p.input.presetSteps = StepPreset{.count = kMaxSteps, .unitCode = 1};
-    p.equations.rows = nullptr;  // the salinity equation file has rows of its own, not here yet
+    p.equations = {
+        .solveCountWidth = 20,
+        .rows = salinityEquationRows,
+        .listingNotFound = "File \"OUT.OUT\"  not found",
+        .listingRead = "out.out read",
+        .countOrder = {TimeLag, Losses, Lake, User, Mouth, Simple, Control, Supply},
+        .noteAfterCounts = 3,
+        .totalOfThisRead = true,
+    };
+
+    ModelSettings& m = p.model;
+    m.arcsNotEnough = p.texts.notEnough;
+    m.lagNotFound = "File \"lagtime.in\"  not found";
+    m.lagEmpty = "File \"lagtime.in\"  is empty";
+    m.lagCountNote1 = "Strange situation: in \"lagtime.in\" quantity ";
+    m.lagCountNote2 = "knots-time_lag not equal same in \"out.out\"";
+    m.lagCheck = "check \"lagtime.in\"";
+    m.lagFormat = "File \"lagtime.in\"  has incorrect format in ";
+    m.lagErrorNote = "In files \"lagtime.in \" exist errors";
+
+    m.userNotFound = "File \"user.in\"  not found";
+    m.userFirstLine = "File \"user.in\"  has error in top line";
+    m.userCountNote1 = "Strange situation: in \"user.in\" quantity ";
+    m.userCountNote2 = "knots-user not equal same in \"out.out\"";
+    m.userCheck = "check  \"user.in\"";
+    m.userFormat = "File \"user.in\"  has incorrect format in ";
+    m.userComments = "File \"user.in\"  has incorrect format comments in bottom of table ";
+    m.userErrorNote = "In files \"user.in \" exist errors";
+    m.userRead = "Files: *.in read";
+
+    m.lakeFailure = "File \"lakes.in\"  is empty in first line";
+    m.lakeErrorNote = "In files \"lakes.in \" exist errors";
+    m.lossFailure = "File \"losses.in\"  is empty in first line";
+    m.lossDataFailure = m.lossFailure;
+    m.errorNote2 = "and  all actions  will be stop";
+
+    m.modelFile = "riv_news.gms";
+    m.equationFile = "equatios";
+    m.creationStart = "creation  start";
+    m.creationFinished = "creation finish ";
+    m.stopMessage = false;
+    // Back connections and gate arcs carry the lake names whole.
+    m.backNameLength = kMaxInternalName;
+    m.sSetOnUnitCode = true;
+    m.udpDeclaration = "Set  conec_UDP(N1,DUGA)  ;    ";
+    m.udp1WithoutLakes = padRight("conec_udp1(N1,duga)=no;", 36);
+    // The salinity tables show the stages after their last groups instead.
+    m.tableStageTexts = false;
+    m.supplyPass.scaling = Scaling::FlagAboveZero;
+    m.blocks = {
+        nodeSetNt, nodeSetN1, supplySet, userSet, mouthSet, simpleControlSet, controlSupplySet, lagSet, lossSet,
+        lakeSet, startVolumes, startSalinities, arcSet, arcCountBoard, arcAlias, arcsEntering, arcsLeaving, gateArcs,
+        powerArcs, priorities, stepNodeSet, stepSetMt, stepSetM, lagCoefficients, lossTable, lossCoefficients,
+        lakeParameters, curveCoefficients, levelEfficiency, evaporation, stepLengths, userReturnCoefficients,
+        userReturnConstants, scalarCek, supplyTable, supplySalinityTable, userTable, userSalinityTable, mouthTable,
+        priorityCheck, mouthSigns, equationInclude,
+    };
     return p;
 }
 
+// The water-energy builder: its own texts and window; its model and equation
+// files are the water task's until they are built.
 TaskProfile energyProfile() {
     TaskProfile p = waterProfile();
     p.program = Program::powtask;
@@ -204,7 +269,56 @@ TaskProfile energyProfile() {
         .credits = "NUVA Program - water-energy task creation module\n"
                    "Water and energy allocation in a shared river basin",
     };
-    p.equations = {.solveCountWidth = 15, .rows = nullptr};  // rows of its own, not here yet
+    p.equations = {
+        .solveCountWidth = 15,
+        .rows = energyEquationRows,
+        .listingNotFound = "File \"OUT.OUT\"  not found",
+        .pairNameLength = 15,
+        .nodeOwners = true,
+    };
+    p.input.noLakesMessage = "Lakes not exist -> computation impossible ";
+
+    p.model.lagNotFound = "File: lagtime.in not found";
+    p.model.lagEmpty = "File \"lagtime.in\" is empty";
+    p.model.lagCountNote1 = "Strange situation: in \"lagtime.in\" quantity ";
+    p.model.lagCountNote2 = "time lag nodes not the same as in \"out.out\"";
+    p.model.lagCheck = "check \"lagtime.in\"";
+    p.model.lagFormat = "File \"lagtime.in\" has incorrect format in ";
+    p.model.lagErrorNote = "In file \"lagtime.in \" exist errors";
+    p.model.userNotFound = "File \"user.in\" not found";
+    p.model.userFirstLine = "File \"user.in\" has error in top line";
+    p.model.userCountNote1 = "Strange situation: in \"user.in\" quantity ";
+    p.model.userCountNote2 = "user nodes not the same as in \"out.out\"";
+    p.model.userCheck = "check \"user.in\"";
+    p.model.userFormat = "File \"user.in\" has incorrect format in ";
+    p.model.userComments = "File \"user.in\" has incorrect format comments in bottom of table ";
+    p.model.userErrorNote = "In file \"user.in \" exist errors";
+    p.model.lakeErrorNote = "In files \"lakes.in \" exist errors";
+    p.model.lossDataFailure = "File \"losses.in\"  is empty in first line";
+    p.model.arcsNotEnough = p.texts.notEnough;
+
+    p.model.modelFile = "riv_newe.gms";
+    p.model.equationFile = "equatioe";
+    p.model.creationStart = "creation  start";
+    p.model.creationFinished = "creation finish ";
+    p.model.stopMessage = false;    // the stops end INPUT silently
+    p.model.conecBackLines = false;
+    p.model.udp1Always = true;
+    // A user's requirement is scaled only by the flag 1; a mouth's value is
+    // the second number of its step line.
+    p.model.userPass = {"user.in", "USER.IN", 1, true, "ir", 1, Scaling::FlagIsOne, 3};
+    p.model.mouthPass = {"mouth.in", "MOUTH.IN", 2, false, "rr", 1, Scaling::Never, 0};
+
+    // The energy declarations and the step sets open the file.
+    p.model.blocks = {
+        ownerBlock, stepSetMt, stepSetM, energyDemand, energyPrices, energyPrologueEnd,
+        nodeSetNt, nodeSetN1, supplySet, userSet, gateSet, mouthSet, simpleControlSet, controlSupplySet,
+        lagSet, lossSet, lakeSet, startVolumes, arcSet, gateArcs, arcCountBoard, arcsEntering, arcsLeaving,
+        powerArcs, priorities, stepNodeSet, lagCoefficients, lossTable, lossCoefficients,
+        lakeParameters, curveCoefficients, levelEfficiency, evaporation, stepLengths, userReturnCoefficients,
+        userReturnConstants, scalarCek, supplyTable, userTable, mouthTable, priorityCheck, mouthSigns,
+        equationInclude,
+    };
     return p;
 }
 

@@ -10,6 +10,7 @@
 #include "folders/core/startup.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ struct StepPreset {
 struct InputStart {
     // The steps INPUT goes on with when steps.in cannot be read.
     std::optional<StepPreset> presetSteps;
+    // A listing without lakes: this plain box, then the program ends (none:
+    // the command goes on).
+    const char* noLakesMessage = nullptr;
 };
 
 // The equation file.
@@ -104,6 +108,21 @@ struct EquationSettings {
     std::size_t solveCountWidth = 20;  // characters of Edit26 read as the repeat-solver count
     // The rows of the file; none: EQUATIONS writes nothing yet.
     const std::vector<EquationRow>& (*rows)() = nullptr;
+    // The counts line of out.out: its messages, and Edit1 once it is read.
+    const char* listingNotFound = "File \"OUT.OUT\" not found";
+    const char* listingFirstLine = "File \"OUT.OUT\" has incorrect format in first line";
+    const char* listingRead = "out.out  was read";
+    // The count edits in the order the board shows them, and after how many
+    // of them a failed counts line notes "error in 1 line " and repeats its
+    // message (after the whole board when there are not that many).
+    std::vector<NodeType> countOrder{Simple, Supply, Lake, User, Mouth, Control, Losses, TimeLag};
+    std::size_t noteAfterCounts = SIZE_MAX;
+    // Edit10: C1..C9 of this read, not the node total of the last INPUT.
+    bool totalOfThisRead = false;
+    int pairNameLength = 20;  // characters of a lake name in the pairs of frwrd_back
+    // The node lines are read too: the owners of the lakes and users, and the
+    // node total of the count board.
+    bool nodeOwners = false;
 };
 
 // The model file: table messages, table columns and blocks.

@@ -18,6 +18,11 @@ public:
     virtual void plainMessage(std::string_view text) { message(text); }
     // An error box: a failure that ended the command.
     virtual void errorMessage(std::string_view text) { message(text); }
+    // A warning box with one OK button: the command goes on.
+    virtual void warningMessage(std::string_view text) { message(text); }
+    // Closes the main window once the running command is over, which ends
+    // the program.
+    virtual void closeProgram() {}
     virtual void setText(std::string_view control, std::string_view text) = 0;
     virtual std::string text(std::string_view control) const = 0;
     virtual void setVisible(std::string_view control, bool visible) = 0;

@@ -1,6 +1,7 @@
 #include "taskbuild/core/equation_file.h"
 #include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,7 @@ const char* const kSolve = "solve NUVA using DNLP maximazing OBJ;          ";
 
 // An expected file of tests/data: LF lines become CR LF, <W> the prefix.
 std::string expected(const std::string& name, const std::string& prefix) {
-    std::string text = readBytes(std::filesystem::path(NUVA_TEST_DATA) / name);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "<W>") == 0) {
-            out += prefix;
-            i += 2;
-        } else if (text[i] == '\n') {
-            out += "\r\n";
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return nuva::test::readExpectedCrLf(std::filesystem::path(NUVA_TEST_DATA) / name, prefix);
 }
 
 // The same file with its one solve line written `times` times.
@@ -63,12 +52,12 @@ const char* const kListingHead = "        C1  C2  C3  C4  C5  C6  C7  C8  C9  to
 // named longer than the pair lines keep.
 void lakesAndGate(TaskState& s) {
     s.nodes = {
-        {1, 10, 10, 1, 1, 1, "K1"},
-        {2, 20, 10, 2, 1, 2, "I1"},
-        {3, 30, 10, 3, 1, 3, "V1"},
-        {4, 40, 10, 3, 1, 4, "V2"},
-        {5, 50, 10, 3, 1, 5, "V123456789012345678901"},
-        {6, 60, 10, 4, 1, 6, "U1"},
+        {1, 10, 10, 1, 1, 1, "K1", ""},
+        {2, 20, 10, 2, 1, 2, "I1", ""},
+        {3, 30, 10, 3, 1, 3, "V1", ""},
+        {4, 40, 10, 3, 1, 4, "V2", ""},
+        {5, 50, 10, 3, 1, 5, "V123456789012345678901", ""},
+        {6, 60, 10, 4, 1, 6, "U1", ""},
     };
     s.connections = {
         {1, 20, 10, 30, 10, 2, 3, 1, 1},

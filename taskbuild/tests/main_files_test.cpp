@@ -302,7 +302,9 @@ TEST(ListingFile, Messages) {
         {Program::saltask, "", "File \"OUT.OUT\"  not found", 0},
         {Program::saltask, crlf({"1 2 3 4 5 6 7 8 z", kListingHead}), "File \"OUT.OUT\" has incorrect format in first line", 0},
         {Program::saltask, badRecord, "File \"OUT.OUT\"  has incorrect format in 2 table line and below ", 1},
-        {Program::powtask, badRecord, "File: OUT.OUT has incorrect format in 2 table line and below ", 1},
+        // powtask refuses a listing without lakes before its records
+        {Program::powtask, crlf({"2 0 1 0 0 0 0 0 0", kListingHead, "1 1 1 1 1 1 K1<>a", "2 2 2 1 x 2 K2<>b"}),
+         "File: OUT.OUT has incorrect format in 2 table line and below ", 1},
     };
     for (const Case& c : cases) {
         Work w;
@@ -341,10 +343,10 @@ TEST(ListingFile, AFileLongerThanTheTableIsRefusedAtRecord501) {
 
 TEST(ListingFile, NodesAtAPoint) {
     std::vector<NodeRecord> nodes(4);
-    nodes[0] = {1, 10, 20, 1, 1, 1, "K1"};
-    nodes[1] = {2, 20, 10, 3, 1, 2, "V1"};
-    nodes[2] = {3, 10, 20, 3, 1, 3, "V2"};
-    nodes[3] = {4, 10, 21, 4, 1, 4, "U1"};
+    nodes[0] = {1, 10, 20, 1, 1, 1, "K1", ""};
+    nodes[1] = {2, 20, 10, 3, 1, 2, "V1", ""};
+    nodes[2] = {3, 10, 20, 3, 1, 3, "V2", ""};
+    nodes[3] = {4, 10, 21, 4, 1, 4, "U1", ""};
     std::vector<const NodeRecord*> at = nodesAt(nodes, 10, 20);
     ASSERT_EQ(at.size(), 2u);
     EXPECT_EQ(at[0]->name, "K1");
@@ -362,7 +364,7 @@ TEST(CountBoard, TotalsAndStatusTexts) {
         {Program::saltask, {1, 1, 0, 1, 1, 0, 0, 0, 0}, "4", "    enough     "},
         {Program::saltask, {1, 1, 0, 0, 0, 0, 0, 0, 0}, "2", before},
         {Program::saltask, {1, 0, 0, 0, 0, 0, 0, 0, 0}, "1", " NET TOO SIMPLE"},
-        {Program::powtask, {2, 1, 0, 1, 1, 0, 0, 0, 0}, "5", before},
+        {Program::powtask, {1, 1, 1, 1, 1, 0, 0, 0, 0}, "5", before},  // powtask needs a lake
     };
     for (const Case& c : cases) {
         Work w;

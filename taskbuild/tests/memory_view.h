@@ -17,6 +17,11 @@ public:
     void message(std::string_view text) override { messages.emplace_back(text); events.push_back("message:" + std::string(text)); }
     void plainMessage(std::string_view text) override { messages.emplace_back(text); events.push_back("plain:" + std::string(text)); }
     void errorMessage(std::string_view text) override { messages.emplace_back(text); events.push_back("error:" + std::string(text)); }
+    void warningMessage(std::string_view text) override { messages.emplace_back(text); events.push_back("warning:" + std::string(text)); }
+    void closeProgram() override {
+        closing = true;
+        events.push_back("close");
+    }
     void setText(std::string_view control, std::string_view value) override {
         texts[std::string(control)] = std::string(value);
         events.push_back(std::string(control) + "=" + std::string(value));
@@ -41,6 +46,7 @@ public:
     std::map<std::string, std::string> texts;
     std::map<std::string, bool> visible;
     std::map<std::string, bool> checked;
+    bool closing = false;  // the program was asked to end
 };
 
 }  // namespace nuva::taskbuild

@@ -1,6 +1,7 @@
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/model_file.h"
 #include "taskbuild/core/task_tables.h"
+#include "tests/support/test_support.h"
 #include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
 
@@ -14,6 +15,7 @@
 namespace fs = std::filesystem;
 using namespace nuva::taskbuild;
 using nuva::test::crlf;
+using nuva::test::readExpected;
 using nuva::test::TempDir;
 
 namespace {
@@ -21,12 +23,6 @@ namespace {
 const fs::path kData = fs::path(NUVA_TEST_DATA) / "model";
 const fs::path kExample = fs::path(NUVA_SOURCE_DIR) / "examples" / "work";
 
-// An expected model file: the working-folder prefix stands as <W>.
-std::string expected(const fs::path& file, const std::string& prefix) {
-    std::string text = nuva::test::readBytes(file);
-    for (std::size_t at; (at = text.find("<W>")) != std::string::npos;) text.replace(at, 3, prefix);
-    return text;
-}
 
 struct Work {
     TempDir dir;
@@ -44,7 +40,7 @@ TEST(ModelFile, ExampleBasinWritesTheWholeFileWithoutAMessage) {
     Work w;
     nuva::test::copyFolder(kExample, w.dir.path());
     EXPECT_EQ(w.input(), CommandEnd::Completed);
-    EXPECT_EQ(w.model(), expected(kData / "expected" / "basin.gms", w.prefix));
+    EXPECT_EQ(w.model(), readExpected(kData / "expected" / "basin.gms", w.prefix));
     EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
     EXPECT_TRUE(w.view.output.empty());
     EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
@@ -68,7 +64,7 @@ struct Smallest : Work {
         lines.insert(lines.end(), records.begin(), records.end());
         dir.write("out.out", crlf(lines));
     }
-    std::string head() const { return expected(kData / "expected" / "smallest.gms", prefix); }
+    std::string head() const { return readExpected(kData / "expected" / "smallest.gms", prefix); }
     // The expected file up to and including the line that starts with `last`.
     std::string headUpTo(const std::string& last) const {
         std::string all = head();

@@ -35,6 +35,12 @@ W* child(QWidget& form, const char* name) {
     return w;
 }
 
+// The example basin as the working folder of a start-up folder.
+void exampleWorkingFolder(const TempDir& start) {
+    nuva::test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", start / "work");
+    start.write("location.in", (start / "work").string() + "/\r\n");
+}
+
 }  // namespace
 
 TEST(TaskForm, DesignOfEachProgram) {
@@ -319,30 +325,89 @@ TEST(TaskForm, RepeatSolverUpDown) {
 }
 
 TEST(TaskForm, AllModelOnTheExampleBasin) {
+    struct Case { Program p; const char* model; const char* equations; std::vector<std::string> stopMessages; };
+    const Case cases[] = {
+        {Program::hydtask, "work/riv_new.gms", "work/equation", {"model creation impossible "}},
+        {Program::powtask, "work/riv_newe.gms", "work/equatioe", {}},  // its stops are silent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        TempDir start;
+        exampleWorkingFolder(start);
+        ScopedCurrentFolder cwd(start.path());
+        ScriptedDialogs dialogs;
+        TForm1 form(c.p);
+        form.show();
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+        EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
+        EXPECT_TRUE(form.findChild<QLabel*>("Label19")->isVisible());
+        EXPECT_EQ(form.text("Edit23"), "A L L    OK");
+        EXPECT_TRUE(start.exists(c.model));
+        EXPECT_TRUE(start.exists(c.equations));
+
+        // A task of no time steps cannot be built: EQUATIONS still runs, and
+        // ALL MODEL shows no OK.
+        start.write("work/steps.in", "0 1\r\n");
+        std::filesystem::remove(start / c.equations);
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_EQ(dialogs.messages(), c.stopMessages);
+        for (const nuva::test::DialogCall& call : dialogs.calls) EXPECT_EQ(call.icon, nuva::ui::Icon::None);
+        EXPECT_TRUE(start.exists(c.equations));
+        EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
+        EXPECT_TRUE(form.findChild<QLabel*>("Image1")->isVisible());
+    }
+}
+
+TEST(TaskForm, LinkBoxOfTheWaterEnergyBuilder) {
     TempDir start;
-    nuva::test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", start / "work");
-    start.write("location.in", (start / "work").string() + "/\r\n");
+    exampleWorkingFolder(start);
     ScopedCurrentFolder cwd(start.path());
     ScriptedDialogs dialogs;
-    TForm1 form(Program::hydtask);
+    TForm1 form(Program::powtask);
+    EXPECT_TRUE(form.findChild<QCheckBox*>("CheckBox1")->isChecked());
+    EXPECT_FALSE(form.findChild<QCheckBox*>("CheckBox2")->isChecked());
+    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_NE(start.read("work/equatioe").find("\r\n  water(owner,j,m),"), std::string::npos);
+    // Unticked: water is stated only as comments.
+    form.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_NE(start.read("work/equatioe").find("\r\n* water(owner,j,m),"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+}
+
+TEST(TaskForm, WaterEnergyListingWithoutLakesEndsTheProgramAfterAllModel) {
+    TempDir start;
+    exampleWorkingFolder(start);
+    start.write("work/out.out", "  1  1  0  1  0  0  0  0  0    3\r\n head\r\n   1   200   400     1     1     1  K1<>a\r\n");
+    ScopedCurrentFolder cwd(start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::powtask);
     form.show();
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
-    EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
-    EXPECT_TRUE(form.findChild<QLabel*>("Label19")->isVisible());
-    EXPECT_EQ(form.text("Edit23"), "A L L    OK");
-    EXPECT_TRUE(start.exists("work/riv_new.gms"));
-    EXPECT_TRUE(start.exists("work/equation"));
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Lakes not exist -> computation impossible "});
+    EXPECT_EQ(dialogs.calls.front().icon, nuva::ui::Icon::None);
+    // EQUATIONS ran before the program ends; the window closes once the command is over.
+    EXPECT_TRUE(start.exists("work/equatioe"));
+    EXPECT_FALSE(start.exists("work/riv_newe.gms"));
+    EXPECT_TRUE(form.isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form.isVisible());
+}
 
-    // A task of no time steps cannot be built: a plain box, EQUATIONS still
-    // runs, and ALL MODEL shows no OK.
-    start.write("work/steps.in", "0 1\r\n");
-    std::filesystem::remove(start / "work" / "equation");
-    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    ASSERT_FALSE(dialogs.calls.empty());
-    EXPECT_EQ(dialogs.calls.back().text, "model creation impossible ");
-    EXPECT_EQ(dialogs.calls.back().icon, nuva::ui::Icon::None);
-    EXPECT_TRUE(start.exists("work/equation"));
-    EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
-    EXPECT_TRUE(form.findChild<QLabel*>("Image1")->isVisible());
+TEST(TaskForm, EmptyOwnerCountFileWarnsAtInput) {
+    TempDir start;
+    exampleWorkingFolder(start);
+    start.write("work/how_many.own", "");  // reads as 0 owners, without a message at start
+    ScopedCurrentFolder cwd(start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::powtask);
+    EXPECT_TRUE(dialogs.messages().empty());
+    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text.toStdString(),
+              "File \"how_many.own\" gives 0 owners: the model file declares no owners (1 to 5 owners are possible)");
+    EXPECT_EQ(dialogs.calls[0].icon, nuva::ui::Icon::Warning);
+    EXPECT_EQ(start.read("work/riv_newe.gms").rfind("SETS me_HG(j)  ;   me_HG(j)=me_H(j)+me_G(j); \r\n", 0), 0u);
+    EXPECT_EQ(form.text("Edit23"), "A L L    OK");
 }

@@ -281,6 +281,15 @@ void TForm1::errorMessage(std::string_view text) {
     ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(text), ui::Icon::Error, ui::Buttons::Ok);
 }
 
+void TForm1::warningMessage(std::string_view text) {
+    ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(text), ui::Icon::Warning, ui::Buttons::Ok);
+}
+
+void TForm1::closeProgram() {
+    // Queued: the running command (and ALL MODEL around it) ends first.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void TForm1::setText(std::string_view name, std::string_view value) {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(ui::fromBytes(value));

@@ -33,6 +33,8 @@ public:
     void message(std::string_view text) override;
     void plainMessage(std::string_view text) override;
     void errorMessage(std::string_view text) override;
+    void warningMessage(std::string_view text) override;
+    void closeProgram() override;
     void setText(std::string_view control, std::string_view text) override;
     std::string text(std::string_view control) const override;
     void setVisible(std::string_view control, bool visible) override;

@@ -48,6 +48,22 @@ std::string readBytes(const fs::path& file) {
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string readExpected(const fs::path& file, const std::string& prefix) {
+    std::string text = readBytes(file);
+    for (std::size_t at; (at = text.find("<W>")) != std::string::npos;) text.replace(at, 3, prefix);
+    return text;
+}
+
+std::string readExpectedCrLf(const fs::path& file, const std::string& prefix) {
+    const std::string text = readExpected(file, prefix);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 void copyFolder(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
     for (const auto& e : fs::directory_iterator(from))

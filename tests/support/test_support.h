@@ -35,6 +35,13 @@ std::string crlf(const std::vector<std::string>& lines);
 
 std::string readBytes(const std::filesystem::path& file);
 
+// An expected file of a task's working folder, its bytes with the given
+// working-folder prefix in place of every <W>.
+std::string readExpected(const std::filesystem::path& file, const std::string& prefix);
+// The same for a file written by hand with LF line ends: a lone LF becomes
+// the CR LF the programs write.
+std::string readExpectedCrLf(const std::filesystem::path& file, const std::string& prefix);
+
 // Copies every file of a folder (not recursive) into another.
 void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 

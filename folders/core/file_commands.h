@@ -1,0 +1,85 @@
+#pragma once
+// The file manager's commands on the file system: move, copy, rename and
+// delete of one file, a new subfolder, the read-only attribute, and the
+// sizes the status bar shows. Every failure comes back as a message naming
+// the file; nothing here asks the user anything.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nuva::folders {
+
+enum class FileOperation { Move, Copy, Rename };
+
+// "Move", "Copy" or "Rename": the dialog's caption and the question's verb.
+const char* operationName(FileOperation operation);
+
+// A name typed into a dialog: absolute as typed, otherwise in `folder`.
+std::filesystem::path resolveTyped(const std::filesystem::path& folder, std::string_view typed);
+
+// Why `name` is not a plain name (it holds "/", is "." or "..", or holds a
+// control character); nullopt for a plain name.
+std::optional<std::string> plainNameRefusal(std::string_view name);
+
+// One Move, Copy or Rename as the user asked for it, before the question.
+struct FileChange {
+    FileOperation operation = FileOperation::Copy;
+    std::filesystem::path from;  // full names
+    std::filesystem::path to;
+    std::optional<std::string> refusal;  // set: the command ends with this message
+    bool replaces = false;  // Move or Rename onto an existing file: asked separately
+
+    std::string question() const;         // "Copy /a/x to /b/x?"
+    std::string replaceQuestion() const;  // asked before an existing file is replaced
+};
+
+// Names resolve against `folder` (the folder shown). Copy and Move into an
+// existing folder keep the source's name; Rename takes a plain name in the
+// source's folder. A change of a file onto itself is refused.
+FileChange planFileChange(FileOperation operation, const std::filesystem::path& folder, std::string_view fromText,
+                          std::string_view toText);
+
+// Carries out a planned change; the error message, or nullopt.
+std::optional<std::string> carryOut(const FileChange& change);
+
+// Copies the bytes of `from` to the file `to` whole (never a half-written
+// file); "Cannot open file %s" or "Cannot create file %s" with the reason.
+std::optional<std::string> copyOneFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Renames; across file systems copies, checks the copy and only then deletes
+// the source. A read-only source that cannot be renamed is refused with
+// "Cannot move file %s". Every failure leaves the source.
+std::optional<std::string> moveOneFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                                       bool mayReplace);
+
+// Why Delete does not offer to delete `file` (it is a folder or missing);
+// nullopt when it may be asked.
+std::optional<std::string> deleteRefusal(const std::filesystem::path& file);
+std::optional<std::string> deleteOneFile(const std::filesystem::path& file);
+
+// The size of the file, or -1 when the name is not a file (a folder, or nothing).
+std::int64_t fileSizeOf(const std::filesystem::path& file);
+
+// The status bar's file panel: "name, size bytes".
+std::string fileStatusText(std::string_view entryText, std::int64_t size);
+
+// The attributes this system has: read-only is the owner's missing write
+// permission; hidden is a name starting with "." and cannot be changed.
+struct FileAttributes {
+    bool readOnly = false;
+    bool hidden = false;
+};
+// nullopt when the file cannot be read (the dialog then shows nothing ticked).
+std::optional<FileAttributes> readAttributes(const std::filesystem::path& file);
+std::optional<std::string> setReadOnly(const std::filesystem::path& file, bool readOnly);
+
+// The message when a subfolder of that name already exists.
+inline constexpr const char* kSubfolderExists = "subfolder with this name already exist";
+
+// Creates the subfolder `name` (a plain name) in `folder`.
+std::optional<std::string> createSubfolder(const std::filesystem::path& folder, std::string_view name);
+
+}  // namespace nuva::folders

@@ -1,0 +1,231 @@
+// The file manager's commands on a temporary folder: what each asks, what it
+// refuses, and the bytes it leaves.
+#include "folders/core/file_commands.h"
+#include "folders/core/volumes.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace nuva::folders;
+using nuva::test::TempDir;
+
+TEST(FileChangePlan, TargetsQuestionsAndRefusals) {
+    TempDir d;
+    d.write("a.txt", "alpha");
+    d.write("b.txt", "beta");
+    fs::create_directories(d / "sub");
+    fs::create_directories(d / "sub2" / "a.txt");
+    const std::string w = d.path().string();
+    struct Case {
+        FileOperation op;
+        std::string from, to;
+        std::string target;    // full name changed to
+        std::string question;  // empty: refused
+        bool replaces;
+    };
+    const Case cases[] = {
+        {FileOperation::Copy, "a.txt", "c.txt", w + "/c.txt", "Copy " + w + "/a.txt to " + w + "/c.txt?", false},
+        // An existing folder takes the file under its own name.
+        {FileOperation::Copy, w + "/a.txt", "sub", w + "/sub/a.txt", "Copy " + w + "/a.txt to " + w + "/sub/a.txt?",
+         false},
+        {FileOperation::Move, "a.txt", w + "/sub", w + "/sub/a.txt", "Move " + w + "/a.txt to " + w + "/sub/a.txt?",
+         false},
+        // Copy keeps the question it had; Move and Rename ask again before replacing.
+        {FileOperation::Copy, "a.txt", "b.txt", w + "/b.txt", "Copy " + w + "/a.txt to " + w + "/b.txt?", false},
+        {FileOperation::Move, "a.txt", "b.txt", w + "/b.txt", "Move " + w + "/a.txt to " + w + "/b.txt?", true},
+        {FileOperation::Rename, "a.txt", "b.txt", w + "/b.txt", "Rename " + w + "/a.txt to " + w + "/b.txt?", true},
+        {FileOperation::Rename, w + "/a.txt", "new name", w + "/new name",
+         "Rename " + w + "/a.txt to " + w + "/new name?", false},
+        // Refused before anything is asked.
+        {FileOperation::Copy, "a.txt", "a.txt", w + "/a.txt", "", false},
+        {FileOperation::Copy, "a.txt", ".", w + "/./a.txt", "", false},
+        {FileOperation::Move, "a.txt", w, w + "/a.txt", "", false},
+        {FileOperation::Move, "a.txt", "sub2", w + "/sub2/a.txt", "", false},
+        {FileOperation::Rename, "a.txt", "sub/x", "", "", false},
+        {FileOperation::Rename, "a.txt", "..", "", "", false},
+        {FileOperation::Rename, "a.txt", "tab\there", "", "", false},
+        {FileOperation::Rename, "a.txt", "sub", "", "", false},
+    };
+    for (const Case& c : cases) {
+        FileChange change = planFileChange(c.op, d.path(), c.from, c.to);
+        const std::string label = std::string(operationName(c.op)) + " " + c.from + " -> " + c.to;
+        EXPECT_EQ(!change.refusal, !c.question.empty()) << label << ": " << change.refusal.value_or("");
+        if (!c.target.empty()) {
+            EXPECT_EQ(change.to.string(), c.target) << label;
+        }
+        if (!c.question.empty()) {
+            EXPECT_EQ(change.question(), c.question) << label;
+        }
+        EXPECT_EQ(change.replaces, c.replaces) << label;
+    }
+    EXPECT_EQ(*planFileChange(FileOperation::Copy, d.path(), "a.txt", "a.txt").refusal,
+              "Cannot copy " + w + "/a.txt onto itself");
+    EXPECT_EQ(*planFileChange(FileOperation::Rename, d.path(), "a.txt", "x/y").refusal,
+              "\"x/y\" is not a plain name: no \"/\", not \".\" or \"..\", no control characters");
+    // Nothing was touched by planning.
+    EXPECT_EQ(d.read("a.txt"), "alpha");
+    EXPECT_EQ(d.read("b.txt"), "beta");
+}
+
+TEST(CopyOneFile, BytesIntoNewFileAndFolderAndItsErrors) {
+    TempDir d;
+    const std::string block(8192, 'k');  // one whole buffer, then an empty read
+    d.write("block.bin", block);
+    d.write("empty", "");
+    d.write("crlf.txt", "a\r\nb\r\n\x1a");
+    fs::create_directories(d / "sub");
+    for (const char* name : {"block.bin", "empty", "crlf.txt"}) {
+        FileChange c = planFileChange(FileOperation::Copy, d.path(), name, "sub");
+        ASSERT_FALSE(carryOut(c).has_value()) << name;
+        EXPECT_EQ(nuva::test::readBytes(d / "sub" / name), d.read(name)) << name;
+    }
+    EXPECT_FALSE(copyOneFile(d / "block.bin", d / "copy.bin").has_value());
+    EXPECT_EQ(d.read("copy.bin"), block);
+    // Copy replaces an existing file whole.
+    EXPECT_FALSE(copyOneFile(d / "empty", d / "copy.bin").has_value());
+    EXPECT_EQ(d.read("copy.bin"), "");
+
+    const std::string w = d.path().string();
+    std::optional<std::string> missing = copyOneFile(d / "none", d / "x");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(*missing, "Cannot open file " + w + "/none: No such file or directory");
+    std::optional<std::string> folder = copyOneFile(d / "sub", d / "x");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(*folder, "Cannot open file " + w + "/sub: Is a directory");
+    std::optional<std::string> noFolder = copyOneFile(d / "empty", d / "gone" / "x");
+    ASSERT_TRUE(noFolder);
+    EXPECT_EQ(noFolder->rfind("Cannot create file " + w + "/gone/x\n", 0), 0u) << *noFolder;
+    EXPECT_FALSE(d.exists("x"));
+}
+
+TEST(MoveAndRename, ReplaceOnlyWhenAskedAndFailuresLeaveTheSource) {
+    TempDir d;
+    d.write("a.txt", "alpha");
+    d.write("b.txt", "beta");
+    // Not asked: an existing file is kept and the rename fails naming it.
+    std::optional<std::string> kept = moveOneFile(d / "a.txt", d / "b.txt", false);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, "Cannot move file " + (d / "a.txt").string() + " to " + (d / "b.txt").string() +
+                         ": File exists");
+    EXPECT_EQ(d.read("b.txt"), "beta");
+    FileChange rename = planFileChange(FileOperation::Rename, d.path(), "a.txt", "b.txt");
+    rename.replaces = false;  // a target that appeared after the question is never replaced
+    EXPECT_TRUE(carryOut(rename).has_value());
+    EXPECT_EQ(d.read("a.txt"), "alpha");
+    // Asked and answered: replaced.
+    EXPECT_FALSE(carryOut(planFileChange(FileOperation::Rename, d.path(), "a.txt", "b.txt")).has_value());
+    EXPECT_EQ(d.read("b.txt"), "alpha");
+    EXPECT_FALSE(d.exists("a.txt"));
+    std::optional<std::string> gone = carryOut(planFileChange(FileOperation::Move, d.path(), "a.txt", "c.txt"));
+    ASSERT_TRUE(gone);
+    EXPECT_NE(gone->find("No such file or directory"), std::string::npos);
+}
+
+TEST(MoveOneFile, AcrossFileSystemsCopiesChecksThenDeletes) {
+    // Memory-backed /dev/shm lies on another device than the temporary folder.
+    struct stat tmp {}, shm {};
+    if (::stat(fs::temp_directory_path().c_str(), &tmp) != 0 || ::stat("/dev/shm", &shm) != 0 ||
+        tmp.st_dev == shm.st_dev || ::access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "no second file system to move to";
+    TempDir d;
+    char pattern[] = "/dev/shm/nuva-test-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(pattern));
+    const fs::path other = pattern;
+    const std::string bytes(100000, 'm');
+    d.write("big.bin", bytes);
+    EXPECT_FALSE(carryOut(planFileChange(FileOperation::Move, d.path(), "big.bin", other.string())).has_value());
+    EXPECT_EQ(nuva::test::readBytes(other / "big.bin"), bytes);
+    EXPECT_FALSE(d.exists("big.bin"));
+    // A copy that cannot be made leaves the source.
+    d.write("keep.txt", "keep");
+    fs::create_directories(other / "blocked");
+    fs::create_directories(other / "blocked" / "keep.txt" / "inner");
+    std::optional<std::string> failed = moveOneFile(d / "keep.txt", other / "blocked" / "keep.txt", true);
+    EXPECT_TRUE(failed.has_value());
+    EXPECT_EQ(d.read("keep.txt"), "keep");
+    fs::remove_all(other);
+}
+
+TEST(DeleteOneFile, FilesOnlyAndFailuresNamed) {
+    TempDir d;
+    d.write("a.txt", "x");
+    fs::create_directories(d / "sub");
+    EXPECT_FALSE(deleteRefusal(d / "a.txt").has_value());
+    EXPECT_FALSE(deleteOneFile(d / "a.txt").has_value());
+    EXPECT_FALSE(d.exists("a.txt"));
+    EXPECT_EQ(*deleteRefusal(d / "sub"), (d / "sub").string() + " is a folder: Delete removes files only");
+    EXPECT_TRUE(deleteOneFile(d / "sub").has_value());
+    EXPECT_TRUE(fs::is_directory(d / "sub"));
+    EXPECT_EQ(*deleteOneFile(d / "a.txt"), "Cannot delete file " + (d / "a.txt").string() +
+                                               ": No such file or directory");
+}
+
+TEST(Subfolder, CreatedOnceThenTheMessageOnlyForAnExistingFolder) {
+    TempDir d;
+    d.write("plain.txt", "x");
+    EXPECT_FALSE(createSubfolder(d.path(), "new").has_value());
+    EXPECT_TRUE(fs::is_directory(d / "new"));
+    EXPECT_EQ(*createSubfolder(d.path(), "new"), "subfolder with this name already exist");
+    EXPECT_EQ(*createSubfolder(d.path(), "plain.txt"),
+              "Cannot create folder " + (d / "plain.txt").string() + ": File exists");
+    for (const char* bad : {"a/b", ".", "..", "x\ny"}) {
+        std::optional<std::string> refusal = createSubfolder(d.path(), bad);
+        ASSERT_TRUE(refusal) << bad;
+        EXPECT_NE(refusal->find("is not a plain name"), std::string::npos) << bad;
+    }
+    EXPECT_EQ(*plainNameRefusal("x\ny"),
+              "\"x?y\" is not a plain name: no \"/\", not \".\" or \"..\", no control characters");
+}
+
+TEST(Attributes, ReadOnlyIsTheOwnersWritePermissionHiddenIsTheDot) {
+    TempDir d;
+    d.write("a.txt", "x");
+    d.write(".hidden", "x");
+    EXPECT_FALSE(readAttributes(d / "a.txt")->readOnly);
+    EXPECT_FALSE(readAttributes(d / "a.txt")->hidden);
+    EXPECT_TRUE(readAttributes(d / ".hidden")->hidden);
+    EXPECT_FALSE(setReadOnly(d / "a.txt", true).has_value());
+    EXPECT_EQ(fs::status(d / "a.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_TRUE(readAttributes(d / "a.txt")->readOnly);
+    EXPECT_FALSE(setReadOnly(d / "a.txt", false).has_value());
+    EXPECT_FALSE(readAttributes(d / "a.txt")->readOnly);
+    EXPECT_FALSE(readAttributes(d / "none").has_value());
+    EXPECT_TRUE(setReadOnly(d / "none", true).has_value());
+}
+
+TEST(StatusBar, SizeOfFilesAndMinusOneForTheRest) {
+    TempDir d;
+    d.write("a.txt", "12345");
+    fs::create_directories(d / "sub");
+    EXPECT_EQ(fileStatusText("a.txt", fileSizeOf(d / "a.txt")), "a.txt, 5 bytes");
+    EXPECT_EQ(fileStatusText("sub", fileSizeOf(d / "sub")), "sub, -1 bytes");
+    EXPECT_EQ(fileSizeOf(d / "none"), -1);
+}
+
+TEST(Volumes, PseudoFileSystemsGetNoTabOthersTheirKind) {
+    struct Case { const char* mount; const char* type; bool removable; std::optional<VolumeKind> kind; };
+    const Case cases[] = {
+        {"/", "ext4", false, VolumeKind::Fixed},
+        {"/", "overlay", false, VolumeKind::Fixed},
+        {"/home", "btrfs", false, VolumeKind::Fixed},
+        {"/media/usb", "vfat", false, VolumeKind::Removable},
+        {"/run/media/anna/STICK", "exfat", false, VolumeKind::Removable},
+        {"/mnt/stick", "vfat", true, VolumeKind::Removable},
+        {"/mnt/share", "nfs4", false, VolumeKind::Network},
+        {"/mnt/win", "cifs", false, VolumeKind::Network},
+        {"/media/cdrom", "iso9660", true, VolumeKind::Optical},
+        {"/tmp", "tmpfs", false, VolumeKind::Memory},
+        {"/proc", "proc", false, std::nullopt},
+        {"/sys/fs/cgroup", "cgroup2", false, std::nullopt},
+        {"/dev/shm", "tmpfs", false, std::nullopt},
+        {"/run/user/1000", "tmpfs", false, std::nullopt},
+        {"/snap/core/1", "squashfs", false, std::nullopt},
+        {"/runner", "ext4", false, VolumeKind::Fixed},
+    };
+    for (const Case& c : cases) EXPECT_EQ(volumeKind(c.mount, c.type, c.removable), c.kind) << c.mount;
+    EXPECT_FALSE(isRemovableDevice("overlay"));
+}

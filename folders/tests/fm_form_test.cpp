@@ -1,0 +1,389 @@
+// dirkeep driven as a user drives it, in a temporary folder: the menu's
+// commands with their dialogs and questions answered both ways, Create path,
+// the status bar, the subfolder window and a drop on the outline.
+#include "folders/ui/change_dlg.h"
+#include "folders/ui/file_attr_form.h"
+#include "folders/ui/fm_form.h"
+#include "tests/support/test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace fs = std::filesystem;
+using namespace nuva;
+using folders::TFMForm;
+using test::TempDir;
+using ui::Answer;
+
+namespace {
+
+// Opens the file it is given instead of the desktop's program.
+class OpenedFiles : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+    Q_INVOKABLE void open(const QUrl& url) { urls << url; }
+};
+
+bool waitFor(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > 10000) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Acts on the next modal dialog once it shows (the command waits in exec()).
+void whenModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start(5);
+}
+
+class DirkeepTest : public ::testing::Test {
+protected:
+    DirkeepTest() {
+        work.write("a.txt", "alpha\r\n");
+        work.write("b.txt", "beta");
+        fs::create_directories(work / "sub");
+        form = std::make_unique<TFMForm>(start.path());
+        form->show();
+        form->showFolder(work.path());
+    }
+
+    template <class T = QWidget>
+    T* widget(const char* name) {
+        T* w = form->findChild<T*>(name);
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    QAction* item(const char* name) { return widget<QAction>(name); }
+    QString panel(const char* name) { return widget<QLabel>(name)->text(); }
+
+    // Selects an entry of the file list once the list shows it.
+    void select(const std::string& name) {
+        auto* list = widget<QListView>("FileList");
+        auto* model = static_cast<QFileSystemModel*>(list->model());
+        const QString path = QString::fromStdString((work / name).string());
+        ASSERT_TRUE(waitFor([&] {
+            const QModelIndex entry = model->index(path);
+            return entry.isValid() && entry.parent() == list->rootIndex() &&
+                   entry.row() < model->rowCount(entry.parent());
+        })) << name;
+        list->setCurrentIndex(model->index(path));
+        ASSERT_EQ(form->selectedFile(), work / name);
+    }
+
+    // Runs Move, Copy or Rename with the dialog filled in and closed by OK
+    // (or Cancel).
+    void change(const char* itemName, const QString& to, bool ok = true) {
+        whenModal([&, to, ok](QWidget* modal) {
+            auto* dlg = qobject_cast<folders::TChangeDlg*>(modal);
+            ASSERT_TRUE(dlg);
+            captions << dlg->windowTitle();
+            fromTexts << dlg->fromFileName()->text();
+            dlg->toFileName()->setText(to);
+            QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? "OKBtn" : "CancelBtn"), Qt::LeftButton);
+        });
+        item(itemName)->trigger();
+    }
+
+    std::string w() const { return work.path().string(); }
+
+    TempDir start, work;
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<TFMForm> form;
+    QStringList captions, fromTexts;
+};
+
+TEST_F(DirkeepTest, CreatePathWritesTheLineInTheStartupFolderAndSetsTheCaption) {
+    EXPECT_EQ(form->windowTitle().toStdString(), "File manager example" + start.path().string() + "/");
+    EXPECT_EQ(form->size(), QSize(681, 748));
+    QTest::mouseClick(widget<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(start.read("location.in"), w() + "/\r\n");
+    EXPECT_FALSE(work.exists("location.in"));
+    EXPECT_EQ(form->windowTitle().toStdString(), "File manager example" + w() + "/");
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    // A folder no program could read back is refused; file and caption stay.
+    fs::create_directories(work / "a;b");
+    form->showFolder(work / "a;b");
+    QTest::mouseClick(widget<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(start.read("location.in"), w() + "/\r\n");
+    EXPECT_EQ(form->windowTitle().toStdString(), "File manager example" + w() + "/");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.calls.back().icon, ui::Icon::Error);
+}
+
+TEST_F(DirkeepTest, StatusBarAndMenuFollowTheChoice) {
+    EXPECT_EQ(panel("DirectoryPanel").toStdString(), w());
+    EXPECT_EQ(panel("FilePanel"), "");
+    EXPECT_FALSE(item("Open1")->isEnabled());
+    EXPECT_FALSE(item("Delete1")->isEnabled());
+    select("a.txt");
+    EXPECT_EQ(panel("FilePanel"), "a.txt, 7 bytes");
+    for (const char* name : {"Open1", "Move1", "Copy1", "Rename1", "Delete1", "Properties1"})
+        EXPECT_TRUE(item(name)->isEnabled()) << name;
+    EXPECT_TRUE(item("Exit1")->isEnabled());
+    select("sub");
+    EXPECT_EQ(panel("FilePanel"), "sub, -1 bytes");
+    // Choosing a folder: the list follows and the process's folder stays.
+    const fs::path before = fs::current_path();
+    form->showFolder(work / "sub");
+    EXPECT_EQ(panel("DirectoryPanel").toStdString(), (work / "sub").string());
+    EXPECT_EQ(panel("FilePanel"), "");
+    EXPECT_EQ(form->currentFolder(), work / "sub");
+    EXPECT_EQ(fs::current_path(), before);
+    EXPECT_FALSE(item("Open1")->isEnabled());
+    // The menu's texts and keys.
+    EXPECT_EQ(item("Move1")->text(), "&Move...");
+    EXPECT_EQ(item("Move1")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(item("Copy1")->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(item("Delete1")->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(item("N2")->text(), "create new folder");
+    EXPECT_GT(widget<QTabBar>("DriveTabSet")->count(), 0);
+}
+
+TEST_F(DirkeepTest, CopyAskedWithTheFullTargetAndAnsweredBothWays) {
+    select("a.txt");
+    dialogs.answers = {Answer::No};
+    change("Copy1", "c.txt");
+    EXPECT_EQ(captions.back(), "Copy");
+    EXPECT_EQ(fromTexts.back().toStdString(), w() + "/a.txt");
+    EXPECT_EQ(widget<QLabel>("CurrentDir")->text().toStdString(), w());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "Copy " + w() + "/a.txt to " + w() + "/c.txt?");
+    EXPECT_EQ(dialogs.calls[0].buttons, ui::Buttons::YesNo);
+    EXPECT_FALSE(work.exists("c.txt"));
+
+    dialogs.answers = {Answer::Yes};
+    change("Copy1", "c.txt");
+    EXPECT_EQ(work.read("c.txt"), "alpha\r\n");
+    // Into a folder under the file's own name; the typed name is relative to the folder shown.
+    select("a.txt");
+    dialogs.answers = {Answer::Yes};
+    change("Copy1", "sub");
+    EXPECT_EQ(dialogs.messages().back(), "Copy " + w() + "/a.txt to " + w() + "/sub/a.txt?");
+    EXPECT_EQ(work.read("sub/a.txt"), "alpha\r\n");
+
+    // Onto itself: refused before the question; Cancel and an empty name ask nothing.
+    select("a.txt");
+    const std::size_t asked = dialogs.calls.size();
+    change("Copy1", "a.txt");
+    ASSERT_EQ(dialogs.calls.size(), asked + 1);
+    EXPECT_EQ(dialogs.messages().back(), "Cannot copy " + w() + "/a.txt onto itself");
+    EXPECT_EQ(dialogs.calls.back().icon, ui::Icon::Error);
+    EXPECT_EQ(work.read("a.txt"), "alpha\r\n");
+    change("Copy1", "d.txt", false);
+    change("Copy1", "");
+    EXPECT_EQ(dialogs.calls.size(), asked + 1);
+    EXPECT_FALSE(work.exists("d.txt"));
+}
+
+TEST_F(DirkeepTest, MoveAndRenameAskBeforeReplacing) {
+    select("a.txt");
+    dialogs.answers = {Answer::Yes, Answer::No};
+    change("Rename1", "b.txt");
+    EXPECT_EQ(captions.back(), "Rename");
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[0], "Rename " + w() + "/a.txt to " + w() + "/b.txt?");
+    EXPECT_EQ(dialogs.messages()[1], "File " + w() + "/b.txt already exists. Replace it?");
+    EXPECT_EQ(work.read("a.txt"), "alpha\r\n");
+    EXPECT_EQ(work.read("b.txt"), "beta");
+
+    change("Rename1", "sub/x.txt");
+    EXPECT_EQ(dialogs.messages().back(),
+              "\"sub/x.txt\" is not a plain name: no \"/\", not \".\" or \"..\", no control characters");
+    EXPECT_EQ(dialogs.calls.back().icon, ui::Icon::Error);
+
+    dialogs.answers = {Answer::Yes};
+    change("Rename1", "r.txt");
+    EXPECT_EQ(work.read("r.txt"), "alpha\r\n");
+    EXPECT_FALSE(work.exists("a.txt"));
+
+    select("r.txt");
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    change("Move1", "b.txt");
+    EXPECT_EQ(captions.back(), "Move");
+    EXPECT_EQ(dialogs.messages().back(), "File " + w() + "/b.txt already exists. Replace it?");
+    EXPECT_EQ(work.read("b.txt"), "alpha\r\n");
+    EXPECT_FALSE(work.exists("r.txt"));
+
+    select("b.txt");
+    dialogs.answers = {Answer::No};
+    change("Move1", "sub");
+    EXPECT_EQ(dialogs.messages().back(), "Move " + w() + "/b.txt to " + w() + "/sub/b.txt?");
+    EXPECT_TRUE(work.exists("b.txt"));
+    dialogs.answers = {Answer::Yes};
+    change("Move1", "sub");
+    EXPECT_EQ(work.read("sub/b.txt"), "alpha\r\n");
+    EXPECT_FALSE(work.exists("b.txt"));
+}
+
+TEST_F(DirkeepTest, DeleteAskedFirstAndOnlyForFiles) {
+    select("a.txt");
+    dialogs.answers = {Answer::No};
+    item("Delete1")->trigger();
+    EXPECT_EQ(dialogs.messages().back(), "Delete " + w() + "/a.txt?");
+    EXPECT_TRUE(work.exists("a.txt"));
+    dialogs.answers = {Answer::Yes};
+    item("Delete1")->trigger();
+    EXPECT_FALSE(work.exists("a.txt"));
+    EXPECT_EQ(panel("FilePanel"), "");
+
+    select("sub");
+    const std::size_t asked = dialogs.calls.size();
+    item("Delete1")->trigger();
+    ASSERT_EQ(dialogs.calls.size(), asked + 1);
+    EXPECT_EQ(dialogs.messages().back(), (work / "sub").string() + " is a folder: Delete removes files only");
+    EXPECT_TRUE(fs::is_directory(work / "sub"));
+}
+
+TEST_F(DirkeepTest, PropertiesChangeOnlyReadOnly) {
+    work.write(".hidden", "h");
+    select("a.txt");
+    auto* attr = form->fileAttrForm();
+    whenModal([&](QWidget* modal) {
+        ASSERT_EQ(modal, attr);
+        EXPECT_EQ(attr->windowTitle(), "File attributes");
+        EXPECT_EQ(attr->fileDirName()->text(), "a.txt");
+        EXPECT_EQ(attr->filePathName()->text().toStdString(), w());
+        EXPECT_FALSE(attr->changeDate()->text().isEmpty());
+        EXPECT_FALSE(attr->readOnly()->isChecked());
+        EXPECT_TRUE(attr->readOnly()->isEnabled());
+        EXPECT_FALSE(attr->archive()->isEnabled());
+        EXPECT_FALSE(attr->system()->isEnabled());
+        EXPECT_FALSE(attr->hidden()->isEnabled());
+        attr->readOnly()->setChecked(true);
+        QTest::mouseClick(attr->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    });
+    item("Properties1")->trigger();
+    EXPECT_EQ(fs::status(work / "a.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+
+    whenModal([&](QWidget*) {
+        EXPECT_TRUE(attr->readOnly()->isChecked());
+        attr->readOnly()->setChecked(false);
+        QTest::mouseClick(attr->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
+    });
+    item("Properties1")->trigger();
+    EXPECT_EQ(fs::status(work / "a.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(DirkeepTest, OpenGoesIntoAFolderAndHandsAFileToTheDesktop) {
+    OpenedFiles opened;
+    QDesktopServices::setUrlHandler("file", &opened, "open");
+    select("a.txt");
+    item("Open1")->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0].toLocalFile().toStdString(), w() + "/a.txt");
+    select("sub");
+    item("Open1")->trigger();
+    EXPECT_EQ(form->currentFolder(), work / "sub");
+    EXPECT_EQ(panel("DirectoryPanel").toStdString(), w() + "/sub");
+}
+
+TEST_F(DirkeepTest, SubfolderWindowsCreateInTheChosenFolder) {
+    item("N2")->trigger();
+    item("N2")->trigger();
+    QList<QWidget*> windows = form->findChildren<QWidget*>("Form1");
+    ASSERT_EQ(windows.size(), 2);  // every click another window
+    QWidget* first = windows[0];
+    EXPECT_EQ(first->windowTitle(), "Form1");
+    EXPECT_EQ(first->size(), QSize(490, 121));
+    EXPECT_EQ(first->findChild<QPushButton*>("Button1")->text(), "create subfolder and accept");
+    first->findChild<QLineEdit*>("Edit1")->setText("made");
+    QTest::mouseClick(first->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(fs::is_directory(work / "made"));
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    QWidget* second = windows[1];
+    second->findChild<QLineEdit*>("Edit1")->setText("made");
+    QTest::mouseClick(second->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0], "subfolder with this name already exist");
+
+    item("N2")->trigger();
+    QWidget* third = form->findChildren<QWidget*>("Form1").back();
+    third->findChild<QLineEdit*>("Edit1")->setText("a.txt");
+    QTest::mouseClick(third->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1], "Cannot create folder " + w() + "/a.txt: File exists");
+    // Every window closes after its click, also with an empty name.
+    item("N2")->trigger();
+    QWidget* fourth = form->findChildren<QWidget*>("Form1").back();
+    QTest::mouseClick(fourth->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return form->findChildren<QWidget*>("Form1").isEmpty(); }));
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+}
+
+TEST_F(DirkeepTest, AFileDroppedOnAnOutlineFolderIsMovedThereAfterTheQuestion) {
+    auto* outline = widget<QTreeView>("DirectoryOutline");
+    auto* model = static_cast<QFileSystemModel*>(outline->model());
+    const QString subPath = QString::fromStdString((work / "sub").string());
+    QPoint at;
+    ASSERT_TRUE(waitFor([&] {
+        const QModelIndex sub = model->index(subPath);
+        outline->scrollTo(sub);
+        at = outline->visualRect(sub).center();
+        return outline->visualRect(sub).isValid() && model->filePath(outline->indexAt(at)) == subPath;
+    }));
+
+    QMimeData data;
+    data.setData(folders::kFileDragFormat, QFile::encodeName(QString::fromStdString(w() + "/a.txt")));
+    // Only an entry of the file list is taken.
+    QMimeData foreign;
+    foreign.setText("a.txt");
+    QDragEnterEvent strange(at, Qt::MoveAction, &foreign, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &strange);
+    EXPECT_FALSE(strange.isAccepted());
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent over(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &over);
+    EXPECT_TRUE(over.isAccepted());
+
+    dialogs.answers = {Answer::Yes};
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(waitFor([&] { return !dialogs.messages().empty(); }));
+    EXPECT_EQ(dialogs.messages()[0], "Move " + w() + "/a.txt to " + w() + "/sub/a.txt?");
+    EXPECT_EQ(work.read("sub/a.txt"), "alpha\r\n");
+    EXPECT_FALSE(work.exists("a.txt"));
+}
+
+}  // namespace
+
+#include "fm_form_test.moc"

@@ -1,0 +1,24 @@
+#include "ok_cancel.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace nuva::folders {
+
+QHBoxLayout* okCancelRow(QDialog* dialog) {
+    auto* row = new QHBoxLayout;
+    auto* ok = new QPushButton("OK", dialog);
+    ok->setObjectName("OKBtn");
+    ok->setDefault(true);
+    auto* cancel = new QPushButton("Cancel", dialog);
+    cancel->setObjectName("CancelBtn");
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return row;
+}
+
+}  // namespace nuva::folders

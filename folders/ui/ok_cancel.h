@@ -1,0 +1,12 @@
+#pragma once
+// The OK and Cancel buttons of the file manager's dialogs: OK the default,
+// closing the dialog with Accepted, Cancel with Rejected.
+
+class QDialog;
+class QHBoxLayout;
+
+namespace nuva::folders {
+
+QHBoxLayout* okCancelRow(QDialog* dialog);
+
+}  // namespace nuva::folders

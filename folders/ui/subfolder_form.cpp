@@ -1,0 +1,40 @@
+#include "subfolder_form.h"
+
+#include "common/ui/dialogs.h"
+#include "folders/core/file_commands.h"
+#include "folders/ui/system_names.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace nuva::folders {
+
+TForm1::TForm1(std::function<std::filesystem::path()> currentFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), currentFolder_(std::move(currentFolder)) {
+    setObjectName("Form1");
+    setWindowTitle("Form1");
+    resize(490, 121);
+    auto* row = new QHBoxLayout(this);
+    edit1_ = new QLineEdit(this);
+    edit1_->setObjectName("Edit1");
+    auto* button = new QPushButton("create subfolder and accept", this);
+    button->setObjectName("Button1");
+    row->addWidget(edit1_, 1);
+    row->addWidget(button);
+    connect(button, &QPushButton::clicked, this, &TForm1::Button1Click);
+}
+
+void TForm1::Button1Click() {
+    if (!edit1_->text().isEmpty()) {
+        if (std::optional<std::string> failed = createSubfolder(currentFolder_(), systemBytes(edit1_->text()))) {
+            ui::Icon icon = *failed == kSubfolderExists ? ui::Icon::None : ui::Icon::Error;
+            ui::dialogs().message(this, QApplication::applicationName(), systemText(*failed), icon,
+                                  ui::Buttons::Ok);
+        }
+    }
+    close();
+}
+
+}  // namespace nuva::folders

@@ -1,0 +1,130 @@
+#include "limits/ui/salbase_form.h"
+#include "tests/support/test_support.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using nuva::limits::TForm1;
+using nuva::test::ScriptedDialogs;
+using nuva::test::TempDir;
+
+namespace {
+
+const fs::path kData = fs::path(NUVA_TEST_DATA) / "salbase";
+
+// A start-up folder whose location.in names a working folder with the basin.
+struct Folders {
+    TempDir start;
+    TempDir work;
+    ScriptedDialogs dialogs;
+    std::string path() const { return work.path().string(); }
+    Folders() {
+        nuva::test::copyFolder(kData / "basin", work.path());
+        start.write("location.in", path() + "/\r\n");
+    }
+};
+
+std::string text(const TForm1& form, const char* name) {
+    auto* label = form.findChild<QLabel*>(name);
+    return label ? label->text().toStdString() : "<missing " + std::string(name) + ">";
+}
+
+bool shown(const TForm1& form, const char* name) {
+    auto* w = form.findChild<QWidget*>(name);
+    return w && !w->isHidden();
+}
+
+}  // namespace
+
+TEST(SalbaseForm, StartsWithTheWarningTheWorkingFolderInItsCaptionAndEXECUTIONReady) {
+    Folders s;
+    nuva::test::ScopedCurrentFolder in(s.start.path());
+    TForm1 form;
+    EXPECT_EQ(form.windowTitle().toStdString(),
+              "Inside limitation database creation module  location:" + s.path() + "//");
+    EXPECT_EQ(form.workingPrefix(), s.path() + "//");
+    EXPECT_EQ(form.size(), QSize(987, 715));
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label1", "A t t e n t i o n  !"},
+        {"Label8", "Execution is possible only if  "},
+        {"Label9", "OUT.OUT and KLAV.OUT exist and "},
+        {"Label11", "If previous database "},
+        {"Label12", "\"LIMITALS\""},
+        {"Label13", "EXIST"},
+        {"Label14", "it will be automatically deleted"},
+    };
+    for (const auto& [name, expected] : labels) EXPECT_EQ(text(form, name), expected) << name;
+    EXPECT_EQ(form.findChild<QPushButton*>("Button1")->text(), "E x i t ");
+    EXPECT_EQ(form.findChild<QPushButton*>("Button2")->text(), "EXECUTION");
+    EXPECT_TRUE(shown(form, "Button2"));
+    EXPECT_FALSE(shown(form, "Image1"));
+    EXPECT_TRUE(shown(form, "Image2"));
+}
+
+TEST(SalbaseForm, ExecutionIgnoresTheDialogsAnswerWritesTheBaseAndRunsOnce) {
+    // Cancel, and another folder's network file: the working folder's is read.
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancel" : "another file");
+        Folders s;
+        TempDir elsewhere;
+        elsewhere.write("klav.out", "not a network\r\n");
+        if (!cancel) s.dialogs.files.push_back(QString::fromStdString((elsewhere / "klav.out").string()));
+        nuva::test::ScopedCurrentFolder in(s.start.path());
+        TForm1 form;
+        form.findChild<QPushButton*>("Button2")->click();
+
+        ASSERT_FALSE(s.dialogs.calls.empty());
+        EXPECT_EQ(s.dialogs.calls[0].kind, nuva::test::DialogCall::Open);
+        EXPECT_EQ(s.dialogs.calls[0].text, "Open please klav.out");
+        EXPECT_EQ(s.dialogs.calls[0].folder.toStdString(), s.path() + "/klav.out");
+        EXPECT_EQ(s.dialogs.messages(), std::vector<std::string>{"Previous inside database not exist"});
+        EXPECT_EQ(s.dialogs.calls.back().icon, nuva::ui::Icon::None);
+        EXPECT_EQ(s.work.read("LIMITALS"), nuva::test::readBytes(kData / "expected" / "LIMITALS"));
+        EXPECT_TRUE(shown(form, "Image1"));
+        EXPECT_FALSE(shown(form, "Image2"));
+        EXPECT_FALSE(shown(form, "Button2"));
+    }
+}
+
+TEST(SalbaseForm, AStopHidesEXECUTIONToo) {
+    Folders s;
+    fs::remove(s.work / "out.out");
+    nuva::test::ScopedCurrentFolder in(s.start.path());
+    TForm1 form;
+    form.Button2Click();
+    EXPECT_EQ(s.dialogs.messages(), (std::vector<std::string>{"Previous inside database not exist",
+                                                              " OUT.OUT not found. restart and show the WAY"}));
+    EXPECT_FALSE(s.work.exists("LIMITALS"));
+    EXPECT_FALSE(shown(form, "Button2"));
+}
+
+// A base that opens but cannot be read (here a folder of that name) is
+// backed up as far as it was read, and noted so; the base that cannot be
+// replaced is an error, after which EXECUTION may be tried again.
+TEST(SalbaseForm, BaseThatCannotBeReadOrReplacedLeavesEXECUTIONShown) {
+    Folders s;
+    fs::create_directory(s.work / "LIMITALS");
+    s.work.write("LIMITALS/inside", "x");
+    nuva::test::ScopedCurrentFolder in(s.start.path());
+    TForm1 form;
+    form.Button2Click();
+    EXPECT_EQ(s.work.read("LIMITALS.bak"), "");
+    EXPECT_EQ(s.work.read("copy_3.bak"), "no  -> bak_copy of Salt limitation base not exist\r\n");
+    ASSERT_EQ(s.dialogs.messages().size(), 1u);
+    EXPECT_NE(s.dialogs.messages()[0].find("LIMITALS"), std::string::npos) << s.dialogs.messages()[0];
+    EXPECT_EQ(s.dialogs.calls.back().icon, nuva::ui::Icon::Error);
+    EXPECT_TRUE(fs::is_directory(s.work / "LIMITALS"));
+    EXPECT_TRUE(shown(form, "Button2"));
+}
+
+TEST(SalbaseForm, ExitClosesTheWindow) {
+    Folders s;
+    nuva::test::ScopedCurrentFolder in(s.start.path());
+    TForm1 form;
+    form.show();
+    form.findChild<QPushButton*>("Button1")->click();
+    EXPECT_FALSE(form.isVisible());
+}

@@ -1,0 +1,261 @@
+#include "limits/core/salinity_base_creator.h"
+#include "limits/core/limit_base.h"
+#include "common/core/files.h"
+#include "common/core/pascal_text.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fs = std::filesystem;
+using namespace nuva::limits;
+using nuva::test::TempDir;
+using nuva::test::crlf;
+
+namespace {
+
+const fs::path kData = fs::path(NUVA_TEST_DATA) / "salbase";
+
+std::string expectedBase() { return nuva::test::readBytes(kData / "expected" / "LIMITALS"); }
+
+// A working folder holding the small basin: two lakes, six nodes, five
+// connections, the network file ending in a blank line.
+struct Basin {
+    TempDir dir;
+    Basin() { nuva::test::copyFolder(kData / "basin", dir.path()); }
+    std::string prefix() const { return dir.path().string() + "/"; }
+    SalbaseRun run() const { return runSalinityBaseCreator(prefix()); }
+    std::string read(const std::string& name) const { return dir.read(name); }
+    // Replaces line `n` (1-based) of a file of the folder.
+    void replaceLine(const std::string& name, std::size_t n, const std::string& line) const {
+        std::vector<std::string> lines = linesOf(dir.read(name));
+        lines.at(n - 1) = line;
+        dir.write(name, crlf(lines));
+    }
+    void appendLines(const std::string& name, const std::vector<std::string>& lines) const {
+        dir.write(name, dir.read(name) + crlf(lines));
+    }
+
+    static std::vector<std::string> linesOf(const std::string& bytes) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t p; (p = bytes.find("\r\n", start)) != std::string::npos; start = p + 2)
+            lines.push_back(bytes.substr(start, p - start));
+        return lines;
+    }
+};
+
+std::string listingNode(int n, int x, int y, int type, const std::string& names) {
+    auto field = [](int v) { return nuva::formatInt(v, 6); };
+    return nuva::formatInt(n, 4) + field(x) + field(y) + field(type) + field(1) + field(n) + names;
+}
+
+std::string networkRecord(int n, int x1, int y1, int x2, int y2) {
+    auto field = [](int v) { return nuva::formatInt(v, 6); };
+    return nuva::formatInt(n, 4) + field(x1) + field(y1) + field(x2) + field(y2) + field(1) + field(1) + field(1) +
+           field(1) + " => a <> b <=";
+}
+
+}  // namespace
+
+TEST(SalinityBaseCreator, BasinWithoutOldBaseGivesTheBaseByteForByteAndNoBackup) {
+    Basin basin;
+    SalbaseRun run = basin.run();
+    EXPECT_EQ(run.messages, std::vector<std::string>{"Previous inside database not exist"});
+    EXPECT_FALSE(run.writeFailed);
+    EXPECT_EQ(basin.read("LIMITALS"), expectedBase());
+    EXPECT_FALSE(basin.dir.exists("LIMITALS.bak"));
+    EXPECT_FALSE(basin.dir.exists("copy_3.bak"));
+}
+
+TEST(SalinityBaseCreator, OldBaseIsCopiedByteForByteLongLinesIncluded) {
+    Basin basin;
+    // A line far longer than 100 characters, and a last line without its end.
+    const std::string old = "   9   9" + std::string(180, 'x') + "\r\nsecond line\r\nlast";
+    basin.dir.write("LIMITALS", old);
+    SalbaseRun run = basin.run();
+    EXPECT_TRUE(run.messages.empty());
+    EXPECT_EQ(basin.read("LIMITALS.bak"), old);
+    EXPECT_EQ(basin.read("copy_3.bak"), "yes -> bak_copy of Salt limitation base     exist\r\n");
+    EXPECT_EQ(basin.read("LIMITALS"), expectedBase());
+}
+
+TEST(SalinityBaseCreator, OldBaseEndingInAReadErrorKeepsWhatWasReadAndSaysNo) {
+    Basin basin;
+    SalbaseInput in;
+    in.network = basin.read("klav.out");
+    in.listing = basin.read("out.out");
+    in.oldBase = {true, false, "   1   0   1\r\npart of a li"};
+    SalbaseOutput out = buildSalinityBase(in);
+    ASSERT_TRUE(out.built);
+    EXPECT_TRUE(out.messages.empty());
+    EXPECT_EQ(out.backup, "   1   0   1\r\npart of a li");
+    EXPECT_EQ(out.backupNote, "no  -> bak_copy of Salt limitation base not exist\r\n");
+    EXPECT_EQ(out.base, expectedBase());
+}
+
+TEST(SalinityBaseCreator, ListingWithoutLakesGivesHeaderAndConnectionBlocksOnly) {
+    Basin basin;
+    basin.replaceLine("out.out", 1, "  1  1  0  1  1  0  0  0  0    4");
+    basin.run();
+    std::vector<std::string> expected = Basin::linesOf(expectedBase());
+    expected.erase(expected.begin() + 1, expected.begin() + 1 + 2 * 48);
+    expected[0] = "   1   1   0   1   1   0   0   0   0   5  last digit = number of connection";
+    EXPECT_EQ(basin.read("LIMITALS"), crlf(expected));
+}
+
+// Every stop: its message, and the old base and its backup as they were.
+TEST(SalinityBaseCreator, EveryStopShowsItsMessageAndKeepsTheOldBaseWhole) {
+    const std::string previous = "Previous inside database not exist";
+    struct Case {
+        const char* name;
+        std::function<void(const Basin&)> spoil;
+        std::vector<std::string> messages;
+    };
+    const std::string tooManyNodes = " OUT.OUT has more than 400 nodes: the base cannot hold them";
+    const std::string tooManyConnections = " KLAV.OUT has more than 500 connections: the base cannot hold them";
+    const Case cases[] = {
+        {"no network file", [](const Basin& b) { fs::remove(b.dir / "klav.out"); },
+         {" KLAV.OUT not found. restart and show the WAY"}},
+        {"no listing", [](const Basin& b) { fs::remove(b.dir / "out.out"); },
+         {" OUT.OUT not found. restart and show the WAY"}},
+        {"bad counts line", [](const Basin& b) { b.replaceLine("out.out", 1, "  1  1  two  1  1  0  0  0  0    6"); },
+         {" \"OUT.OUT\" has non correct format ."}},
+        {"bad simple zone", [](const Basin& b) { b.replaceLine("out.out", 3, "   1   200   1x0     1     1     1  K1"); },
+         {" \"OUT.OUT\" has non correct format in simple zone ."}},
+        {"bad supply zone", [](const Basin& b) { b.replaceLine("out.out", 4, "   2   100    5o     2     1     2  I1"); },
+         {" \"OUT.OUT\" has non correct format in supply zone."}},
+        {"bad lake zone", [](const Basin& b) { b.replaceLine("out.out", 6, "   4   300   200     3     two"); },
+         {" \"OUT.OUT\" has non correct format in lake zone."}},
+        {"more lakes counted than listed",
+         [](const Basin& b) {
+             b.replaceLine("out.out", 1, "  1  1  9  1  1  0  0  0  0    13");
+         },
+         {" \"OUT.OUT\" has non correct format in lake zone."}},
+        {"bad node after the lakes", [](const Basin& b) { b.replaceLine("out.out", 8, "   6   300   4oo     5     2     6"); },
+         {" <OUT.OUT> has non correct format"}},
+        {"bad connection record",
+         [](const Basin& b) { b.replaceLine("klav.out", 18, "   3   200   120   3oo   200     1     3     1     2"); },
+         {" KLAV.OUT has non correct format"}},
+        {"connection end at no node",
+         [](const Basin& b) { b.replaceLine("klav.out", 19, networkRecord(4, 300, 200, 250, 300)); },
+         {" KLAV.OUT connection 4: no node of OUT.OUT at its finish point x = 250, y = 300"}},
+        {"connection end at two nodes",
+         [](const Basin& b) { b.appendLines("out.out", {listingNode(7, 100, 50, 6, "      C1  <> Gauge")}); },
+         {" KLAV.OUT connection 1: 2 nodes of OUT.OUT at its start point x = 100, y = 50"}},
+        {"more than 400 nodes",
+         [](const Basin& b) {
+             std::vector<std::string> more;
+             for (int n = 7; n <= 401; ++n) more.push_back(listingNode(n, 1000 + n, 900, 1, "  K<>k"));
+             b.appendLines("out.out", more);
+         },
+         {tooManyNodes}},
+        {"more than 500 connections",
+         [](const Basin& b) {
+             std::vector<std::string> more;
+             for (int n = 6; n <= 501; ++n) more.push_back(networkRecord(n, 100, 50, 100, 200));
+             b.appendLines("klav.out", more);
+         },
+         {tooManyConnections}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool oldBase : {false, true}) {
+            SCOPED_TRACE(oldBase ? "with an old base" : "without an old base");
+            Basin basin;
+            const std::string old = "old base\r\n";
+            if (oldBase) basin.dir.write("LIMITALS", old);
+            c.spoil(basin);
+            std::vector<std::string> expected = c.messages;
+            // The missing old base is told before anything of the listing.
+            const bool networkStop = expected.front().find("KLAV.OUT not found") != std::string::npos ||
+                                     expected.front() == tooManyConnections;
+            if (!oldBase && !networkStop) expected.insert(expected.begin(), previous);
+            SalbaseRun run = basin.run();
+            EXPECT_EQ(run.messages, expected);
+            EXPECT_FALSE(run.writeFailed);
+            EXPECT_EQ(basin.dir.exists("LIMITALS"), oldBase);
+            if (oldBase) {
+                EXPECT_EQ(basin.read("LIMITALS"), old);
+            }
+            EXPECT_FALSE(basin.dir.exists("LIMITALS.bak"));
+            EXPECT_FALSE(basin.dir.exists("copy_3.bak"));
+        }
+    }
+}
+
+TEST(SalinityBaseCreator, BlankLinesOfTheNetworkFileAreNoConnections) {
+    Basin basin;
+    // A blank line between records too; the fixture already ends in one.
+    std::vector<std::string> lines = Basin::linesOf(basin.read("klav.out"));
+    lines.insert(lines.begin() + 17, "");
+    basin.dir.write("klav.out", crlf(lines));
+    basin.run();
+    EXPECT_EQ(basin.read("LIMITALS"), expectedBase());
+}
+
+TEST(SalinityBaseCreator, NamesOfAListingLineSplitAtTheirPair) {
+    struct Case { const char* after; std::size_t keep; const char* tag; const char* name; };
+    const Case cases[] = {
+        {"      V1  <> Big lake", 100, " V1  ", " Big lake"},  // the internal name within the tag's reach
+        {"  V2<>Lower reservoir", 100, "  V2<", ">Lower reservoir"},  // "<" taken by the tag: no pair left
+        {"     <>x", 100, "<", "x"},
+        {"   K1 plain name", 100, "   K1", " plain name"},
+        {"  K1", 100, "  K1", ""},
+        {"     " "0123456789", 4, "     ", "0123"},
+        {"     abc<>defgh", 4, "     ", "abc<"},  // the pair is sought in what was kept
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        ListingNames names = splitListingNames(c.after, c.keep);
+        EXPECT_EQ(names.tag, c.tag);
+        EXPECT_EQ(names.name, c.name);
+    }
+}
+
+TEST(SalinityBaseCreator, SalinityEditorOpensTheBaseSalbaseWrites) {
+    Basin basin;
+    basin.run();
+    LimitCounts counts;
+    ItemTable items = newItemTable();
+    BaseReading reading = readLimitBase(kSalbound, basin.dir / "LIMITALS", counts, items);
+    ASSERT_EQ(reading.status, BaseStatus::Read);
+    EXPECT_EQ(counts.c, (std::array<int, 10>{1, 1, 2, 1, 1, 0, 0, 0, 0, 5}));
+    EXPECT_EQ(counts.items, 7);
+    EXPECT_EQ(counts.lakeItems, 2);
+    EXPECT_EQ(counts.blocks, 7);
+
+    const LimitItem& lake = items[0];
+    EXPECT_EQ(lake.first.nodeCode, "V1");
+    EXPECT_EQ(lake.first.externalName, " Big lake ");
+    EXPECT_EQ(lake.second.nodeNumber, 3);
+    const LimitItem& spring = items[2];
+    EXPECT_EQ((std::array<int, 5>{spring.first.nodeType, spring.first.owner, spring.first.nodeNumber,
+                                  spring.first.x, spring.first.y}),
+              (std::array<int, 5>{2, 1, 2, 100, 50}));
+    EXPECT_EQ(spring.first.nodeCode, "I1");
+    EXPECT_EQ(spring.first.externalName, " Spring");
+    EXPECT_EQ(spring.second.nodeCode, "V1");
+    EXPECT_EQ(items[6].second.nodeCode, "R1");
+    for (int i : {0, 6})
+        for (int s : {1, 9, 10, 36}) {
+            SCOPED_TRACE(testing::Message() << "item " << i + 1 << " step " << s);
+            EXPECT_EQ(items[static_cast<std::size_t>(i)].step(s).value, (std::array<double, 3>{0.0, 10.0, 0.0}));
+            EXPECT_EQ(items[static_cast<std::size_t>(i)].step(s).flag, (std::array<int, 3>{0, 0, 0}));
+        }
+}
+
+TEST(SalinityBaseCreator, NumbersThatFillTheirFieldStayApart) {
+    Basin basin;
+    // A node number of four digits fills a connection block's field.
+    basin.replaceLine("out.out", 4, "   2   100    50     2     1  1234      I1  <> Spring");
+    basin.run();
+    const std::string base = basin.read("LIMITALS");
+    EXPECT_NE(base.find("\r\n   2   1 1234       100        50\r\n"), std::string::npos);
+    LimitCounts counts;
+    ItemTable items = newItemTable();
+    ASSERT_EQ(readLimitBase(kSalbound, basin.dir / "LIMITALS", counts, items).status, BaseStatus::Read);
+    EXPECT_EQ(items[2].first.owner, 1);
+    EXPECT_EQ(items[2].first.nodeNumber, 1234);
+}
