@@ -6,6 +6,7 @@
 #include "network/core/network_file.h"
 #include "network/core/owner_list.h"
 #include "network/core/network_save.h"
+#include "network/ui/editor_colours.h"
 #include "network/ui/editor_menus.h"
 #include "network/ui/help_form.h"
 #include "network/ui/network_picture.h"
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 namespace nuva::regimes {
 
 using network::Connection;
+using namespace network::colours;
 using ui::dialogs;
 using ui::fromBytes;
 using ui::toBytes;
@@ -30,8 +32,6 @@ using ui::toBytes;
 namespace {
 
 const char* const kDesignCaption = "NUVA Program - NET CORRECTOR";
-const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kGreen(0, 128, 0), kRed(255, 0, 0), kYellow(255, 255, 0),
-    kBlack(0, 0, 0), kAqua(0, 255, 255), kPurple(128, 0, 128);
 
 // The corrector fills its glyphs by NodeType.
 const ui::GlyphFills& glyphFills() {

@@ -5,6 +5,7 @@
 #include "network/core/creator.h"
 #include "network/core/network_save.h"
 #include "network/core/owner_list.h"
+#include "network/ui/editor_colours.h"
 #include "network/ui/editor_menus.h"
 #include "network/ui/help_form.h"
 #include "network/ui/owners_form.h"
@@ -32,6 +33,7 @@ using network::Connection;
 using network::Hover;
 using network::NetworkPicture;
 using network::PaletteImage;
+using namespace network::colours;
 using ui::dialogs;
 using ui::fromBytes;
 using ui::toBytes;
@@ -39,8 +41,6 @@ using ui::toBytes;
 namespace {
 
 const char* const kDesignCaption = "NUVA Program - NETWORK CREATOR";
-const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kGreen(0, 128, 0), kRed(255, 0, 0), kYellow(255, 255, 0),
-    kBlack(0, 0, 0);
 
 }  // namespace
 
