@@ -2,8 +2,6 @@
 
 #include "network/ui/network_picture.h"
 
-#include <QMouseEvent>
-
 namespace nuva::limits {
 
 HoverPicture::HoverPicture(int width, int height, int boxWidth, int boxHeight, int reach, QWidget* parent)
@@ -14,14 +12,8 @@ HoverPicture::HoverPicture(int width, int height, int boxWidth, int boxHeight, i
     image_->setAcceptDrops(false);
     setWidget(image_);
     setFixedSize(boxWidth, boxHeight);
-    image_->onPress = [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        press(e->button(), p.x(), p.y());
-    };
-    image_->onMove = [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        move(p.x(), p.y());
-    };
+    image_->onPress = [this](Qt::MouseButton button, int x, int y) { press(button, x, y); };
+    image_->onMove = [this](int x, int y, bool) { move(x, y); };
 }
 
 QWidget* HoverPicture::picture() const { return image_; }
