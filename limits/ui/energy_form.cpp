@@ -160,7 +160,7 @@ void TShapesForm::buildWindow() {
     };
 
     // The owner legend, right of the picture.
-    const int right = 792;
+    const int right = 786;
     label(central, "OWNER", right, 6, 120);
     for (int o = 0; o < limits::kEnergyOwners; ++o) {
         QLabel* l = label(central, QString(), right, 26 + 18 * o, 200);
@@ -187,15 +187,15 @@ void TShapesForm::buildWindow() {
         label(central, row.caption, right, y, 120);
         auto* check = new QCheckBox("In Use", central);
         check->setObjectName(row.check);
-        check->setGeometry(right + 120, y, 80, 18);
+        check->setGeometry(right + 100, y, 80, 18);
         auto* box = new QLineEdit(central);
         box->setObjectName(row.box);
-        box->setGeometry(right, y + 20, 110, 22);
-        label(central, row.stripCaption, right + 120, y + 22, 30);
+        box->setGeometry(right, y + 20, 96, 22);
+        label(central, row.stripCaption, right + 100, y + 22, 24);
         auto* strip = new network::NetworkPicture(strips_[row.bound], central);
         strip->setObjectName(row.strip);
         strip->setAcceptDrops(false);
-        strip->move(right + 150, y + 26);
+        strip->move(right + 124, y + 26);
         valueBoxes_[row.bound] = box;
         useBoxes_[row.bound] = check;
         stripImages_[row.bound] = strip;
