@@ -60,7 +60,7 @@ struct EnergyItem {
     EnergyNode end;
     int midx = 0;
     int midy = 0;
-    std::array<StepLimit, kSteps> steps{};  // steps[s - 1] for step s
+    StepLimits steps{};  // steps[s - 1] for step s
 
     StepLimit& step(int s) { return steps[static_cast<std::size_t>(s - 1)]; }
     const StepLimit& step(int s) const { return steps[static_cast<std::size_t>(s - 1)]; }

@@ -13,8 +13,6 @@
 
 namespace nuva::limits {
 
-using StepLimits = std::array<StepLimit, kSteps>;
-
 // A value as a value box shows it: 2 decimals right-aligned in 10, cut to 10.
 std::string valueBoxText(double value);
 // The number a box's text holds, read from its first maxLength characters;

@@ -55,8 +55,8 @@ const char* const kHelpText =
     "4. Choose File, Save: all changes go to the limitation base \"LIMITALE\" and the limits in use to "
     "the GAMS file \"CNSTR_E\". Leaving without Save loses the changes.";
 
-QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* edit = new QLineEdit(text, parent);
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setReadOnly(true);
     return edit;
@@ -224,40 +224,35 @@ void TShapesForm::buildWindow() {
     button2->setGeometry(right, y + 32, 195, 26);
     connect(button2, &QPushButton::clicked, this, &TShapesForm::Button2Click);
 
-    // The info panel under the picture: start node, end node, time steps.
+    // The info panel under the picture: columns of a caption over the start
+    // node's box (upper row) and the end node's box (lower row).
+    struct InfoColumn {
+        int x, width;
+        const char* upperCaption;
+        QLineEdit** upper;
+        const char* upperName;
+        const char* lowerCaption;
+        QLineEdit** lower;
+        const char* lowerName;
+    };
+    const InfoColumn columns[] = {
+        {8, 260, "External name of starting node", &edit1_, "Edit1", "External name of ending node", &edit8_, "Edit8"},
+        {276, 100, " Internal name", &edit5_, "Edit5", nullptr, &edit9_, "Edit9"},
+        {384, 70, "Owner", &edit2_, "Edit2", nullptr, &edit10_, "Edit10"},
+        {462, 80, "Type", &edit3_, "Edit3", nullptr, &edit11_, "Edit11"},
+        {550, 40, "N", &edit4_, "Edit4", nullptr, &edit7_, "Edit7"},
+        {610, 80, "Time Step", &edit6_, "Edit6", "Quantity", &edit19_, "Edit19"},
+    };
     const int top = 592;
-    label(central, "External name of starting node", 8, top, 260);
-    edit1_ = readOnlyEdit(central, "Edit1");
-    edit1_->setGeometry(8, top + 18, 260, 22);
-    label(central, "External name of ending node", 8, top + 48, 260);
-    edit8_ = readOnlyEdit(central, "Edit8");
-    edit8_->setGeometry(8, top + 66, 260, 22);
-    label(central, " Internal name", 276, top, 100);
-    edit5_ = readOnlyEdit(central, "Edit5");
-    edit5_->setGeometry(276, top + 18, 100, 22);
-    edit9_ = readOnlyEdit(central, "Edit9");
-    edit9_->setGeometry(276, top + 66, 100, 22);
-    label(central, "Owner", 384, top, 70);
-    edit2_ = readOnlyEdit(central, "Edit2");
-    edit2_->setGeometry(384, top + 18, 70, 22);
-    edit10_ = readOnlyEdit(central, "Edit10");
-    edit10_->setGeometry(384, top + 66, 70, 22);
-    label(central, "Type", 462, top, 80);
-    edit3_ = readOnlyEdit(central, "Edit3");
-    edit3_->setGeometry(462, top + 18, 80, 22);
-    edit11_ = readOnlyEdit(central, "Edit11");
-    edit11_->setGeometry(462, top + 66, 80, 22);
-    label(central, "N", 550, top, 40);
-    edit4_ = readOnlyEdit(central, "Edit4");
-    edit4_->setGeometry(550, top + 18, 40, 22);
-    edit7_ = readOnlyEdit(central, "Edit7");
-    edit7_->setGeometry(550, top + 66, 40, 22);
-    label(central, "Time Step", 610, top, 80);
-    edit6_ = readOnlyEdit(central, "Edit6");
-    edit6_->setGeometry(610, top + 18, 80, 22);
-    label(central, "Quantity", 610, top + 48, 80);
-    edit19_ = readOnlyEdit(central, "Edit19", "36");
-    edit19_->setGeometry(610, top + 66, 80, 22);
+    for (const InfoColumn& c : columns) {
+        label(central, c.upperCaption, c.x, top, c.width);
+        *c.upper = readOnlyEdit(central, c.upperName);
+        (*c.upper)->setGeometry(c.x, top + 18, c.width, 22);
+        if (c.lowerCaption) label(central, c.lowerCaption, c.x, top + 48, c.width);
+        *c.lower = readOnlyEdit(central, c.lowerName);
+        (*c.lower)->setGeometry(c.x, top + 66, c.width, 22);
+    }
+    edit19_->setText("36");
 }
 
 int TShapesForm::currentStep() const { return upDown1_->position(); }
