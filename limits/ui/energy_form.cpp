@@ -137,7 +137,8 @@ void TShapesForm::buildWindow() {
 
     picture_ = new limits::HoverPicture(kPictureWidth, kPictureHeight, kScrollWidth, kScrollHeight,
                                         limits::kEnergyHoverReach, central);
-    picture_->move(4, 4);
+    // HoverPicture::move is the pointer's move; the widget is placed as a QWidget.
+    static_cast<QWidget*>(picture_)->move(4, 4);
     picture_->onPress = [this](Qt::MouseButton button, int, int) {
         if (button == Qt::LeftButton) {
             drawEnergyLines(picture_->canvas(), data_.table, currentOwner_);
