@@ -177,6 +177,7 @@ BaseStatus readEnergyBase(const fs::path& file, EnergyLimits& limits) {
     limits.baseKnown = false;
     std::optional<TextReader> r = TextReader::open(file);
     if (!r) return BaseStatus::NotFound;
+    if (r->restOfFileBlank()) return BaseStatus::IncorrectFormat;  // no header to read
     for (int& v : limits.header) v = r->readInt();
     if (!lineRead(*r)) return BaseStatus::IncorrectFormat;
     limits.headerRead = true;
