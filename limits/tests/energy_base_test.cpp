@@ -258,7 +258,9 @@ TEST(EnergyBase, DamagedBaseKeepsWhatWasReadAndNeverZeroFillsTheRest) {
         EXPECT_EQ(limits.table.item(4, 1).step(1).flag[Lower], 1);
         EXPECT_EQ(limits.table.item(1, 3).start.type, 3);
         EXPECT_TRUE(energySaveReplacesUnread(f.prefix, limits));
-        if (c.bytes.empty()) EXPECT_EQ(energyBaseBytes(limits).substr(0, 50), startBase().substr(0, 50));
+        if (c.bytes.empty()) {
+            EXPECT_EQ(energyBaseBytes(limits).substr(0, 50), startBase().substr(0, 50));
+        }
     }
 }
 
