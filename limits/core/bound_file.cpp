@@ -17,6 +17,24 @@ constexpr std::string_view kSuffix[3] = {".lo(", ".up(", ".fx("};
 
 }  // namespace
 
+void writeBoundStatements(TextWriter& out, std::string_view variable, std::string_view elements,
+                          std::string_view closing, const StepLimits& steps, int nSteps) {
+    for (int s = 1; s <= std::min(nSteps, kSteps); ++s) {
+        const StepLimit& limit = steps[static_cast<std::size_t>(s - 1)];
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (limit.flag[k] == 0) continue;
+            out.text(variable)
+                .text(kSuffix[k])
+                .text(elements)
+                .text(",'m")
+                .integer(s)
+                .text(closing)
+                .real(limit.value[k], 10, 2)
+                .line(";");
+        }
+    }
+}
+
 std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& counts, const ItemTable& items,
                            int nSteps) {
     TextWriter w;
@@ -27,30 +45,24 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
         const bool lake = i <= counts.lakes;
         const std::string element =
             lake ? "'" + item.first.nodeCode + "'" : "'" + item.second.nodeCode + "_" + item.first.nodeCode + "'";
-        for (int s = 1; s <= steps; ++s) {
-            const StepLimit& limit = item.step(s);
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (limit.flag[k] == 0) continue;
-                w.text(lake ? profile.bound.lakeVariable : profile.bound.connectionVariable)
-                    .text(kSuffix[k])
-                    .text(element)
-                    .text(",'m")
-                    .integer(s)
-                    .text(lake ? "') =  " : "') =")
-                    .real(limit.value[k], 10, 2)
-                    .line(";");
-            }
-        }
-        if (i == counts.lakes) w.line("*_________________________________");
+        writeBoundStatements(w, lake ? profile.bound.lakeVariable : profile.bound.connectionVariable, element,
+                             lake ? "') =  " : "') =", item.steps, steps);
+        if (i == counts.lakes) w.line(kBoundComment);
     }
     return w.take();
 }
 
 std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::string_view prefix,
                                           const LimitCounts& counts, const ItemTable& items, int nSteps) {
+    return writeIncludedFile(prefix, profile.files.boundFile, profile.files.boundSpelling,
+                             boundFileBytes(profile, counts, items, nSteps));
+}
+
+std::optional<std::string> writeIncludedFile(std::string_view prefix, std::string_view name,
+                                             std::string_view includedAs, std::string_view bytes) {
     const fs::path folder = folderOfPrefix(prefix);
-    const fs::path file = taskFile(prefix, profile.files.boundFile);
-    if (auto error = writeFileAtomic(file, boundFileBytes(profile, counts, items, nSteps))) return error;
+    const fs::path file = taskFile(prefix, name);
+    if (auto error = writeFileAtomic(file, bytes)) return error;
     // GAMS here matches include names with their case: link the spellings
     // that are missing to the file just written (through a link, its target).
     std::string written = file.filename().string();
@@ -59,18 +71,18 @@ std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::stri
         fs::path target = fs::read_symlink(file, ec);
         if (!ec && !target.has_parent_path()) written = target.string();
     }
-    linkSpelling(folder, written, profile.files.boundFile);
-    linkSpelling(folder, written, profile.files.boundSpelling);
+    linkSpelling(folder, written, name);
+    linkSpelling(folder, written, includedAs);
     return std::nullopt;
 }
 
 std::string compactName(std::string_view name) {
-    std::string out(name.substr(0, 45));
-    // Each blank found is removed and the character moving into its place
-    // is passed over, so every second blank of a run stays.
-    for (std::size_t i = 0; i < out.size(); ++i)
-        if (out[i] == ' ') out.erase(i, 1);
-    return out;
+    std::string s(name.substr(0, kCompactedNameLength));
+    // Each blank found goes; the character that moves into its place is not
+    // looked at, so a run of k blanks keeps k / 2 of them.
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] == ' ') s.erase(i, 1);
+    return s;
 }
 
 std::optional<std::string> saveLimits(const LimitProfile& profile, const fs::path& baseFile,

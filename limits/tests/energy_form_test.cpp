@@ -1,0 +1,344 @@
+#include "common/ui/up_down.h"
+#include "limits/ui/energy_form.h"
+#include "limits/tests/energy_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace nuva::limits;
+using nuva::powbound::TShapesForm;
+using nuva::test::crlf;
+using nuva::test::readBytes;
+using nuva::test::ScriptedDialogs;
+using nuva::test::TempDir;
+
+namespace {
+
+const std::string& kBoundHead = nuva::test::kEnergyBoundHead;
+std::string startBase() { return nuva::test::energyStartBase(); }
+std::string demand(int lines) { return nuva::test::energyDemand(lines); }
+
+// A start-up folder whose location.in names a working folder beside it,
+// with the task files an Open reads.
+struct Folders {
+    TempDir start;
+    fs::path work = start / "work";
+    Folders(bool withBase = true, const std::string& owners = "5\r\n", const std::string& steps = "12 2\r\n") {
+        fs::create_directories(work);
+        start.write("location.in", work.string() + "/\r\n");
+        if (withBase) start.write("work/LIMITALE", startBase());
+        start.write("work/how_many.own", owners);
+        start.write("work/STEPS.IN", steps);
+        start.write("work/demand.in", demand(5 * 36));
+    }
+    std::string read(const std::string& name) const { return start.read("work/" + name); }
+};
+
+template <class W>
+W* child(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+QString text(QWidget& form, const char* edit) { return child<QLineEdit>(form, edit)->text(); }
+
+// Types into a value box as a user does: the text replaced, then the change.
+void type(QWidget& form, const char* edit, const QString& typed) {
+    QLineEdit* box = child<QLineEdit>(form, edit);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+}
+
+// Points at an object's midpoint with tracking on.
+void hover(TShapesForm& form, int owner, int object) {
+    const EnergyItem& item = form.data().table.item(owner, object);
+    form.Image2MouseMove(item.midx, item.midy);
+}
+
+void stepTo(TShapesForm& form, int step) {
+    while (form.currentStep() < step) child<QToolButton>(form, "up")->click();
+}
+
+}  // namespace
+
+TEST(EnergyForm, StartUpDesignAndOwnerNames) {
+    Folders f;
+    f.start.write("work/owner.lst", crlf({"Uzbekistan Republic", "Kyrgyz", "", "Kazakh"}));
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    EXPECT_EQ(form.size(), QSize(999, 760));
+    EXPECT_EQ(form.windowTitle(), "NUVA Program - Energy Constraints Module         Working directory: " +
+                                      QString::fromStdString(f.work.string()) + "/");
+    EXPECT_EQ(child<QLabel>(form, "Label16")->text(), "1->Uzbekistan Repu");
+    EXPECT_EQ(child<QLabel>(form, "Label17")->text(), "2->Kyrgyz");
+    EXPECT_EQ(child<QLabel>(form, "Label18")->text(), "3->");
+    EXPECT_EQ(child<QLabel>(form, "Label20")->text(), "5->");
+    for (const char* box : {"Edit12", "Edit13", "Edit14"}) EXPECT_EQ(text(form, box), " 1   ");
+    EXPECT_EQ(text(form, "Edit18"), "1");
+    EXPECT_EQ(text(form, "Edit19"), "36");
+    EXPECT_EQ(child<QCheckBox>(form, "CheckBox1")->text(), "In Use");
+    EXPECT_EQ(child<QPushButton>(form, "Button3")->text(), "Use in all time steps");
+    EXPECT_EQ(child<QPushButton>(form, "Button2")->text(), "Don't use in all time steps");
+    for (const char* w : {"ScrollBox1", "Image2", "Image1", "Image3", "Image4", "UpDown1"}) child<QWidget>(form, w);
+    for (const char* a : {"Load1", "Saveas1", "Exit1", "About", "HELP2"}) child<QAction>(form, a);
+    EXPECT_EQ(form.currentObject(), 0);
+    EXPECT_FALSE(form.tracking());
+    // Before any object is current the boxes and buttons change nothing.
+    type(form, "Edit12", "7");
+    child<QCheckBox>(form, "CheckBox1")->click();
+    form.Button3Click();
+    EXPECT_EQ(form.data().table.item(1, 1).step(1).value[Lower], 1.0);
+    EXPECT_EQ(form.data().table.item(1, 1).step(1).flag[Lower], 0);
+
+    TShapesForm defaults(TempDir().path());
+    EXPECT_EQ(child<QLabel>(defaults, "Label18")->text(), "3->Tadjikistan");
+}
+
+TEST(EnergyForm, OpenSetsStepsAndTheBoxesOfObjectOneWithoutWritingIntoTheHoveredItem) {
+    Folders f;
+    std::string base = startBase();
+    // Owner 1's small station: lower flag on in step 1.
+    const std::size_t step1 = base.find("M1           1.000     1.000     1.000  0  0  0");
+    base.replace(step1, 47, "M1           1.000     1.000     1.000  1  0  0");
+    f.start.write("work/LIMITALE", base);
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    // Before the Open, the user hovered owner 1's hydro stations and ticked nothing there.
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hover(form, 1, 3);
+    EXPECT_EQ(form.currentObject(), 3);
+    form.Load1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(form.currentObject(), 1);
+    EXPECT_TRUE(child<QCheckBox>(form, "CheckBox1")->isChecked());
+    EXPECT_EQ(form.data().table.item(1, 3).step(1).flag[Lower], 0);
+    EXPECT_EQ(form.data().table.item(1, 1).step(1).flag[Lower], 1);
+    EXPECT_EQ(text(form, "Edit6"), "decade");
+    EXPECT_EQ(text(form, "Edit19"), "12");
+    EXPECT_EQ(child<nuva::ui::UpDown>(form, "UpDown1")->maximum(), 12);
+    // The strips show object 1's flags for steps 1..12: black, then red.
+    EXPECT_EQ(form.strip(Lower).image().pixelColor(3, 4), QColor(Qt::black));
+    EXPECT_EQ(form.strip(Lower).image().pixelColor(5, 4), QColor(255, 0, 0));
+    EXPECT_EQ(form.strip(Lower).image().pixelColor(2 * 13 + 1, 4), QColor(Qt::white));
+    // The network is drawn: the users' glyph of owner 1 is filled green.
+    EXPECT_EQ(form.canvas().image().pixelColor(195, 47), QColor(0, 128, 0));
+}
+
+TEST(EnergyForm, HoverShowsTheObjectAndStoresShownValuesWithTwoDecimals) {
+    Folders f(true, "2\r\n");
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    form.data().table.item(2, 6).step(1).value[Lower] = 1.2345;
+    form.data().table.item(2, 6).step(1).flag[Upper] = 1;
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    ASSERT_TRUE(form.tracking());
+    hover(form, 2, 6);
+    EXPECT_EQ(form.currentObject(), 6);
+    EXPECT_EQ(form.currentOwner(), 2);
+    EXPECT_EQ(form.windowTitle(), QString("INPUT LIMITATION DATA MODULE (x=%1, y=%2)")
+                                      .arg(form.data().table.item(2, 6).midx)
+                                      .arg(form.data().table.item(2, 6).midy));
+    EXPECT_EQ(text(form, "Edit1"), "Heat station  (non calculated)");
+    EXPECT_EQ(text(form, "Edit8"), "Node for collection of energy    ");
+    EXPECT_EQ(text(form, "Edit5"), "X1owner2");
+    EXPECT_EQ(text(form, "Edit9"), "F1owner2");
+    EXPECT_EQ(text(form, "Edit2"), "    2");
+    EXPECT_EQ(text(form, "Edit10"), "  2");
+    EXPECT_EQ(text(form, "Edit3"), "heat_lt");
+    EXPECT_EQ(text(form, "Edit11"), "collect");
+    EXPECT_EQ(text(form, "Edit4"), "0");
+    EXPECT_EQ(text(form, "Edit12"), "      1.23");
+    EXPECT_EQ(form.data().table.item(2, 6).step(1).value[Lower], 1.23);
+    EXPECT_TRUE(child<QCheckBox>(form, "CheckBox2")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(form, "CheckBox1")->isChecked());
+
+    // Owner 3 is drawn but not in use: pointing there selects nothing.
+    hover(form, 3, 1);
+    EXPECT_EQ(form.currentObject(), kEnergySlots);
+    EXPECT_EQ(form.currentOwner(), 2);
+    EXPECT_EQ(text(form, "Edit1"), "unknown");
+    EXPECT_EQ(text(form, "Edit5"), "unk");
+    EXPECT_EQ(text(form, "Edit3"), "heat_lt");  // no kind for the placeholder
+
+    // The outside systems: owner 1's object, every inner marker yellow.
+    form.Image2MouseMove(194, 133);
+    EXPECT_EQ(form.currentObject(), 5);
+    EXPECT_EQ(form.currentOwner(), 1);
+    const EnergyItem& far = form.data().table.item(2, 9);
+    EXPECT_EQ(form.canvas().image().pixelColor(far.midx, far.midy), QColor(255, 255, 0));
+
+    // The right button freezes the choice.
+    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    hover(form, 1, 2);
+    EXPECT_EQ(form.currentObject(), 5);
+}
+
+TEST(EnergyForm, MarkersShowEachOwnersOwnFlags) {
+    Folders f(true, "2\r\n");
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    form.data().table.item(2, 4).step(12).flag[Fixed] = 1;  // owner 2's users only
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hover(form, 1, 1);
+    const QImage& picture = form.canvas().image();
+    const EnergyItem& used = form.data().table.item(2, 4);
+    const EnergyItem& unused = form.data().table.item(1, 4);
+    // The outer square's fill shows between its outline and the inner square's.
+    EXPECT_EQ(picture.pixelColor(used.midx + 4, used.midy), QColor(255, 255, 0));
+    EXPECT_EQ(picture.pixelColor(used.midx, used.midy), QColor(0, 0, 255));
+    EXPECT_NE(picture.pixelColor(unused.midx + 4, unused.midy), QColor(255, 255, 0));
+    EXPECT_EQ(picture.pixelColor(form.data().table.item(1, 1).midx, form.data().table.item(1, 1).midy),
+              QColor(255, 255, 0));
+}
+
+TEST(EnergyForm, ValueBoxesUseBoxesAndTheStepButtons) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hover(form, 3, 3);
+    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    EnergyItem& item = form.data().table.item(3, 3);
+
+    // An invalid text puts the stored value back, in 8 characters.
+    stepTo(form, 4);
+    item.step(4).value[Fixed] = 2.5;
+    item.step(4).value[Upper] = 6.0;
+    type(form, "Edit14", "abc");
+    EXPECT_EQ(text(form, "Edit14"), "    2.50");
+    EXPECT_EQ(item.step(4).value[Fixed], 2.5);
+    EXPECT_EQ(item.step(4).value[Upper], 6.0);
+
+    type(form, "Edit13", "250.5");
+    EXPECT_EQ(item.step(4).value[Upper], 250.5);
+    child<QCheckBox>(form, "CheckBox2")->click();
+    EXPECT_EQ(item.step(4).flag[Upper], 1);
+    EXPECT_EQ(form.strip(Upper).image().pixelColor(9, 4), QColor(Qt::black));
+
+    // "Use in all time steps" copies only the ticked upper limit of step 4.
+    item.step(7).value[Lower] = 3.0;
+    form.Button3Click();
+    for (int s = 1; s <= 12; ++s) {
+        EXPECT_EQ(item.step(s).flag[Upper], 1) << s;
+        EXPECT_EQ(item.step(s).value[Upper], 250.5) << s;
+        EXPECT_EQ(item.step(s).flag[Lower], 0) << s;
+    }
+    EXPECT_EQ(item.step(13).flag[Upper], 0);
+    EXPECT_EQ(item.step(7).value[Lower], 3.0);
+
+    // A step change shows that step.
+    stepTo(form, 7);
+    EXPECT_EQ(text(form, "Edit12"), "      3.00");
+    EXPECT_TRUE(child<QCheckBox>(form, "CheckBox2")->isChecked());
+
+    form.Button2Click();
+    for (int s = 1; s <= 12; ++s) EXPECT_EQ(item.step(s).flag, (std::array<int, 3>{0, 0, 0})) << s;
+    EXPECT_FALSE(child<QCheckBox>(form, "CheckBox2")->isChecked());
+    EXPECT_EQ(item.step(5).value[Upper], 250.5);
+    EXPECT_EQ(form.strip(Upper).image().pixelColor(9, 4), QColor(255, 0, 0));
+}
+
+TEST(EnergyForm, SaveWarnsPerOwnerAndStepAndWritesBothFiles) {
+    Folders f(true, "2\r\n");
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hover(form, 1, 1);
+    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    type(form, "Edit12", "5");
+    child<QCheckBox>(form, "CheckBox1")->click();
+    type(form, "Edit13", "3");
+    child<QCheckBox>(form, "CheckBox2")->click();
+    form.Saveas1Click();
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{
+                  " OWNER 1 IN TIME STEP 1 HAS LOWER LIMIT MORE THEN UPPER, COMPUTATION IMPOSSIBLE ",
+                  f.work.string() + "//"}));  // the path as read, then its separator
+    EXPECT_EQ(f.read("cnstr_e"), kBoundHead + crlf({
+        "e.lo('owner1','X1owner1','m1') =        5.00;",
+        "e.up('owner1','X1owner1','m1') =        3.00;",
+    }));
+    EXPECT_NE(f.read("LIMITALE").find("\r\nM1           5.000     3.000     1.000  1  1  0\r\n"), std::string::npos);
+}
+
+TEST(EnergyForm, SaveAsksBeforeReplacingABaseThisRunHasNotRead) {
+    struct Case { const char* name; bool open; std::string base; nuva::ui::Answer answer; bool asked, replaced; };
+    const Case cases[] = {
+        {"no Open, answered No", false, "my base\r\n", nuva::ui::Answer::No, true, false},
+        {"no Open, answered Yes", false, "my base\r\n", nuva::ui::Answer::Yes, true, true},
+        {"damaged base opened", true, "1 2 x\r\n", nuva::ui::Answer::No, true, false},
+        {"base read whole", true, startBase(), nuva::ui::Answer::No, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folders f;
+        f.start.write("work/LIMITALE", c.base);
+        ScriptedDialogs dialogs;
+        TShapesForm form(f.start.path());
+        if (c.open) form.Load1Click();
+        dialogs.calls.clear();
+        dialogs.answers = {nuva::ui::Answer::Ok, c.answer};
+        form.Saveas1Click();
+        EXPECT_EQ(dialogs.calls.size(), c.asked ? 2u : 1u);
+        EXPECT_EQ(f.read("LIMITALE") != c.base, c.replaced);
+        EXPECT_EQ(f.start.exists("work/cnstr_e"), c.replaced);
+    }
+    // Without a base in the folder nothing is asked.
+    Folders f(false);
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Saveas1Click();
+    EXPECT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(f.read("limitale"), startBase());
+}
+
+TEST(EnergyForm, OpenShowsItsMessagesInOrder) {
+    Folders f(false, "x\r\n", "");
+    fs::remove(f.work / "demand.in");
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{
+                                      "File LIMITALE not found! Rerun DATABASE CREATION module.",
+                                      "File: STEPS.IN has incorrect format! Rerun TIME STEP module.",
+                                      "File: DEMAND.DEM not found! Rerun DEMAND module.",
+                                      "File: HOW_MANY.OWN not found! Rerun LISTING module.",
+                                  }));
+    EXPECT_EQ(form.data().ownerCount, 0);
+    // With no owner in use nothing can be selected.
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    form.Image2MouseMove(194, 133);
+    EXPECT_EQ(form.currentObject(), kEnergySlots);
+}
+
+TEST(EnergyForm, HelpAboutAndExit) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    EXPECT_EQ(form.helpForm(), nullptr);
+    form.HELP2Click();
+    auto* help = form.helpForm();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), "HELP");
+    help->close();
+    form.HELP2Click();
+    EXPECT_EQ(form.helpForm(), help);
+    EXPECT_TRUE(help->isVisible());
+    form.AboutClick();
+    EXPECT_EQ(dialogs.messages().back(), "NUVA Program - ENERGY CONSTRAINT MODULE");
+    form.show();
+    form.Exit1Click();
+    EXPECT_FALSE(form.isVisible());
+}
