@@ -207,9 +207,9 @@ LimitItem* TShapesForm::current() { return current_ >= 1 ? &data_.item(current_)
 // The picture.
 
 // The picture switches tracking itself; the handlers let a caller act as the mouse.
-void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { scrollBox1_->press(button, x, y); }
+void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { scrollBox1_->pointerPress(button, x, y); }
 
-void TShapesForm::Image2MouseMove(int x, int y) { scrollBox1_->move(x, y); }
+void TShapesForm::Image2MouseMove(int x, int y) { scrollBox1_->pointerMove(x, y); }
 
 void TShapesForm::Image2MouseUp(Qt::MouseButton, int, int) {}
 

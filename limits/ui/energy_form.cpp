@@ -138,7 +138,7 @@ void TShapesForm::buildWindow() {
     picture_ = new limits::HoverPicture(kPictureWidth, kPictureHeight, kScrollWidth, kScrollHeight,
                                         limits::kEnergyHoverReach, central);
     // HoverPicture::move is the pointer's move; the widget is placed as a QWidget.
-    static_cast<QWidget*>(picture_)->move(4, 4);
+    picture_->move(4, 4);
     picture_->onPress = [this](Qt::MouseButton button, int, int) {
         if (button == Qt::LeftButton) {
             drawEnergyLines(picture_->canvas(), data_.table, currentOwner_);
@@ -270,9 +270,9 @@ EnergyItem* TShapesForm::currentItem() {
 // ---------------------------------------------------------------------------
 // The picture.
 
-void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { picture_->press(button, x, y); }
+void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { picture_->pointerPress(button, x, y); }
 
-void TShapesForm::Image2MouseMove(int x, int y) { picture_->move(x, y); }
+void TShapesForm::Image2MouseMove(int x, int y) { picture_->pointerMove(x, y); }
 
 void TShapesForm::Image2MouseUp(Qt::MouseButton, int, int) {}
 
