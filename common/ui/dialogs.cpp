@@ -37,6 +37,20 @@ Answer Dialogs::question(QWidget* parent, const QString& text, Buttons buttons) 
     return message(parent, programTitle(), text, Icon::Question, buttons);
 }
 
+void Dialogs::plain(QWidget* parent, std::string_view text) {
+    message(parent, programTitle(), fromBytes(text), Icon::None, Buttons::Ok);
+}
+
+Answer Dialogs::confirm(QWidget* parent, const QString& text) {
+    return message(parent, "Confirm", text, Icon::Question, Buttons::YesNo);
+}
+
+bool Dialogs::writeError(QWidget* parent, const std::optional<std::string>& error) {
+    if (!error) return false;
+    message(parent, "Error", fromBytes(*error), Icon::Error, Buttons::Ok);
+    return true;
+}
+
 Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                           Buttons buttons) {
     QMessageBox box(parent);

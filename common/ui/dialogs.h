@@ -3,6 +3,7 @@
 // interface, so that tests can read the texts and give the answers.
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ public:
     // Texts of the core are bytes, one per character.
     void information(QWidget* parent, std::string_view text);
     Answer question(QWidget* parent, const QString& text, Buttons buttons);
+    // A plain box: the program's name as title, no icon, one OK button.
+    void plain(QWidget* parent, std::string_view text);
+    // A confirmation box titled "Confirm" with the buttons Yes and No.
+    Answer confirm(QWidget* parent, const QString& text);
+    // Shows a failed write's error text in an error box; true when there was one.
+    bool writeError(QWidget* parent, const std::optional<std::string>& error);
 };
 
 // The dialogs in use: Qt's own unless a test has set others.

@@ -17,6 +17,24 @@ constexpr std::string_view kSuffix[3] = {".lo(", ".up(", ".fx("};
 
 }  // namespace
 
+void writeBoundStatements(TextWriter& out, std::string_view variable, std::string_view elements,
+                          std::string_view closing, const StepLimits& steps, int nSteps) {
+    for (int s = 1; s <= std::min(nSteps, kSteps); ++s) {
+        const StepLimit& limit = steps[static_cast<std::size_t>(s - 1)];
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (limit.flag[k] == 0) continue;
+            out.text(variable)
+                .text(kSuffix[k])
+                .text(elements)
+                .text(",'m")
+                .integer(s)
+                .text(closing)
+                .real(limit.value[k], 10, 2)
+                .line(";");
+        }
+    }
+}
+
 std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& counts, const ItemTable& items,
                            int nSteps) {
     TextWriter w;
@@ -27,21 +45,9 @@ std::string boundFileBytes(const LimitProfile& profile, const LimitCounts& count
         const bool lake = i <= counts.lakes;
         const std::string element =
             lake ? "'" + item.first.nodeCode + "'" : "'" + item.second.nodeCode + "_" + item.first.nodeCode + "'";
-        for (int s = 1; s <= steps; ++s) {
-            const StepLimit& limit = item.step(s);
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (limit.flag[k] == 0) continue;
-                w.text(lake ? profile.bound.lakeVariable : profile.bound.connectionVariable)
-                    .text(kSuffix[k])
-                    .text(element)
-                    .text(",'m")
-                    .integer(s)
-                    .text(lake ? "') =  " : "') =")
-                    .real(limit.value[k], 10, 2)
-                    .line(";");
-            }
-        }
-        if (i == counts.lakes) w.line("*_________________________________");
+        writeBoundStatements(w, lake ? profile.bound.lakeVariable : profile.bound.connectionVariable, element,
+                             lake ? "') =  " : "') =", item.steps, steps);
+        if (i == counts.lakes) w.line(kBoundComment);
     }
     return w.take();
 }

@@ -9,7 +9,22 @@
 #include <string>
 #include <string_view>
 
+namespace nuva {
+class TextWriter;
+}
+
 namespace nuva::limits {
+
+// The comment line after the lakes (and, in cnstr_e, after the object where
+// the last Open of the base stopped).
+inline constexpr std::string_view kBoundComment = "*_________________________________";
+
+// The statements of one item over steps 1 to nSteps (at most 36), and within
+// a step lower, upper, fixed: one per flag that is not 0, as
+// variable.lo(elements,'m<s>' closing value;  where elements are quoted and
+// closing runs from the step's closing apostrophe to the value.
+void writeBoundStatements(TextWriter& out, std::string_view variable, std::string_view elements,
+                          std::string_view closing, const StepLimits& steps, int nSteps);
 
 // The statements for blocks 1 to counts.blocks over steps 1 to nSteps
 // (at most the 36 of a block); the comment line follows block counts.lakes.

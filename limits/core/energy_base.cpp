@@ -177,6 +177,7 @@ BaseStatus readEnergyBase(const fs::path& file, EnergyLimits& limits) {
     limits.baseKnown = false;
     std::optional<TextReader> r = TextReader::open(file);
     if (!r) return BaseStatus::NotFound;
+    if (r->restOfFileBlank()) return BaseStatus::IncorrectFormat;  // no header to read
     for (int& v : limits.header) v = r->readInt();
     if (!lineRead(*r)) return BaseStatus::IncorrectFormat;
     limits.headerRead = true;
@@ -192,7 +193,6 @@ BaseStatus readEnergyBase(const fs::path& file, EnergyLimits& limits) {
 }
 
 std::string energyBoundBytes(const EnergyLimits& limits) {
-    static constexpr std::string_view kSuffix[3] = {".lo(", ".up(", ".fx("};
     TextWriter out;
     out.line("*   You can see below constrains in energy system ");
     const int steps = stepsInUse(limits);
@@ -205,21 +205,8 @@ std::string energyBoundBytes(const EnergyLimits& limits) {
             const std::string elements =
                 node ? "'owner" + std::to_string(owner) + "','" + item.start.internalName + "'"
                      : "'" + item.end.internalName + "','" + item.start.internalName + "'";
-            for (int s = 1; s <= steps; ++s) {
-                const StepLimit& limit = item.step(s);
-                for (std::size_t k = 0; k < 3; ++k) {
-                    if (limit.flag[k] == 0) continue;
-                    out.text(node ? "e" : "iii")
-                        .text(kSuffix[k])
-                        .text(elements)
-                        .text(",'m")
-                        .integer(s)
-                        .text(node ? "') =  " : "') =")
-                        .real(limit.value[k], 10, 2)
-                        .line(";");
-                }
-            }
-            if (object == limits.completeBlocks) out.line("*_________________________________");
+            writeBoundStatements(out, node ? "e" : "iii", elements, node ? "') =  " : "') =", item.steps, steps);
+            if (object == limits.completeBlocks) out.line(kBoundComment);
         }
     }
     return out.take();

@@ -37,6 +37,7 @@ enum EnergyNodeType : int {
 // The seven-character word shown for a kind; empty outside 1..7.
 std::string_view energyKindWord(int type);
 
+
 inline bool isEnergyNodeObject(int object) { return object >= 1 && object <= kEnergyNodeObjects; }
 
 struct EnergyNode {
@@ -56,7 +57,7 @@ struct EnergyItem {
     EnergyNode end;
     int midx = 0;
     int midy = 0;
-    std::array<StepLimit, kSteps> steps{};  // steps[s - 1] for step s
+    StepLimits steps{};  // steps[s - 1] for step s
 
     StepLimit& step(int s) { return steps[static_cast<std::size_t>(s - 1)]; }
     const StepLimit& step(int s) const { return steps[static_cast<std::size_t>(s - 1)]; }

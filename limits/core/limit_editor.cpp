@@ -159,14 +159,6 @@ std::string_view typeWord(int nodeType) {
     return kWords[nodeType - 1];
 }
 
-std::string_view stepKindWord(int unitCode) {
-    static constexpr std::string_view kWords[] = {"month", "decade", "day", "hour"};
-    if (unitCode < 1 || unitCode > 4) return {};
-    return kWords[unitCode - 1];
-}
-
-std::string boxText(double value) { return formatReal(value, 10, 2).substr(0, 10); }
-
 std::optional<double> boxNumber(std::string_view text, std::size_t maxLength) {
     text = text.substr(0, maxLength);
     std::size_t start = text.find_first_not_of(' ');
@@ -179,21 +171,6 @@ bool inUse(const LimitItem& item, int nSteps) {
         for (int f : item.step(s).flag)
             if (f > 0) return true;
     return false;
-}
-
-void useInAllSteps(LimitItem& item, int from, int nSteps, const std::array<bool, 3>& bounds) {
-    if (from < 1 || from > kSteps) return;
-    const StepLimit source = item.step(from);
-    for (int t = 1; t <= std::min(nSteps, kSteps); ++t)
-        for (std::size_t k = 0; k < 3; ++k)
-            if (bounds[k]) {
-                item.step(t).flag[k] = 1;
-                item.step(t).value[k] = source.value[k];
-            }
-}
-
-void dropInAllSteps(LimitItem& item, int nSteps) {
-    for (int t = 1; t <= std::min(nSteps, kSteps); ++t) item.step(t).flag = {0, 0, 0};
 }
 
 void scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,

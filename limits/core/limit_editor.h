@@ -6,6 +6,7 @@
 
 #include "limit_base.h"
 #include "limit_items.h"
+#include "step_editing.h"
 
 #include <array>
 #include <optional>
@@ -71,11 +72,7 @@ BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::p
 
 // "simple " ... "timelag" for NodeTypes 1 to 8; empty for any other value.
 std::string_view typeWord(int nodeType);
-// "month", "decade", "day", "hour" for StepUnitCodes 1 to 4; empty otherwise.
-std::string_view stepKindWord(int unitCode);
 
-// A value as a value box shows it: 2 decimals right-aligned in 10, cut to 10.
-std::string boxText(double value);
 // The number a box's text holds, read from its first maxLength characters:
 // leading blanks are allowed, nothing may follow the number.
 std::optional<double> boxNumber(std::string_view text, std::size_t maxLength);
@@ -83,11 +80,6 @@ std::optional<double> boxNumber(std::string_view text, std::size_t maxLength);
 // Any use flag of the item above 0 in steps 1 to nSteps.
 bool inUse(const LimitItem& item, int nSteps);
 
-// "Use in all time steps": every chosen bound gets flag 1 and the value of
-// step `from` in steps 1 to nSteps.
-void useInAllSteps(LimitItem& item, int from, int nSteps, const std::array<bool, 3>& bounds);
-// "Don't use in all time steps": every flag of steps 1 to nSteps becomes 0.
-void dropInAllSteps(LimitItem& item, int nSteps);
 
 // Multiply (or Divide) by the step's coefficient: the numbers in the three
 // boxes' texts (first 20 characters), lower first, up to the first that is

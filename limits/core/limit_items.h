@@ -190,6 +190,9 @@ struct StepLimit {
     std::array<int, 3> flag{0, 0, 0};
 };
 
+// The limits of one item over the 36 steps: [s - 1] for step s.
+using StepLimits = std::array<StepLimit, kSteps>;
+
 // One entry of the item table: a block of the base, or a node of the
 // listing drawn on the picture (then only midx, midy, the first node's type
 // and owner and the listing number are used).

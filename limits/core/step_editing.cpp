@@ -6,6 +6,12 @@
 
 namespace nuva::limits {
 
+std::string_view stepKindWord(int unitCode) {
+    static constexpr std::string_view kWords[] = {"month", "decade", "day", "hour"};
+    if (unitCode < 1 || unitCode > 4) return {};
+    return kWords[unitCode - 1];
+}
+
 std::string valueBoxText(double value) { return formatReal(value, 10, 2).substr(0, 10); }
 
 std::optional<double> valueBoxNumber(std::string_view text, std::size_t maxLength) {

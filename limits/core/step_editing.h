@@ -13,7 +13,8 @@
 
 namespace nuva::limits {
 
-using StepLimits = std::array<StepLimit, kSteps>;
+// "month", "decade", "day", "hour" for StepUnitCodes 1 to 4; empty otherwise.
+std::string_view stepKindWord(int unitCode);
 
 // A value as a value box shows it: 2 decimals right-aligned in 10, cut to 10.
 std::string valueBoxText(double value);

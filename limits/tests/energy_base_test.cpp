@@ -1,6 +1,6 @@
 #include "limits/core/bound_file.h"
 #include "limits/core/energy_base.h"
-#include "tests/support/test_support.h"
+#include "limits/tests/energy_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,11 @@ using nuva::test::readBytes;
 
 namespace {
 
-const std::string kBoundHead = "*   You can see below constrains in energy system \r\n";
+const std::string& kBoundHead = nuva::test::kEnergyBoundHead;
+std::string startBase() { return nuva::test::energyStartBase(); }
 
-std::string startBase() { return readBytes(fs::path(NUVA_TEST_DATA) / "powbound" / "LIMITALE_start"); }
-
-// demand.in with 36 comment lines per owner, as the model file needs them.
-std::string demand(int owners, int lines = 36) {
-    std::vector<std::string> out;
-    for (int o = 1; o <= owners; ++o)
-        for (int s = 1; s <= lines; ++s) out.push_back("* " + std::to_string(10 * s));
-    return crlf(out);
-}
+// demand.in with 36 lines per owner.
+std::string demand(int owners, int lines = 36) { return nuva::test::energyDemand(owners * lines); }
 
 // A working folder with the three task files an Open reads besides the base.
 struct Folder {
@@ -264,6 +258,9 @@ TEST(EnergyBase, DamagedBaseKeepsWhatWasReadAndNeverZeroFillsTheRest) {
         EXPECT_EQ(limits.table.item(4, 1).step(1).flag[Lower], 1);
         EXPECT_EQ(limits.table.item(1, 3).start.type, 3);
         EXPECT_TRUE(energySaveReplacesUnread(f.prefix, limits));
+        if (c.bytes.empty()) {
+            EXPECT_EQ(energyBaseBytes(limits).substr(0, 50), startBase().substr(0, 50));
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include "common/ui/up_down.h"
 #include "limits/ui/energy_form.h"
-#include "tests/support/test_support.h"
+#include "limits/tests/energy_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,15 +21,9 @@ using nuva::test::TempDir;
 
 namespace {
 
-const std::string kBoundHead = "*   You can see below constrains in energy system \r\n";
-
-std::string startBase() { return readBytes(fs::path(NUVA_TEST_DATA) / "powbound" / "LIMITALE_start"); }
-
-std::string demand(int lines) {
-    std::vector<std::string> out;
-    for (int s = 1; s <= lines; ++s) out.push_back("* 10.5");
-    return crlf(out);
-}
+const std::string& kBoundHead = nuva::test::kEnergyBoundHead;
+std::string startBase() { return nuva::test::energyStartBase(); }
+std::string demand(int lines) { return nuva::test::energyDemand(lines); }
 
 // A start-up folder whose location.in names a working folder beside it,
 // with the task files an Open reads.

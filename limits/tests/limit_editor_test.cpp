@@ -146,9 +146,9 @@ TEST(LimitEditorOpen, StepCoefficientsComeOnlyFromTheLengthsOfThisOpen) {
 }
 
 TEST(LimitEditing, BoxTextsAndNumbers) {
-    EXPECT_EQ(boxText(1.236), "      1.24");
-    EXPECT_EQ(boxText(-5), "     -5.00");
-    EXPECT_EQ(boxText(123456789.5), "123456789.");  // cut to the box's 10 characters
+    EXPECT_EQ(valueBoxText(1.236), "      1.24");
+    EXPECT_EQ(valueBoxText(-5), "     -5.00");
+    EXPECT_EQ(valueBoxText(123456789.5), "123456789.");  // cut to the box's 10 characters
     struct Case { const char* text; std::optional<double> number; };
     const Case cases[] = {{"      1.24", 1.24}, {"7.5", 7.5}, {" 1   ", std::nullopt}, {"", std::nullopt},
                           {"abc", std::nullopt}, {"-2e3", -2000.0}, {"1,5", std::nullopt}};
@@ -161,14 +161,14 @@ TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {
     item.step(3).value = {2, 8, 5};
     item.step(3).flag = {0, 1, 0};
     item.step(20).flag = {1, 1, 1};
-    useInAllSteps(item, 3, 12, {false, true, false});
+    useInAllSteps(item.steps, 3, 12, {false, true, false});
     for (int t = 1; t <= 12; ++t) {
         EXPECT_EQ(item.step(t).flag, (std::array<int, 3>{0, 1, 0})) << t;
         EXPECT_EQ(item.step(t).value, (std::array<double, 3>{t == 3 ? 2.0 : 1.0, 8, t == 3 ? 5.0 : 1.0})) << t;
     }
     EXPECT_EQ(item.step(13).flag[Upper], 0);
     EXPECT_TRUE(inUse(item, 12));
-    dropInAllSteps(item, 12);
+    dropInAllSteps(item.steps, 12);
     EXPECT_FALSE(inUse(item, 12));
     EXPECT_TRUE(inUse(item, 20));  // a step beyond the task's keeps its flags
     EXPECT_EQ(item.step(3).value[Upper], 8);

@@ -207,9 +207,9 @@ LimitItem* TShapesForm::current() { return current_ >= 1 ? &data_.item(current_)
 // The picture.
 
 // The picture switches tracking itself; the handlers let a caller act as the mouse.
-void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { scrollBox1_->press(button, x, y); }
+void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { scrollBox1_->pointerPress(button, x, y); }
 
-void TShapesForm::Image2MouseMove(int x, int y) { scrollBox1_->move(x, y); }
+void TShapesForm::Image2MouseMove(int x, int y) { scrollBox1_->pointerMove(x, y); }
 
 void TShapesForm::Image2MouseUp(Qt::MouseButton, int, int) {}
 
@@ -273,7 +273,7 @@ void TShapesForm::showValues(int s) {
     LimitItem* item = current();
     if (!item || s < 1 || s > kSteps) return;
     for (std::size_t k = 0; k < 3; ++k) {
-        const QString text = fromBytes(boxText(item->step(s).value[k]));
+        const QString text = fromBytes(valueBoxText(item->step(s).value[k]));
         if (values_[k]->text() == text) continue;
         values_[k]->setText(text);
         if (std::optional<double> v = boxNumber(toBytes(text), 40)) item->step(s).value[k] = *v;
@@ -347,7 +347,7 @@ void TShapesForm::Button3Click() {
     std::array<bool, 3> bounds{};
     for (std::size_t k = 0; k < 3; ++k)
         bounds[k] = profile_.editing.useInAllByFlag ? item->step(s).flag[k] == 1 : inUse_[k]->isChecked();
-    useInAllSteps(*item, s, data_.steps.count, bounds);
+    useInAllSteps(item->steps, s, data_.steps.count, bounds);
     drawStrips(*item);
     refreshChart();
 }
@@ -355,7 +355,7 @@ void TShapesForm::Button3Click() {
 void TShapesForm::Button2Click() {
     LimitItem* item = current();
     if (!item) return;
-    dropInAllSteps(*item, data_.steps.count);
+    dropInAllSteps(item->steps, data_.steps.count);
     // A ticked box that is cleared clears its flag of the current step too.
     const int s = currentStep();
     for (std::size_t k = 0; k < 3; ++k) {

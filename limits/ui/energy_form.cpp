@@ -5,7 +5,6 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/up_down.h"
 #include "limits/core/step_editing.h"
-#include "limits/core/limit_editor.h"
 #include "limits/ui/energy_drawing.h"
 #include "limits/ui/hover_picture.h"
 #include "limits/ui/limit_drawing.h"
@@ -56,8 +55,8 @@ const char* const kHelpText =
     "4. Choose File, Save: all changes go to the limitation base \"LIMITALE\" and the limits in use to "
     "the GAMS file \"CNSTR_E\". Leaving without Save loses the changes.";
 
-QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* edit = new QLineEdit(text, parent);
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setReadOnly(true);
     return edit;
@@ -138,6 +137,7 @@ void TShapesForm::buildWindow() {
 
     picture_ = new limits::HoverPicture(kPictureWidth, kPictureHeight, kScrollWidth, kScrollHeight,
                                         limits::kEnergyHoverReach, central);
+    // HoverPicture::move is the pointer's move; the widget is placed as a QWidget.
     picture_->move(4, 4);
     picture_->onPress = [this](Qt::MouseButton button, int, int) {
         if (button == Qt::LeftButton) {
@@ -161,7 +161,7 @@ void TShapesForm::buildWindow() {
     };
 
     // The owner legend, right of the picture.
-    const int right = 792;
+    const int right = 786;
     label(central, "OWNER", right, 6, 120);
     for (int o = 0; o < limits::kEnergyOwners; ++o) {
         QLabel* l = label(central, QString(), right, 26 + 18 * o, 200);
@@ -188,15 +188,15 @@ void TShapesForm::buildWindow() {
         label(central, row.caption, right, y, 120);
         auto* check = new QCheckBox("In Use", central);
         check->setObjectName(row.check);
-        check->setGeometry(right + 120, y, 80, 18);
+        check->setGeometry(right + 100, y, 80, 18);
         auto* box = new QLineEdit(central);
         box->setObjectName(row.box);
-        box->setGeometry(right, y + 20, 110, 22);
-        label(central, row.stripCaption, right + 120, y + 22, 30);
+        box->setGeometry(right, y + 20, 96, 22);
+        label(central, row.stripCaption, right + 100, y + 22, 24);
         auto* strip = new network::NetworkPicture(strips_[row.bound], central);
         strip->setObjectName(row.strip);
         strip->setAcceptDrops(false);
-        strip->move(right + 150, y + 26);
+        strip->move(right + 124, y + 26);
         valueBoxes_[row.bound] = box;
         useBoxes_[row.bound] = check;
         stripImages_[row.bound] = strip;
@@ -225,40 +225,35 @@ void TShapesForm::buildWindow() {
     button2->setGeometry(right, y + 32, 195, 26);
     connect(button2, &QPushButton::clicked, this, &TShapesForm::Button2Click);
 
-    // The info panel under the picture: start node, end node, time steps.
+    // The info panel under the picture: columns of a caption over the start
+    // node's box (upper row) and the end node's box (lower row).
+    struct InfoColumn {
+        int x, width;
+        const char* upperCaption;
+        QLineEdit** upper;
+        const char* upperName;
+        const char* lowerCaption;
+        QLineEdit** lower;
+        const char* lowerName;
+    };
+    const InfoColumn columns[] = {
+        {8, 260, "External name of starting node", &edit1_, "Edit1", "External name of ending node", &edit8_, "Edit8"},
+        {276, 100, " Internal name", &edit5_, "Edit5", nullptr, &edit9_, "Edit9"},
+        {384, 70, "Owner", &edit2_, "Edit2", nullptr, &edit10_, "Edit10"},
+        {462, 80, "Type", &edit3_, "Edit3", nullptr, &edit11_, "Edit11"},
+        {550, 40, "N", &edit4_, "Edit4", nullptr, &edit7_, "Edit7"},
+        {610, 80, "Time Step", &edit6_, "Edit6", "Quantity", &edit19_, "Edit19"},
+    };
     const int top = 592;
-    label(central, "External name of starting node", 8, top, 260);
-    edit1_ = readOnlyEdit(central, "Edit1");
-    edit1_->setGeometry(8, top + 18, 260, 22);
-    label(central, "External name of ending node", 8, top + 48, 260);
-    edit8_ = readOnlyEdit(central, "Edit8");
-    edit8_->setGeometry(8, top + 66, 260, 22);
-    label(central, " Internal name", 276, top, 100);
-    edit5_ = readOnlyEdit(central, "Edit5");
-    edit5_->setGeometry(276, top + 18, 100, 22);
-    edit9_ = readOnlyEdit(central, "Edit9");
-    edit9_->setGeometry(276, top + 66, 100, 22);
-    label(central, "Owner", 384, top, 70);
-    edit2_ = readOnlyEdit(central, "Edit2");
-    edit2_->setGeometry(384, top + 18, 70, 22);
-    edit10_ = readOnlyEdit(central, "Edit10");
-    edit10_->setGeometry(384, top + 66, 70, 22);
-    label(central, "Type", 462, top, 80);
-    edit3_ = readOnlyEdit(central, "Edit3");
-    edit3_->setGeometry(462, top + 18, 80, 22);
-    edit11_ = readOnlyEdit(central, "Edit11");
-    edit11_->setGeometry(462, top + 66, 80, 22);
-    label(central, "N", 550, top, 40);
-    edit4_ = readOnlyEdit(central, "Edit4");
-    edit4_->setGeometry(550, top + 18, 40, 22);
-    edit7_ = readOnlyEdit(central, "Edit7");
-    edit7_->setGeometry(550, top + 66, 40, 22);
-    label(central, "Time Step", 610, top, 80);
-    edit6_ = readOnlyEdit(central, "Edit6");
-    edit6_->setGeometry(610, top + 18, 80, 22);
-    label(central, "Quantity", 610, top + 48, 80);
-    edit19_ = readOnlyEdit(central, "Edit19", "36");
-    edit19_->setGeometry(610, top + 66, 80, 22);
+    for (const InfoColumn& c : columns) {
+        label(central, c.upperCaption, c.x, top, c.width);
+        *c.upper = readOnlyEdit(central, c.upperName);
+        (*c.upper)->setGeometry(c.x, top + 18, c.width, 22);
+        if (c.lowerCaption) label(central, c.lowerCaption, c.x, top + 48, c.width);
+        *c.lower = readOnlyEdit(central, c.lowerName);
+        (*c.lower)->setGeometry(c.x, top + 66, c.width, 22);
+    }
+    edit19_->setText("36");
 }
 
 int TShapesForm::currentStep() const { return upDown1_->position(); }
@@ -275,9 +270,9 @@ EnergyItem* TShapesForm::currentItem() {
 // ---------------------------------------------------------------------------
 // The picture.
 
-void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { picture_->press(button, x, y); }
+void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { picture_->pointerPress(button, x, y); }
 
-void TShapesForm::Image2MouseMove(int x, int y) { picture_->move(x, y); }
+void TShapesForm::Image2MouseMove(int x, int y) { picture_->pointerMove(x, y); }
 
 void TShapesForm::Image2MouseUp(Qt::MouseButton, int, int) {}
 

@@ -2,8 +2,6 @@
 
 #include "network/ui/network_picture.h"
 
-#include <QMouseEvent>
-
 namespace nuva::limits {
 
 HoverPicture::HoverPicture(int width, int height, int boxWidth, int boxHeight, int reach, QWidget* parent)
@@ -14,25 +12,19 @@ HoverPicture::HoverPicture(int width, int height, int boxWidth, int boxHeight, i
     image_->setAcceptDrops(false);
     setWidget(image_);
     setFixedSize(boxWidth, boxHeight);
-    image_->onPress = [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        press(e->button(), p.x(), p.y());
-    };
-    image_->onMove = [this](QMouseEvent* e) {
-        const QPoint p = e->position().toPoint();
-        move(p.x(), p.y());
-    };
+    image_->onPress = [this](Qt::MouseButton button, int x, int y) { pointerPress(button, x, y); };
+    image_->onMove = [this](int x, int y, bool) { pointerMove(x, y); };
 }
 
 QWidget* HoverPicture::picture() const { return image_; }
 
-void HoverPicture::press(Qt::MouseButton button, int x, int y) {
+void HoverPicture::pointerPress(Qt::MouseButton button, int x, int y) {
     if (button == Qt::LeftButton) tracking_ = true;
     if (button == Qt::RightButton) tracking_ = false;
     if (onPress) onPress(button, x, y);
 }
 
-void HoverPicture::move(int x, int y) {
+void HoverPicture::pointerMove(int x, int y) {
     if (!tracking_) return;
     if (onHover) onHover(x, y, itemAt(x, y));
 }

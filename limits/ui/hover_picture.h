@@ -41,10 +41,10 @@ public:
 
     // A mouse button pressed at (x, y) of the picture: the left button
     // switches tracking on, the right one off, before the handler runs.
-    void press(Qt::MouseButton button, int x, int y);
+    void pointerPress(Qt::MouseButton button, int x, int y);
     // The pointer moved to (x, y): the handler runs only while tracking,
     // with the item found there (-1 for none).
-    void move(int x, int y);
+    void pointerMove(int x, int y);
 
     std::function<void(Qt::MouseButton button, int x, int y)> onPress;
     std::function<void(int x, int y, int item)> onHover;

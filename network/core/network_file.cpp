@@ -24,9 +24,9 @@ std::string charsBetween(std::string_view s, std::size_t from, std::size_t to) {
     return std::string(s.substr(from - 1, to - from + 1));
 }
 
-// The creator's clean-up of one name taken from a record: one leading blank,
-// then the name up to two characters before the separator.
-std::string creatorName(std::string s, std::string_view separator) {
+// The clean-up of one name taken from a record: one leading blank, then the
+// name up to two characters before the separator.
+std::string cleanName(std::string s, std::string_view separator) {
     if (s.empty() || s[0] != ' ') {
         s.clear();
     } else {
@@ -146,7 +146,7 @@ std::optional<std::string> writeNetworkFile(const std::filesystem::path& file, C
     return std::nullopt;
 }
 
-std::optional<SplitNames> splitNames(Editor editor, std::string_view text) {
+std::optional<SplitNames> splitNames(std::string_view text) {
     std::size_t eq = position("=>", text);
     std::size_t ne = position("<>", text);
     std::size_t le = position("<=", text);
@@ -156,8 +156,7 @@ std::optional<SplitNames> splitNames(Editor editor, std::string_view text) {
     if (!(c > b && a < b)) return std::nullopt;
     std::string start = charsBetween(text, a, b - 1);
     std::string finish = charsBetween(text, b, c);
-    if (editor == Editor::Creator) return SplitNames{creatorName(start, "<>"), creatorName(finish, "<")};
-    return SplitNames{cutName(start), cutName(finish)};
+    return SplitNames{cleanName(start, "<>"), cleanName(finish, "<")};
 }
 
 std::optional<RecordLine> parseRecordLine(std::string_view line) {
@@ -218,10 +217,7 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
     table.setCount(0);
     for (const RecordLine& r : records) {
         ++count;
-        if (count > table.limit()) {
-            result.messages.emplace_back(kLimitMessage);
-            count = table.limit();
-        }
+        if (count > table.limit()) count = table.limit();
         Connection& c = table[count];
         c.start.x = r.x1;
         c.start.y = r.y1;
@@ -232,13 +228,18 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
         c.start.owner = r.owner1;
         c.finish.owner = r.owner2;
         c.updateMidpoint();
-        if (std::optional<SplitNames> names = splitNames(editor, r.text)) {
+        if (std::optional<SplitNames> names = splitNames(r.text)) {
             c.start.name = names->start;
             c.finish.name = names->finish;
         }
         table.setCount(count);
     }
     result.records = static_cast<int>(records.size());
+    // One message for the whole file, however many records it holds beyond the limit.
+    if (result.records > table.limit())
+        result.messages.push_back(std::string(kLimitMessage) + "\nFile: " + std::string(fileName) + " holds " +
+                                  std::to_string(result.records) + " connections; " +
+                                  std::to_string(table.limit()) + " were kept.");
     return result;
 }
 

@@ -46,11 +46,17 @@ std::optional<std::string> writeNetworkFile(const std::filesystem::path& file, C
 
 // The start and finish names found in the text that follows a record's nine
 // integers; nullopt when the separators are missing (the slot keeps its names).
+// Both editors split by the creator's rule: a name is one blank and the text
+// up to the blank before its separator, filled with underscores when short.
+// The corrector writes back the first 45 characters of what it read, so
+// with this rule a name keeps its text through any number of its saves;
+// kept whole with the separator's blank, as the corrector once read it, a
+// full name lost one character per pass.
 struct SplitNames {
     std::string start;
     std::string finish;
 };
-std::optional<SplitNames> splitNames(Editor editor, std::string_view text);
+std::optional<SplitNames> splitNames(std::string_view text);
 
 // The nine integers of one record: its number, start x and y, finish x and
 // y, start and finish node type, start and finish owner.
@@ -68,7 +74,8 @@ struct RecordLine : ConnectionRecord {
 // nullopt when the line does not begin with nine integers.
 std::optional<RecordLine> parseRecordLine(std::string_view line);
 
-// The creator's message for every record beyond its 1999th.
+// The creator's message when a file or a stroke goes beyond its 1999th
+// connection; a file's message adds how many connections it held and kept.
 inline constexpr std::string_view kLimitMessage = "all more then 1999 connection will be delete!";
 
 struct ReadResult {

@@ -57,8 +57,8 @@ struct ReplacedFile {
 };
 ReplacedFile backUpReplacedFile(const std::filesystem::path& file);
 
-// The answer to kBackupQuestion. `allowed` is backupsAllowed() of the folder
-// as it was before the file dialog.
+// The answer to kBackupQuestion. `allowed` is backupsAllowed() of the
+// chosen file's folder, read before backUpReplacedFile() wrote new1.inf.
 struct BackupAnswer {
     std::optional<std::string_view> refusal;  // kBackupRefused, to show: no copies while a status says "Yes"
     std::optional<std::string> error;         // a copy could not be written: the save ends

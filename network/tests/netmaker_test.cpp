@@ -6,6 +6,7 @@
 #include "network/ui/owners_form.h"
 #include "network/ui/palette_image.h"
 #include "network/ui/shapes_form.h"
+#include "network/tests/picture_events.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -64,17 +65,10 @@ protected:
         widget<QGroupBox>(group)->findChildren<QRadioButton*>()[index]->setChecked(true);
     }
 
-    void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mousePress(image2(), b, Qt::NoModifier, QPoint(x, y));
-    }
-    void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseRelease(image2(), b, Qt::NoModifier, QPoint(x, y));
-    }
+    void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) { test::pressOn(image2(), x, y, b); }
+    void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) { test::releaseOn(image2(), x, y, b); }
     void move(int x, int y, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QPoint p(x, y);
-        QMouseEvent e(QEvent::MouseMove, p, image2()->mapToGlobal(p), Qt::NoButton, QApplication::mouseButtons(),
-                      modifiers);
-        QApplication::sendEvent(image2(), &e);
+        test::moveOn(image2(), x, y, modifiers);
     }
     // A stroke as the hand makes it: press, a move on the way, release.
     void draw(int x1, int y1, int x2, int y2) {
@@ -83,14 +77,17 @@ protected:
         release(x2, y2);
         move(x2 + 1, y2 + 1);
     }
-    void drop(int type, int x, int y) {
-        QMimeData mime;
-        mime.setData(network::kNodeTypeMime, QByteArray::number(type));
-        QPointF p(x, y);
-        QDragEnterEvent enter(p.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(image2(), &enter);
-        QDropEvent event(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(image2(), &event);
+    void drop(int type, int x, int y) { test::dropOn(image2(), type, x, y); }
+    // A chain of four connections with every node kind a save needs.
+    void drawSavableBasin() {
+        draw(100, 100, 300, 100);
+        draw(300, 100, 500, 100);
+        draw(500, 100, 700, 100);
+        draw(700, 100, 900, 100);
+        drop(NodeType::Supply, 100, 100);
+        drop(NodeType::User, 300, 100);
+        drop(NodeType::Control, 500, 100);
+        drop(NodeType::Mouth, 900, 100);
     }
     // Names a node as a user does: point at it, right button, fields, Update.
     void setNode(int x, int y, const char* name, int type, int owner) {
@@ -718,17 +715,7 @@ TEST_F(NetmakerTest, SaveOverAnExistingFileMakesTheBackupsOnce) {
     work.write("mouth.in", "mouth 1\r\nmouth 2\r\n");
     work.write("lakes.vol", "");
     work.write("user.in", "users\n");
-    auto basin = [this] {
-        draw(100, 100, 300, 100);
-        draw(300, 100, 500, 100);
-        draw(500, 100, 700, 100);
-        draw(700, 100, 900, 100);
-        drop(NodeType::Supply, 100, 100);
-        drop(NodeType::User, 300, 100);
-        drop(NodeType::Control, 500, 100);
-        drop(NodeType::Mouth, 900, 100);
-    };
-    basin();
+    drawSavableBasin();
     const QString file = QString::fromStdString((work / "klav.out").string());
     dialogs.files = {file};
     dialogs.answers = {Answer::Yes};
@@ -763,6 +750,39 @@ TEST_F(NetmakerTest, SaveOverAnExistingFileMakesTheBackupsOnce) {
     EXPECT_EQ(work.read("klav.bak"), saved);
     EXPECT_FALSE(work.exists("gates.bak"));
     EXPECT_NE(work.read("klav.out"), saved);
+}
+
+TEST_F(NetmakerTest, BackupStatusIsReadBesideTheFileBeingSaved) {
+    // An earlier run made the backup set in the working folder; this run was
+    // started elsewhere and has opened nothing there.
+    work.write("klav.out", "old\r\n");
+    work.write("gates.in", "gates\r\n");
+    work.write("new1.inf", "Yes - \"klav.out\" was saved in \"klav.bak\"\r\n");
+    work.write("new2.inf", "Yes - \"*.in\" was saved in \"*.in\"\r\n");
+    drawSavableBasin();
+    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    dialogs.answers = {Answer::Yes};
+    form->Saveas1Click();
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES",
+                                                            "You must delete or use old bak copy from folder"}));
+    EXPECT_FALSE(work.exists("gates.bak")) << "the backup set is not made again";
+    EXPECT_EQ(work.read("new2.inf"), "Yes - \"*.in\" was saved in \"*.in\"\r\n");
+    EXPECT_EQ(work.read("klav.bak"), "old\r\n");
+    EXPECT_NE(work.read("klav.out"), "old\r\n");
+}
+
+TEST_F(NetmakerTest, OpeningMoreThan1999ConnectionsSaysSoOnce) {
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    for (int n = 1; n <= 2010; ++n)
+        text += std::to_string(n) + " " + std::to_string(n) + " 0 " + std::to_string(n) + " 500 1 1 1 1 => a <> b <=\r\n";
+    work.write("big.out", text);
+    dialogs.files = {QString::fromStdString((work / "big.out").string())};
+    form->Load1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"all more then 1999 connection will be delete!\n"
+                                                           "File: big.out holds 2010 connections; 1999 were kept."});
+    EXPECT_EQ(table().count(), 1999);
+    EXPECT_EQ(table()[1999].start.x, 2010);
 }
 
 TEST_F(NetmakerTest, BackupStatusRules) {
@@ -844,14 +864,7 @@ TEST_F(NetmakerTest, LooksRight) {
 }
 
 TEST_F(NetmakerTest, AFailedWriteEndsTheSaveAndKeepsTheChanges) {
-    draw(100, 100, 300, 100);
-    draw(300, 100, 500, 100);
-    draw(500, 100, 700, 100);
-    draw(700, 100, 900, 100);
-    drop(NodeType::Supply, 100, 100);
-    drop(NodeType::User, 300, 100);
-    drop(NodeType::Control, 500, 100);
-    drop(NodeType::Mouth, 900, 100);
+    drawSavableBasin();
     dialogs.files = {QString::fromStdString((work / "no such folder" / "klav.out").string())};
     form->Saveas1Click();
     ASSERT_EQ(dialogs.messages().size(), 1u);

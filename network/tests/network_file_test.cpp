@@ -280,40 +280,58 @@ TEST(NetworkReader, NameRoundTripsThroughBothEditors) {
         readNetworkText(second, "klav.out", third, Editor::Creator);
         EXPECT_EQ(networkFileText(third, Editor::Creator, someOwners()), second);
 
-        if (n > 43) continue;  // a 44-character name does not survive the corrector whole
-        // The corrector reads the start name with the blank after "=>" and the " <>" after it.
+        // The corrector reads the creator's steady field as the creator does
+        // and writes its first 45 characters: the same field, one blank shorter
+        // before the name's separator.
         ConnectionTable corrector = ConnectionTable::corrector();
         readNetworkText(second, "klav.out", corrector, Editor::Corrector);
-        EXPECT_EQ(corrector[1].start.name, "  " + name + s(44 - n, '_') + " <>");
-        EXPECT_EQ(corrector[1].finish.name, "  " + name + s(44 - n, '_') + " <");
+        EXPECT_EQ(corrector[1].start.name, field);
+        EXPECT_EQ(corrector[1].finish.name, field);
         std::string corrected = networkFileText(corrector, Editor::Corrector, someOwners());
-        EXPECT_EQ(linesOf(corrected)[15].substr(55, 45), ("  " + name + s(44 - n, '_') + " <>").substr(0, 45));
-
-        // The creator reads that as one blank, the name and 43 - n underscores.
+        EXPECT_EQ(linesOf(corrected)[15].substr(52), " =>" + field + " <>" + field + " <=");
         ConnectionTable back = ConnectionTable::creator();
         readNetworkText(corrected, "klav.out", back, Editor::Creator);
-        EXPECT_EQ(back[1].start.name, " " + name + s(43 - n, '_'));
-        EXPECT_EQ(linesOf(networkFileText(back, Editor::Creator, someOwners()))[15].substr(56, 45),
-                  " " + name + s(44 - n, '_'));
+        EXPECT_EQ(back[1].start.name, field);
+        EXPECT_EQ(networkFileText(back, Editor::Creator, someOwners()), second);
     }
 }
 
-TEST(NetworkReader, AFullNameLosesOneCharacterPerPassThroughTheCorrector) {
-    std::string name = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs";  // 45
-    ASSERT_EQ(name.size(), 45u);
+TEST(NetworkReader, NamesKeepTheirTextThroughAnyNumberOfCorrectorPasses) {
+    // Creator, corrector, corrector, creator: every name of 0 to 44
+    // characters comes back whole, as one blank, the name and underscores.
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs";
+    for (std::size_t n = 0; n <= 44; ++n) {
+        const std::string name = letters.substr(0, n);
+        ConnectionTable creator = ConnectionTable::creator();
+        fill(creator, {{100, 100, 400, 100, 1, 5, 1, 1, name, "B" + name}});
+        std::string text = networkFileText(creator, Editor::Creator, someOwners());
+        for (int pass = 1; pass <= 2; ++pass) {
+            ConnectionTable corrector = ConnectionTable::corrector();
+            readNetworkText(text, "klav.out", corrector, Editor::Corrector);
+            text = networkFileText(corrector, Editor::Corrector, someOwners());
+            EXPECT_EQ(linesOf(text)[15].substr(55, 45), " " + name + s(44 - n, '_')) << n << " pass " << pass;
+        }
+        ConnectionTable back = ConnectionTable::creator();
+        readNetworkText(text, "klav.out", back, Editor::Creator);
+        EXPECT_EQ(back[1].start.name, " " + name + s(44 - n, '_')) << n;
+        if (n < 44) {
+            EXPECT_EQ(back[1].finish.name, " B" + name + s(43 - n, '_')) << n;
+        }
+    }
+    // A name that fills its field loses the one character that the blank
+    // before it leaves no room for (as in the creator's own second save), and
+    // no more however often it is corrected.
+    ASSERT_EQ(letters.size(), 45u);
     ConnectionTable creator = ConnectionTable::creator();
-    fill(creator, {{100, 100, 400, 100, 1, 5, 1, 1, name, "B"}});
+    fill(creator, {{100, 100, 400, 100, 1, 5, 1, 1, letters, "B"}});
     std::string text = networkFileText(creator, Editor::Creator, someOwners());
-    EXPECT_EQ(linesOf(text)[15].substr(56, 45), name);
-    // Creator file, corrector open and save, creator open: the field that was
-    // full has lost its last character each time.
-    for (std::size_t pass = 1; pass <= 2; ++pass) {
+    for (int pass = 1; pass <= 3; ++pass) {
         ConnectionTable corrector = ConnectionTable::corrector();
         readNetworkText(text, "klav.out", corrector, Editor::Corrector);
         text = networkFileText(corrector, Editor::Corrector, someOwners());
         ConnectionTable back = ConnectionTable::creator();
         readNetworkText(text, "klav.out", back, Editor::Creator);
-        EXPECT_EQ(back[1].start.name, " " + name.substr(0, 45 - pass)) << "pass " << pass;
+        EXPECT_EQ(back[1].start.name, " " + letters.substr(0, 44)) << "pass " << pass;
         text = networkFileText(back, Editor::Creator, someOwners());
     }
 }
@@ -322,29 +340,25 @@ TEST(NetworkReader, SplitRules) {
     struct Case {
         const char* text;
         bool set;
-        std::string creatorStart, creatorFinish, correctorStart, correctorFinish;
+        std::string start, finish;
     } cases[] = {
         // Without "<=" the text runs to its end.
-        {" => Syr <> Aral <", true, " Syr" + s(39, '_'), " Aral" + s(38, '_'), " Syr <>", " Aral <"},
-        {" =>   Syr <> Aral <=", true, " Syr" + s(39, '_'), " Aral" + s(38, '_'), "   Syr <>", " Aral <"},
-        // A name not after a blank is dropped by the creator.
-        {" =>Syr <>Aral <=", true, "", "", "Syr <>", "Aral <"},
-        {" => Syr Aral <=", false, "", "", "", ""},
-        {" Syr <> Aral <=", true, "", " Aral" + s(38, '_'), "Syr <>", " Aral <"},
-        {" => Syr <> <=", true, " Syr" + s(39, '_'), " <", " Syr <>", " <"},
-        {" => a <= b <>", false, "", "", "", ""},
-        {"", false, "", "", "", ""},
+        {" => Syr <> Aral <", true, " Syr" + s(39, '_'), " Aral" + s(38, '_')},
+        {" =>   Syr <> Aral <=", true, " Syr" + s(39, '_'), " Aral" + s(38, '_')},
+        // A name not after a blank is dropped.
+        {" =>Syr <>Aral <=", true, "", ""},
+        {" => Syr Aral <=", false, "", ""},
+        {" Syr <> Aral <=", true, "", " Aral" + s(38, '_')},
+        {" => Syr <> <=", true, " Syr" + s(39, '_'), " <"},
+        {" => a <= b <>", false, "", ""},
+        {"", false, "", ""},
     };
     for (const Case& k : cases) {
-        auto creator = splitNames(Editor::Creator, k.text);
-        auto corrector = splitNames(Editor::Corrector, k.text);
-        ASSERT_EQ(creator.has_value(), k.set) << k.text;
-        ASSERT_EQ(corrector.has_value(), k.set) << k.text;
+        auto names = splitNames(k.text);
+        ASSERT_EQ(names.has_value(), k.set) << k.text;
         if (!k.set) continue;
-        EXPECT_EQ(creator->start, k.creatorStart) << k.text;
-        EXPECT_EQ(creator->finish, k.creatorFinish) << k.text;
-        EXPECT_EQ(corrector->start, k.correctorStart) << k.text;
-        EXPECT_EQ(corrector->finish, k.correctorFinish) << k.text;
+        EXPECT_EQ(names->start, k.start) << k.text;
+        EXPECT_EQ(names->finish, k.finish) << k.text;
     }
 }
 
@@ -399,7 +413,7 @@ TEST(NetworkReader, TheRestOfTheLineIsReadAsAtMost100Characters) {
     EXPECT_EQ(rec->text.back(), '<');
     // A "<=" past the 100th character is not seen, so c is the text's length.
     std::string longer = nine + " => a <> " + s(95, 'b') + " <=";
-    auto split = splitNames(Editor::Corrector, parseRecordLine(longer)->text);
+    auto split = splitNames(parseRecordLine(longer)->text);
     ASSERT_TRUE(split);
     EXPECT_EQ(split->finish, " " + s(49, 'b'));
 }
@@ -414,8 +428,14 @@ TEST(NetworkReader, CreatorKeepsRecordsBeyond1999InSlot1999) {
     EXPECT_EQ(table[1998].start.x, 1998);
     EXPECT_EQ(table[1999].start.x, 2001);
     EXPECT_EQ(table[2000].start.x, 0) << "the slot past the limit is never written";
-    ASSERT_EQ(r.messages.size(), 2u);
-    EXPECT_EQ(r.messages[0], "all more then 1999 connection will be delete!");
+    ASSERT_EQ(r.messages.size(), 1u) << "one message, however many records lie beyond the limit";
+    EXPECT_EQ(r.messages[0], "all more then 1999 connection will be delete!\nFile: klav.out holds 2001 connections; 1999 were kept.");
+    // At the limit itself nothing is said.
+    text = header();
+    for (int n = 1; n <= 1999; ++n)
+        text += "   " + std::to_string(n) + " " + std::to_string(n) + " 0 " + std::to_string(n) + " 500 1 1 1 1 => x <> y <=\r\n";
+    EXPECT_TRUE(readNetworkText(text, "klav.out", table, Editor::Creator).messages.empty());
+    EXPECT_EQ(table.count(), 1999);
 }
 
 TEST(NetworkReader, CorrectorRefusesMoreThan200Connections) {

@@ -22,15 +22,18 @@ void NetworkPicture::paintEvent(QPaintEvent* event) {
 }
 
 void NetworkPicture::mousePressEvent(QMouseEvent* event) {
-    if (onPress) onPress(event);
+    const QPoint p = event->position().toPoint();
+    if (onPress) onPress(event->button(), p.x(), p.y());
 }
 
 void NetworkPicture::mouseMoveEvent(QMouseEvent* event) {
-    if (onMove) onMove(event);
+    const QPoint p = event->position().toPoint();
+    if (onMove) onMove(p.x(), p.y(), event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void NetworkPicture::mouseReleaseEvent(QMouseEvent* event) {
-    if (onRelease) onRelease(event);
+    const QPoint p = event->position().toPoint();
+    if (onRelease) onRelease(event->button(), p.x(), p.y());
 }
 
 // The picture accepts every drag; only a palette image's drop does something.
@@ -42,7 +45,8 @@ void NetworkPicture::dropEvent(QDropEvent* event) {
     if (!event->mimeData()->hasFormat(kNodeTypeMime)) return;
     bool ok = false;
     int type = event->mimeData()->data(kNodeTypeMime).toInt(&ok);
-    if (ok && onDrop) onDrop(type, event->position().toPoint());
+    const QPoint p = event->position().toPoint();
+    if (ok && onDrop) onDrop(type, p.x(), p.y());
     event->acceptProposedAction();
 }
 

@@ -17,8 +17,18 @@ class NetworkPicture : public QWidget {
 public:
     NetworkPicture(const ui::Canvas& canvas, QWidget* parent);
 
-    std::function<void(QMouseEvent*)> onPress, onMove, onRelease;
-    std::function<void(int type, QPoint at)> onDrop;
+    std::function<void(Qt::MouseButton button, int x, int y)> onPress, onRelease;
+    std::function<void(int x, int y, bool shift)> onMove;
+    std::function<void(int type, int x, int y)> onDrop;
+
+    // Hands the mouse and the drops to an editor window's handlers.
+    template <class Window>
+    void handTo(Window* window, void (Window::*drop)(int, int, int)) {
+        onPress = [window](Qt::MouseButton b, int x, int y) { window->Image2MouseDown(b, x, y); };
+        onMove = [window](int x, int y, bool shift) { window->Image2MouseMove(x, y, shift); };
+        onRelease = [window](Qt::MouseButton b, int x, int y) { window->Image2MouseUp(b, x, y); };
+        onDrop = [window, drop](int type, int x, int y) { (window->*drop)(type, x, y); };
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,8 @@
 #include "network/core/creator.h"
 #include "network/core/network_save.h"
 #include "network/core/owner_list.h"
+#include "network/ui/editor_colours.h"
+#include "network/ui/editor_menus.h"
 #include "network/ui/help_form.h"
 #include "network/ui/owners_form.h"
 #include "network/ui/network_picture.h"
@@ -18,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -33,6 +33,7 @@ using network::Connection;
 using network::Hover;
 using network::NetworkPicture;
 using network::PaletteImage;
+using namespace network::colours;
 using ui::dialogs;
 using ui::fromBytes;
 using ui::toBytes;
@@ -40,17 +41,6 @@ using ui::toBytes;
 namespace {
 
 const char* const kDesignCaption = "NUVA Program - NETWORK CREATOR";
-const QColor kWhite(255, 255, 255), kBlue(0, 0, 255), kGreen(0, 128, 0), kRed(255, 0, 0), kYellow(255, 255, 0),
-    kBlack(0, 0, 0);
-
-ui::Answer confirm(QWidget* parent, const char* text) {
-    return dialogs().message(parent, "Confirm", QString::fromLatin1(text), ui::Icon::Question, ui::Buttons::YesNo);
-}
-
-// A plain message box: the program's name as title, no icon, one OK button.
-void plain(QWidget* parent, std::string_view text) {
-    dialogs().message(parent, QApplication::applicationName(), fromBytes(text), ui::Icon::None, ui::Buttons::Ok);
-}
 
 }  // namespace
 
@@ -74,15 +64,7 @@ void TShapesForm::buildWindow(const std::string& caption) {
     setWindowTitle(fromBytes(caption));
     resize(1060, 760);
 
-    auto* fileMenu = menuBar()->addMenu("&File");
-    fileMenu->addAction("&New...", this, &TShapesForm::New1Click)->setObjectName("New1");
-    fileMenu->addAction("&Open...", this, &TShapesForm::Load1Click)->setObjectName("Load1");
-    fileMenu->addAction("Save &as...", this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
-    fileMenu->addSeparator();
-    fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
-    auto* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
-    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+    network::addEditorMenus(this, &TShapesForm::New1Click);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -94,19 +76,7 @@ void TShapesForm::buildWindow(const std::string& caption) {
     scrollBox1_->setWidget(image2_);
     scrollBox1_->setMinimumSize(400, 300);
     row->addWidget(scrollBox1_, 1);
-    image2_->onPress = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseDown(e->button(), p.x(), p.y());
-    };
-    image2_->onMove = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseMove(p.x(), p.y(), e->modifiers().testFlag(Qt::ShiftModifier));
-    };
-    image2_->onRelease = [this](QMouseEvent* e) {
-        QPoint p = e->position().toPoint();
-        Image2MouseUp(e->button(), p.x(), p.y());
-    };
-    image2_->onDrop = [this](int type, QPoint at) { imageDragDrop(type, at.x(), at.y()); };
+    image2_->handTo(this, &TShapesForm::imageDragDrop);
 
     auto* panel = new QWidget(central);
     auto* grid = new QGridLayout(panel);
@@ -412,7 +382,7 @@ void TShapesForm::quickRedraw(bool withMidpoints) {
 
 void TShapesForm::Load1Click() {
     const QString folder = fromBytes(startup_.path);
-    if (modified_ && confirm(this, "Delete current image?") != ui::Answer::Yes) return;
+    if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen = dialogs().openFile(this, "Open", folder, "Text files (*.out)");
     if (chosen.isEmpty()) return;
     modified_ = false;
@@ -499,7 +469,7 @@ void TShapesForm::Button3Click() {
 
 void TShapesForm::New1Click() {
     drawn_ = true;
-    if (modified_ && confirm(this, "Are you sure you want to delete the current image?") != ui::Answer::Yes) return;
+    if (modified_ && dialogs().confirm(this, "Are you sure you want to delete the current image?") != ui::Answer::Yes) return;
     clearPicture();
     modified_ = false;
     network::clearForNew(table_);
@@ -516,7 +486,7 @@ void TShapesForm::Exit1Click() {
 }
 
 void TShapesForm::closeEvent(QCloseEvent* event) {
-    if (modified_ && confirm(this, "Delete current image?") != ui::Answer::Yes) {
+    if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) {
         event->ignore();
         return;
     }
@@ -533,17 +503,9 @@ void TShapesForm::HELP2Click() {
     form2_->raise();
 }
 
-bool TShapesForm::reportWriteError(const std::optional<std::string>& error) {
-    if (!error) return false;
-    dialogs().message(this, "Error", fromBytes(*error), ui::Icon::Error, ui::Buttons::Ok);
-    return true;
-}
-
 void TShapesForm::Saveas1Click() {
-    // The status files are those of the folder chosen before this save.
-    const bool allowed = network::backupsAllowed(backupFolder_);
     if (std::optional<std::string_view> refusal = network::saveRefusal(table_, drawn_)) {
-        plain(this, *refusal);
+        dialogs().plain(this, *refusal);
         modified_ = false;
         drawn_ = false;
         return;
@@ -553,15 +515,18 @@ void TShapesForm::Saveas1Click() {
     if (chosen.isEmpty()) return;  // the network stays marked as changed
     const fs::path file = network::networkFileName(toBytes(chosen));
     backupFolder_ = file.parent_path();
+    // The status files lie beside the file being saved, where the backups go;
+    // read before klav.bak and new1.inf are written there.
+    const bool allowed = network::backupsAllowed(backupFolder_);
 
     network::ReplacedFile replaced = network::backUpReplacedFile(file);
-    if (reportWriteError(replaced.error)) return;
+    if (dialogs().writeError(this, replaced.error)) return;
     if (replaced.replaced) {
         ui::Answer answer = dialogs().message(this, "Warning", fromBytes(network::kBackupQuestion), ui::Icon::Warning,
                                               ui::Buttons::YesNoCancel);
         network::BackupAnswer backups = network::answerBackupQuestion(backupFolder_, allowed, answer == ui::Answer::Yes);
         if (backups.refusal) dialogs().information(this, *backups.refusal);
-        if (reportWriteError(backups.error)) return;
+        if (dialogs().writeError(this, backups.error)) return;
     }
     network::SaveOutcome saved = network::saveNetwork(table_, {.file = file,
                                                                .editor = network::Editor::Creator,
@@ -569,10 +534,10 @@ void TShapesForm::Saveas1Click() {
                                                                .ownerList = taskFile(startup_.prefix, "owner.lst"),
                                                                .checkNodeTypes = true});
     if (saved.check) {
-        plain(this, *saved.check);
+        dialogs().plain(this, *saved.check);
         return;
     }
-    if (reportWriteError(saved.error)) return;
+    if (dialogs().writeError(this, saved.error)) return;
     modified_ = false;
     drawn_ = false;
 }

@@ -92,7 +92,6 @@ private:
     bool validSlot(int slot) const { return slot >= 1 && slot <= table_.count(); }
     int itemIndex(QButtonGroup* group) const;
     void setItemIndex(QButtonGroup* group, int index);
-    bool reportWriteError(const std::optional<std::string>& error);
 
     network::ConnectionTable table_ = network::ConnectionTable::creator();
     network::OwnerNames owners_;

@@ -171,9 +171,11 @@ void TShapesForm::showDesignTexts() {
 // The picture.
 
 // The picture switches tracking itself; the handlers let a caller act as the mouse.
-void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) { scrollBox1_->press(button, x, y); }
+void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) {
+    scrollBox1_->pointerPress(button, x, y);
+}
 
-void TShapesForm::Image2MouseMove(int x, int y) { scrollBox1_->move(x, y); }
+void TShapesForm::Image2MouseMove(int x, int y) { scrollBox1_->pointerMove(x, y); }
 
 void TShapesForm::hover(int x, int y, int found) {
     setWindowTitle(QString::asprintf(std::string(profile_.window.trackingCaption).c_str(), x, y));
