@@ -130,7 +130,7 @@ FileStatus readOwnerCount(const fs::path& file, int& ownerCount) {
 }
 
 // STEPS.IN: the step count and kind of line 1. A count outside 1..36 is
-// incorrect and leaves the 36 steps of kind 1.
+// incorrect and leaves the 36 steps; the kind is still taken when it reads.
 FileStatus readStepCount(const fs::path& file, int& nSteps, int& stepKind) {
     std::optional<TextReader> r = TextReader::open(file);
     if (!r) return FileStatus::NotFound;

@@ -3,6 +3,7 @@
 #include "limits/tests/energy_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +200,13 @@ TEST(EnergyForm, MarkersShowEachOwnersOwnFlags) {
     EXPECT_NE(picture.pixelColor(unused.midx + 4, unused.midy), QColor(255, 255, 0));
     EXPECT_EQ(picture.pixelColor(form.data().table.item(1, 1).midx, form.data().table.item(1, 1).midy),
               QColor(255, 255, 0));
+    if (const char* dir = std::getenv("NUVA_SCREENSHOTS")) {
+        form.show();
+        QApplication::processEvents();
+        form.grab().save(QString(dir) + "/powbound.png");
+        form.HELP2Click();
+        form.helpForm()->grab().save(QString(dir) + "/powbound_help.png");
+    }
 }
 
 TEST(EnergyForm, ValueBoxesUseBoxesAndTheStepButtons) {

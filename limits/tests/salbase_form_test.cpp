@@ -1,6 +1,7 @@
 #include "limits/ui/salbase_form.h"
 #include "tests/support/test_support.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,6 +63,11 @@ TEST(SalbaseForm, StartsWithTheWarningTheWorkingFolderInItsCaptionAndEXECUTIONRe
     EXPECT_TRUE(shown(form, "Button2"));
     EXPECT_FALSE(shown(form, "Image1"));
     EXPECT_TRUE(shown(form, "Image2"));
+    if (const char* dir = std::getenv("NUVA_SCREENSHOTS")) {
+        form.show();
+        QApplication::processEvents();
+        form.grab().save(QString(dir) + "/salbase.png");
+    }
 }
 
 TEST(SalbaseForm, ExecutionIgnoresTheDialogsAnswerWritesTheBaseAndRunsOnce) {
