@@ -377,7 +377,8 @@ void TShapesForm::scaleByStepCoefficient(bool divide) {
     if (profile_.editing.coefficients && item) {
         std::array<std::string, 3> texts;
         for (std::size_t k = 0; k < 3; ++k) texts[k] = toBytes(values_[k]->text());
-        scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), divide);
+        // Divide by a coefficient of 0 or below leaves the boxes as typed.
+        if (!scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), divide)) return;
         showValues(s);
     }
     refreshChart();
