@@ -205,7 +205,10 @@ TEST_F(EditorTest, OpenMessagesInOrderAndNothingToEdit) {
     for (const LimitProfile* p : {&kHydbound, &kSalbound}) {
         dialogs.calls.clear();
         start(*p);
-        form->Load1Click();
+        QAction* load1 = form->findChild<QAction*>("Load1");
+        ASSERT_TRUE(load1);
+        load1->trigger();  // the menu item keeps its check mark
+        EXPECT_TRUE(load1->isChecked());
         const auto& m = p->messages;
         EXPECT_EQ(dialogs.messages(),
                   (std::vector<std::string>{std::string(m.baseNotFound), std::string(m.listingNotFound),

@@ -67,6 +67,8 @@ void TShapesForm::buildWindow() {
     load->setObjectName("Load1");
     load->setCheckable(true);
     load->setChecked(true);
+    // The check mark is a fixed mark of the item: choosing it never clears it.
+    connect(load, &QAction::toggled, load, [load] { load->setChecked(true); });
     fileMenu->addAction(fromBytes(w.saveItem), this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
     fileMenu->addSeparator();
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
