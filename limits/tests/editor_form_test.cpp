@@ -326,6 +326,9 @@ TEST_F(EditorTest, AboutHelpAndTheProfilesTexts) {
         QWidget* help = form->helpForm();
         ASSERT_TRUE(help);
         EXPECT_EQ(help->windowTitle(), c.help);
+        bool tellsOfMultiply = false;  // only hydbound multiplies and divides
+        for (QLabel* l : help->findChildren<QLabel*>()) tellsOfMultiply = tellsOfMultiply || l->text().contains("Multiply");
+        EXPECT_EQ(tellsOfMultiply, c.profile->editing.coefficients);
         help->close();
         form->HELP2Click();
         EXPECT_EQ(form->helpForm(), help);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace nuva::limits::editor {
@@ -480,7 +481,7 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
     layout->addWidget(heading);
     const QString base = fromBytes(profile.files.baseName);
     const QString bound = fromBytes(profile.files.boundSpelling);
-    const QString lines[] = {
+    QStringList lines = {
         "Load the limitation base " + base + " with File, Open.",
         "Click the picture with the left mouse button, then move the mouse over the network:",
         "the lake or connection under it is shown.",
@@ -489,9 +490,11 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
         "   - type the lower limit, the upper limit and the fixed value,",
         "   - tick which of them are IN USE,",
         "   - use them in all time steps or in none.",
-        "All changes go to " + base + " and to the GAMS file " + bound + " when you Save.",
-        "Leaving without Save loses them.",
     };
+    if (profile.editing.coefficients)
+        lines << "   - Multiply or Divide them by the step's coefficient (m3/s to million m3 over the step and back).";
+    lines << "All changes go to " + base + " and to the GAMS file " + bound + " when you Save."
+          << "Leaving without Save loses them.";
     for (const QString& line : lines) layout->addWidget(new QLabel(line, this));
     layout->addStretch(1);
 }
