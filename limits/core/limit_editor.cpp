@@ -173,15 +173,16 @@ bool inUse(const LimitItem& item, int nSteps) {
     return false;
 }
 
-void scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
+bool scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
                         bool divide) {
-    if (s < 1 || s > kSteps) return;
-    if (divide && coefficient <= 0) return;
+    if (s < 1 || s > kSteps) return false;
+    if (divide && coefficient <= 0) return false;
     for (std::size_t k = 0; k < 3; ++k) {
         std::optional<double> v = boxNumber(texts[k], 20);
         if (!v) break;
         item.step(s).value[k] = divide ? *v / coefficient : *v * coefficient;
     }
+    return true;
 }
 
 std::array<std::vector<double>, 3> chartSeries(const LimitItem& item, int nSteps) {

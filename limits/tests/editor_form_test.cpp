@@ -205,7 +205,10 @@ TEST_F(EditorTest, OpenMessagesInOrderAndNothingToEdit) {
     for (const LimitProfile* p : {&kHydbound, &kSalbound}) {
         dialogs.calls.clear();
         start(*p);
-        form->Load1Click();
+        QAction* load1 = form->findChild<QAction*>("Load1");
+        ASSERT_TRUE(load1);
+        load1->trigger();  // the menu item keeps its check mark
+        EXPECT_TRUE(load1->isChecked());
         const auto& m = p->messages;
         EXPECT_EQ(dialogs.messages(),
                   (std::vector<std::string>{std::string(m.baseNotFound), std::string(m.listingNotFound),
@@ -283,6 +286,27 @@ TEST_F(EditorTest, LowerAboveUpperIsWarnedAndSaved) {
     EXPECT_EQ(text("Edit12"), "    192.90");
 }
 
+TEST_F(EditorTest, DivideByAStepCoefficientOfZeroDoesNothingAndMultiplyZeroes) {
+    start(kHydbound, "editor_hyd");
+    std::string steps = "12 1\r\n1 0.0 0.0\r\n";  // step 1 has no length: its coefficient is 0
+    for (int j = 2; j <= 12; ++j) steps += std::to_string(j) + " 30.0 0.0\r\n";
+    work.write("steps.in", steps);
+    form->Load1Click();
+    press(10, 10);
+    move(200, 100);  // the connection, item 2
+    ASSERT_EQ(form->currentItem(), 2);
+    type("Edit12", "1.234");
+    type("Edit13", "abc");
+    click("Button5");  // Divide by 0: nothing at all, the boxes keep their texts
+    EXPECT_EQ(text("Edit12"), "1.234");
+    EXPECT_EQ(text("Edit13"), "abc");
+    EXPECT_DOUBLE_EQ(item(2).step(1).value[Lower], 1.234);
+    click("Button4");  // Multiply by 0: the lower value only, as the upper box holds no number
+    EXPECT_EQ(text("Edit12"), "      0.00");
+    EXPECT_DOUBLE_EQ(item(2).step(1).value[Lower], 0);
+    EXPECT_DOUBLE_EQ(item(2).step(1).value[Upper], 1.24);
+}
+
 TEST_F(EditorTest, AboutHelpAndTheProfilesTexts) {
     struct Case { const LimitProfile* profile; const char* about; const char* help; const char* lower; const char* save; };
     const Case cases[] = {
@@ -302,6 +326,9 @@ TEST_F(EditorTest, AboutHelpAndTheProfilesTexts) {
         QWidget* help = form->helpForm();
         ASSERT_TRUE(help);
         EXPECT_EQ(help->windowTitle(), c.help);
+        bool tellsOfMultiply = false;  // only hydbound multiplies and divides
+        for (QLabel* l : help->findChildren<QLabel*>()) tellsOfMultiply = tellsOfMultiply || l->text().contains("Multiply");
+        EXPECT_EQ(tellsOfMultiply, c.profile->editing.coefficients);
         help->close();
         form->HELP2Click();
         EXPECT_EQ(form->helpForm(), help);

@@ -176,11 +176,11 @@ TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {
     LimitItem m;
     scaleByCoefficient(m, 2, {"  10", "x", "30"}, 2.5, false);  // stops at the first box without a number
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 1, 1}));
-    scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, true);  // Divide by 0 changes nothing
+    EXPECT_FALSE(scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, true));  // Divide by 0 changes nothing
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 1, 1}));
     scaleByCoefficient(m, 2, {"10", "20", "30"}, 4, true);
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{2.5, 5, 7.5}));
-    scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, false);  // Multiply by 0 gives 0
+    EXPECT_TRUE(scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, false));  // Multiply by 0 gives 0
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{0, 0, 0}));
 }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace nuva::limits::editor {
@@ -67,6 +68,8 @@ void TShapesForm::buildWindow() {
     load->setObjectName("Load1");
     load->setCheckable(true);
     load->setChecked(true);
+    // The check mark is a fixed mark of the item: choosing it never clears it.
+    connect(load, &QAction::toggled, load, [load] { load->setChecked(true); });
     fileMenu->addAction(fromBytes(w.saveItem), this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
     fileMenu->addSeparator();
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
@@ -377,7 +380,8 @@ void TShapesForm::scaleByStepCoefficient(bool divide) {
     if (profile_.editing.coefficients && item) {
         std::array<std::string, 3> texts;
         for (std::size_t k = 0; k < 3; ++k) texts[k] = toBytes(values_[k]->text());
-        scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), divide);
+        // Divide by a coefficient of 0 or below leaves the boxes as typed.
+        if (!scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), divide)) return;
         showValues(s);
     }
     refreshChart();
@@ -477,7 +481,7 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
     layout->addWidget(heading);
     const QString base = fromBytes(profile.files.baseName);
     const QString bound = fromBytes(profile.files.boundSpelling);
-    const QString lines[] = {
+    QStringList lines = {
         "Load the limitation base " + base + " with File, Open.",
         "Click the picture with the left mouse button, then move the mouse over the network:",
         "the lake or connection under it is shown.",
@@ -486,9 +490,11 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
         "   - type the lower limit, the upper limit and the fixed value,",
         "   - tick which of them are IN USE,",
         "   - use them in all time steps or in none.",
-        "All changes go to " + base + " and to the GAMS file " + bound + " when you Save.",
-        "Leaving without Save loses them.",
     };
+    if (profile.editing.coefficients)
+        lines << "   - Multiply or Divide them by the step's coefficient (m3/s to million m3 over the step and back).";
+    lines << "All changes go to " + base + " and to the GAMS file " + bound + " when you Save."
+          << "Leaving without Save loses them.";
     for (const QString& line : lines) layout->addWidget(new QLabel(line, this));
     layout->addStretch(1);
 }
