@@ -1,6 +1,7 @@
 // The pieces the editors and viewers share: the midpoint hover rule, the
 // three-series chart and the step up-down.
 #include "common/core/midpoints.h"
+#include "common/ui/fixed_check.h"
 #include "common/ui/three_series_chart.h"
 #include "common/ui/up_down.h"
 
@@ -80,4 +81,15 @@ TEST(UpDown, ArrowsStepWithinTheRangeAndReportEveryClick) {
     EXPECT_EQ(upDown.maximum(), 1);
     EXPECT_EQ(upDown.position(), 1);
     EXPECT_EQ(clicks.count(), 4);  // only the arrows report
+}
+
+TEST(FixedCheck, ChoosingTheItemRunsItsCommandAndKeepsTheMark) {
+    QAction open("Open...");
+    int runs = 0;
+    QObject::connect(&open, &QAction::triggered, [&] { ++runs; });
+    ui::keepChecked(&open);
+    open.trigger();
+    open.trigger();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(open.isChecked());
 }

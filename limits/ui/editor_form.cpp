@@ -6,6 +6,7 @@
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/fixed_check.h"
 #include "common/ui/three_series_chart.h"
 #include "common/ui/up_down.h"
 #include "network/ui/network_picture.h"
@@ -66,10 +67,7 @@ void TShapesForm::buildWindow() {
     auto* fileMenu = menuBar()->addMenu("&File");
     QAction* load = fileMenu->addAction("&Open...", this, &TShapesForm::Load1Click);
     load->setObjectName("Load1");
-    load->setCheckable(true);
-    load->setChecked(true);
-    // The check mark is a fixed mark of the item: choosing it never clears it.
-    connect(load, &QAction::toggled, load, [load] { load->setChecked(true); });
+    ui::keepChecked(load);
     fileMenu->addAction(fromBytes(w.saveItem), this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
     fileMenu->addSeparator();
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");

@@ -3,6 +3,7 @@
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/fixed_check.h"
 #include "common/ui/up_down.h"
 #include "limits/core/step_editing.h"
 #include "limits/ui/energy_drawing.h"
@@ -124,8 +125,7 @@ void TShapesForm::buildWindow() {
     auto* fileMenu = menuBar()->addMenu("File");
     QAction* load = fileMenu->addAction("Open...", this, &TShapesForm::Load1Click);
     load->setObjectName("Load1");
-    load->setCheckable(true);
-    load->setChecked(true);
+    ui::keepChecked(load);
     fileMenu->addAction("Save", this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
     auto* helpMenu = menuBar()->addMenu("Help");

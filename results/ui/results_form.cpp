@@ -4,6 +4,7 @@
 
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/fixed_check.h"
 #include "common/ui/three_series_chart.h"
 #include "limits/core/energy_base.h"
 #include "limits/core/limit_editor.h"
@@ -57,8 +58,7 @@ void TShapesForm::buildWindow() {
     auto* fileMenu = menuBar()->addMenu("&File");
     QAction* load = fileMenu->addAction("&Open...", this, &TShapesForm::Load1Click);
     load->setObjectName("Load1");
-    load->setCheckable(true);
-    load->setChecked(true);
+    ui::keepChecked(load);
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
     auto* helpMenu = menuBar()->addMenu("&Help");
     helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
