@@ -183,6 +183,8 @@ TEST_F(DirkeepTest, CopyAskedWithTheFullTargetAndAnsweredBothWays) {
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0], "Copy " + w() + "/a.txt to " + w() + "/c.txt?");
     EXPECT_EQ(dialogs.calls[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(dialogs.calls[0].title, "Confirm");
+    EXPECT_EQ(dialogs.calls[0].icon, ui::Icon::Question);
     EXPECT_FALSE(work.exists("c.txt"));
 
     dialogs.answers = {Answer::Yes};
@@ -217,6 +219,7 @@ TEST_F(DirkeepTest, MoveAndRenameAskBeforeReplacing) {
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0], "Rename " + w() + "/a.txt to " + w() + "/b.txt?");
     EXPECT_EQ(dialogs.messages()[1], "File " + w() + "/b.txt already exists. Replace it?");
+    EXPECT_EQ(dialogs.calls[1].title, "Confirm");
     EXPECT_EQ(work.read("a.txt"), "alpha\r\n");
     EXPECT_EQ(work.read("b.txt"), "beta");
 
@@ -254,6 +257,8 @@ TEST_F(DirkeepTest, DeleteAskedFirstAndOnlyForFiles) {
     dialogs.answers = {Answer::No};
     item("Delete1")->trigger();
     EXPECT_EQ(dialogs.messages().back(), "Delete " + w() + "/a.txt?");
+    EXPECT_EQ(dialogs.calls.back().title, "Confirm");
+    EXPECT_EQ(dialogs.calls.back().buttons, ui::Buttons::YesNo);
     EXPECT_TRUE(work.exists("a.txt"));
     dialogs.answers = {Answer::Yes};
     item("Delete1")->trigger();

@@ -534,8 +534,6 @@ void TFMForm::showError(const std::string& text) {
     ui::dialogs().message(this, QApplication::applicationName(), systemText(text), ui::Icon::Error, ui::Buttons::Ok);
 }
 
-bool TFMForm::confirmed(const QString& question) {
-    return ui::dialogs().question(this, question, ui::Buttons::YesNo) == ui::Answer::Yes;
-}
+bool TFMForm::confirmed(const QString& question) { return ui::dialogs().confirm(this, question) == ui::Answer::Yes; }
 
 }  // namespace nuva::folders
