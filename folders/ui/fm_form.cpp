@@ -5,6 +5,7 @@
 #include "folders/core/volumes.h"
 #include "folders/ui/change_dlg.h"
 #include "folders/ui/file_attr_form.h"
+#include "folders/ui/ok_cancel.h"
 #include "folders/ui/subfolder_form.h"
 #include "folders/ui/system_names.h"
 
@@ -395,7 +396,7 @@ void TFMForm::FileChange(FileOperation operation) {
     changeDlg_->currentDir()->setText(pathText(currentFolder_));
     changeDlg_->fromFileName()->setText(pathText(selectedFile()));
     changeDlg_->toFileName()->clear();
-    if (changeDlg_->exec() != QDialog::Accepted) return;
+    if (execCentred(changeDlg_) != QDialog::Accepted) return;
     if (changeDlg_->toFileName()->text().isEmpty()) return;
     ConfirmFileChange(operation, changeDlg_->fromFileName()->text(), changeDlg_->toFileName()->text());
 }
@@ -444,7 +445,7 @@ void TFMForm::Properties1Click() {
     fileAttrForm_->hidden()->setChecked(shown.hidden);
     fileAttrForm_->archive()->setChecked(false);
     fileAttrForm_->system()->setChecked(false);
-    if (fileAttrForm_->exec() != QDialog::Accepted || !read) return;
+    if (execCentred(fileAttrForm_) != QDialog::Accepted || !read) return;
     const bool readOnly = fileAttrForm_->readOnly()->isChecked();
     if (readOnly == read->readOnly) return;
     if (std::optional<std::string> failed = setReadOnly(file, readOnly)) showError(*failed);
