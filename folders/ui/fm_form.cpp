@@ -1,13 +1,13 @@
 #include "fm_form.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
 #include "folders/core/startup.h"
 #include "folders/core/volumes.h"
 #include "folders/ui/change_dlg.h"
 #include "folders/ui/file_attr_form.h"
 #include "folders/ui/ok_cancel.h"
 #include "folders/ui/subfolder_form.h"
-#include "folders/ui/system_names.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -41,6 +41,10 @@
 namespace fs = std::filesystem;
 
 namespace nuva::folders {
+
+using ui::pathText;
+using ui::systemBytes;
+using ui::systemText;
 
 namespace {
 
