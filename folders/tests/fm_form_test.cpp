@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -110,6 +112,7 @@ protected:
             auto* dlg = qobject_cast<folders::TChangeDlg*>(modal);
             ASSERT_TRUE(dlg);
             captions << dlg->windowTitle();
+            centres << dlg->geometry().center() - dlg->screen()->availableGeometry().center();
             fromTexts << dlg->fromFileName()->text();
             dlg->toFileName()->setText(to);
             QTest::mouseClick(dlg->findChild<QPushButton*>(ok ? "OKBtn" : "CancelBtn"), Qt::LeftButton);
@@ -123,7 +126,11 @@ protected:
     test::ScriptedDialogs dialogs;
     std::unique_ptr<TFMForm> form;
     QStringList captions, fromTexts;
+    QList<QPoint> centres;  // of each dialog, from the screen's centre
 };
+
+// A dialog's centre lies within a pixel of the screen's (odd sizes round).
+bool onScreenCentre(QPoint offset) { return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1; }
 
 TEST_F(DirkeepTest, CreatePathWritesTheLineInTheStartupFolderAndSetsTheCaption) {
     EXPECT_EQ(form->windowTitle().toStdString(), "File manager example" + start.path().string() + "/");
@@ -178,11 +185,14 @@ TEST_F(DirkeepTest, CopyAskedWithTheFullTargetAndAnsweredBothWays) {
     dialogs.answers = {Answer::No};
     change("Copy1", "c.txt");
     EXPECT_EQ(captions.back(), "Copy");
+    EXPECT_TRUE(onScreenCentre(centres.back())) << centres.back().x() << "," << centres.back().y();
     EXPECT_EQ(fromTexts.back().toStdString(), w() + "/a.txt");
     EXPECT_EQ(widget<QLabel>("CurrentDir")->text().toStdString(), w());
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0], "Copy " + w() + "/a.txt to " + w() + "/c.txt?");
     EXPECT_EQ(dialogs.calls[0].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(dialogs.calls[0].title, "Confirm");
+    EXPECT_EQ(dialogs.calls[0].icon, ui::Icon::Question);
     EXPECT_FALSE(work.exists("c.txt"));
 
     dialogs.answers = {Answer::Yes};
@@ -217,6 +227,7 @@ TEST_F(DirkeepTest, MoveAndRenameAskBeforeReplacing) {
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[0], "Rename " + w() + "/a.txt to " + w() + "/b.txt?");
     EXPECT_EQ(dialogs.messages()[1], "File " + w() + "/b.txt already exists. Replace it?");
+    EXPECT_EQ(dialogs.calls[1].title, "Confirm");
     EXPECT_EQ(work.read("a.txt"), "alpha\r\n");
     EXPECT_EQ(work.read("b.txt"), "beta");
 
@@ -254,6 +265,8 @@ TEST_F(DirkeepTest, DeleteAskedFirstAndOnlyForFiles) {
     dialogs.answers = {Answer::No};
     item("Delete1")->trigger();
     EXPECT_EQ(dialogs.messages().back(), "Delete " + w() + "/a.txt?");
+    EXPECT_EQ(dialogs.calls.back().title, "Confirm");
+    EXPECT_EQ(dialogs.calls.back().buttons, ui::Buttons::YesNo);
     EXPECT_TRUE(work.exists("a.txt"));
     dialogs.answers = {Answer::Yes};
     item("Delete1")->trigger();
@@ -275,6 +288,8 @@ TEST_F(DirkeepTest, PropertiesChangeOnlyReadOnly) {
     whenModal([&](QWidget* modal) {
         ASSERT_EQ(modal, attr);
         EXPECT_EQ(attr->windowTitle(), "File attributes");
+        const QPoint offset = attr->geometry().center() - attr->screen()->availableGeometry().center();
+        EXPECT_TRUE(onScreenCentre(offset)) << offset.x() << "," << offset.y();
         EXPECT_EQ(attr->fileDirName()->text(), "a.txt");
         EXPECT_EQ(attr->filePathName()->text().toStdString(), w());
         EXPECT_FALSE(attr->changeDate()->text().isEmpty());

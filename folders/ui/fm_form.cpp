@@ -1,12 +1,13 @@
 #include "fm_form.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
 #include "folders/core/startup.h"
 #include "folders/core/volumes.h"
 #include "folders/ui/change_dlg.h"
 #include "folders/ui/file_attr_form.h"
+#include "folders/ui/ok_cancel.h"
 #include "folders/ui/subfolder_form.h"
-#include "folders/ui/system_names.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
@@ -40,6 +41,10 @@
 namespace fs = std::filesystem;
 
 namespace nuva::folders {
+
+using ui::pathText;
+using ui::systemBytes;
+using ui::systemText;
 
 namespace {
 
@@ -395,7 +400,7 @@ void TFMForm::FileChange(FileOperation operation) {
     changeDlg_->currentDir()->setText(pathText(currentFolder_));
     changeDlg_->fromFileName()->setText(pathText(selectedFile()));
     changeDlg_->toFileName()->clear();
-    if (changeDlg_->exec() != QDialog::Accepted) return;
+    if (execCentred(changeDlg_) != QDialog::Accepted) return;
     if (changeDlg_->toFileName()->text().isEmpty()) return;
     ConfirmFileChange(operation, changeDlg_->fromFileName()->text(), changeDlg_->toFileName()->text());
 }
@@ -444,7 +449,7 @@ void TFMForm::Properties1Click() {
     fileAttrForm_->hidden()->setChecked(shown.hidden);
     fileAttrForm_->archive()->setChecked(false);
     fileAttrForm_->system()->setChecked(false);
-    if (fileAttrForm_->exec() != QDialog::Accepted || !read) return;
+    if (execCentred(fileAttrForm_) != QDialog::Accepted || !read) return;
     const bool readOnly = fileAttrForm_->readOnly()->isChecked();
     if (readOnly == read->readOnly) return;
     if (std::optional<std::string> failed = setReadOnly(file, readOnly)) showError(*failed);
@@ -534,8 +539,6 @@ void TFMForm::showError(const std::string& text) {
     ui::dialogs().message(this, QApplication::applicationName(), systemText(text), ui::Icon::Error, ui::Buttons::Ok);
 }
 
-bool TFMForm::confirmed(const QString& question) {
-    return ui::dialogs().question(this, question, ui::Buttons::YesNo) == ui::Answer::Yes;
-}
+bool TFMForm::confirmed(const QString& question) { return ui::dialogs().confirm(this, question) == ui::Answer::Yes; }
 
 }  // namespace nuva::folders

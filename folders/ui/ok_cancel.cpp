@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 
 namespace nuva::folders {
 
@@ -19,6 +20,15 @@ QHBoxLayout* okCancelRow(QDialog* dialog) {
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return row;
+}
+
+int execCentred(QDialog* dialog) {
+    dialog->ensurePolished();
+    dialog->adjustSize();
+    QRect area(QPoint(), dialog->size());
+    area.moveCenter(dialog->screen()->availableGeometry().center());
+    dialog->setGeometry(area);  // a placed dialog is not put over its parent again
+    return dialog->exec();
 }
 
 }  // namespace nuva::folders

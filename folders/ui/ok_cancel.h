@@ -9,4 +9,8 @@ namespace nuva::folders {
 
 QHBoxLayout* okCancelRow(QDialog* dialog);
 
+// Shows the dialog modal in the centre of its screen (not of the main
+// window); its result.
+int execCentred(QDialog* dialog);
+
 }  // namespace nuva::folders

@@ -1,8 +1,8 @@
 #include "subfolder_form.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
 #include "folders/core/file_commands.h"
-#include "folders/ui/system_names.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,6 +10,9 @@
 #include <QPushButton>
 
 namespace nuva::folders {
+
+using ui::systemBytes;
+using ui::systemText;
 
 TForm1::TForm1(std::function<std::filesystem::path()> currentFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), currentFolder_(std::move(currentFolder)) {

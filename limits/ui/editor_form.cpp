@@ -7,6 +7,7 @@
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
+#include "common/ui/system_names.h"
 #include "common/ui/three_series_chart.h"
 #include "common/ui/up_down.h"
 #include "network/ui/network_picture.h"
@@ -56,7 +57,7 @@ TShapesForm::TShapesForm(const LimitProfile& profile, const std::filesystem::pat
     : QMainWindow(parent), profile_(profile) {
     startup_ = folders::readStartup(profile_.window.program, startupFolder, profile_.window.designCaption);
     buildWindow();
-    setWindowTitle(fromBytes(startup_.caption));
+    setWindowTitle(ui::systemText(startup_.caption));
     move(0, y());
 }
 
@@ -389,7 +390,7 @@ void TShapesForm::scaleByStepCoefficient(bool divide) {
 // Open and Save.
 
 void TShapesForm::Load1Click() {
-    const QString folder = fromBytes(startup_.prefix);
+    const QString folder = ui::systemText(startup_.prefix);
     if (profile_.window.openDialog)
         ui::dialogs().openFile(this, "open the LIMITALL", folder, "(*.in)");  // the answer is not used
     const OpenResult result = openLimits(profile_, startup_.prefix, data_);
@@ -428,7 +429,7 @@ void TShapesForm::Saveas1Click() {
     if (profile_.editing.warnLowerAboveUpper)
         for (const auto& [item, step] : lowerAboveUpper(data_))
             ui::dialogs().information(this, lowerAboveUpperWarning(item, step));
-    const QString folder = fromBytes(startup_.prefix);
+    const QString folder = ui::systemText(startup_.prefix);
     const auto& save = profile_.save;
     std::filesystem::path baseFile = taskFile(startup_.prefix, profile_.files.saveName);
     if (save.chosenFile) {

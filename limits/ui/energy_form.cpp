@@ -4,6 +4,7 @@
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
+#include "common/ui/system_names.h"
 #include "common/ui/up_down.h"
 #include "limits/core/step_editing.h"
 #include "limits/ui/energy_drawing.h"
@@ -103,7 +104,7 @@ TShapesForm::~TShapesForm() = default;
 void TShapesForm::FormCreate() {
     data_ = limits::EnergyLimits{};
     currentOwner_ = 1;
-    setWindowTitle(fromBytes(startup_.caption));
+    setWindowTitle(ui::systemText(startup_.caption));
     data_.ownerNames = limits::readEnergyOwnerNames(taskFile(startup_.prefix, "owner.lst"));
     for (int o = 0; o < limits::kEnergyOwners; ++o)
         ownerLabels_[static_cast<std::size_t>(o)]->setText(

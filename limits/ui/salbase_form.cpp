@@ -3,6 +3,7 @@
 #include "limits/core/salinity_base_creator.h"
 
 #include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
 #include "folders/core/startup.h"
 
 #include <QApplication>
@@ -134,9 +135,9 @@ void TForm1::buildControls() {
 void TForm1::FormCreate() {
     const folders::Startup startup =
         folders::readStartup(folders::Program::salbase, folders::currentStartupFolder(), kDesignCaption);
-    setWindowTitle(ui::fromBytes(startup.caption));
+    setWindowTitle(ui::systemText(startup.caption));
     prefix_ = startup.prefix;
-    dialogFolder_ = ui::fromBytes(startup.path);
+    dialogFolder_ = ui::systemText(startup.path);
 }
 
 void TForm1::Button1Click() { close(); }

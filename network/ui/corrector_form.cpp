@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
 #include "network/core/creator.h"
 #include "network/core/network_file.h"
 #include "network/core/owner_list.h"
@@ -71,7 +72,7 @@ TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent) : QMain
 TShapesForm::~TShapesForm() = default;
 
 void TShapesForm::buildWindow() {
-    setWindowTitle(fromBytes(startup_.caption));
+    setWindowTitle(ui::systemText(startup_.caption));
     resize(999, 748);
 
     network::addEditorMenus(this);

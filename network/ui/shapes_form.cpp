@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
 #include "network/core/creator.h"
 #include "network/core/network_save.h"
 #include "network/core/owner_list.h"
@@ -61,7 +62,7 @@ TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent) : QMain
 TShapesForm::~TShapesForm() = default;
 
 void TShapesForm::buildWindow(const std::string& caption) {
-    setWindowTitle(fromBytes(caption));
+    setWindowTitle(ui::systemText(caption));
     resize(1060, 760);
 
     network::addEditorMenus(this, &TShapesForm::New1Click);

@@ -3,6 +3,7 @@
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
 #include "common/ui/up_down.h"
 #include "folders/core/startup.h"
 #include "taskbuild/core/task_profile.h"
@@ -257,7 +258,7 @@ void TForm1::FormCreate() {
             }
         }
     }
-    setWindowTitle(ui::fromBytes(s.caption));
+    setWindowTitle(ui::systemText(s.caption));
     if (s.status == folders::LocationStatus::NotFound) message(d.locationNotFound);
     if (s.status == folders::LocationStatus::IncorrectFormat) message(d.locationIncorrect);
 

@@ -71,6 +71,13 @@ void copyFolder(const fs::path& from, const fs::path& to) {
             fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
 }
 
+fs::path nameWorkingFolder(const TempDir& start, const std::string& name) {
+    const fs::path work = start / name;
+    fs::create_directories(work);
+    start.write("location.in", work.string() + "/\r\n");
+    return work;
+}
+
 ScopedCurrentFolder::ScopedCurrentFolder(const fs::path& folder) : old_(fs::current_path()) {
     fs::current_path(folder);
 }

@@ -45,6 +45,10 @@ std::string readExpectedCrLf(const std::filesystem::path& file, const std::strin
 // Copies every file of a folder (not recursive) into another.
 void copyFolder(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Makes the folder `name` in `start` and names it in start's location.in as
+// "Create path" writes it; the folder's full name.
+std::filesystem::path nameWorkingFolder(const TempDir& start, const std::string& name);
+
 // Runs the test in the given folder as its current (start-up) folder.
 class ScopedCurrentFolder {
 public:

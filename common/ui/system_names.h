@@ -1,6 +1,7 @@
 #pragma once
-// File names and the messages that hold them are in the system's encoding,
-// not the one byte per character of the suite's task files.
+// File names and the texts that hold them (the working folder in a caption,
+// a message naming a file) are in the system's encoding, not the one byte
+// per character of the suite's task files.
 
 #include <QFile>
 #include <QString>
@@ -8,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace nuva::folders {
+namespace nuva::ui {
 
 inline QString systemText(std::string_view bytes) {
     return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -16,4 +17,4 @@ inline QString systemText(std::string_view bytes) {
 inline QString pathText(const std::filesystem::path& path) { return systemText(path.string()); }
 inline std::string systemBytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
-}  // namespace nuva::folders
+}  // namespace nuva::ui
