@@ -13,13 +13,15 @@ namespace when {
 bool always(const EquationContext&) { return true; }
 bool gates(const EquationContext& c) { return c.gates(); }
 bool lakes(const EquationContext& c) { return c.lakes(); }
-bool noLakes(const EquationContext& c) { return !c.lakes(); }
+// "No lakes" is a lake count of 0: a negative count, which only a damaged
+// listing gives, is neither lakes nor no lakes.
+bool noLakes(const EquationContext& c) { return c.counts[Lake] == 0; }
 bool losses(const EquationContext& c) { return c.losses(); }
 bool lags(const EquationContext& c) { return c.lags(); }
 bool additional(const EquationContext& c) { return c.additional; }
 bool lakesAndGates(const EquationContext& c) { return c.lakes() && c.gates(); }
 bool lakesWithoutGates(const EquationContext& c) { return c.lakes() && !c.gates(); }
-bool neitherLakesNorGates(const EquationContext& c) { return !c.lakes() && !c.gates(); }
+bool neitherLakesNorGates(const EquationContext& c) { return noLakes(c) && !c.gates(); }
 bool linkOn(const EquationContext& c) { return c.link; }
 bool linkOff(const EquationContext& c) { return !c.link; }
 }  // namespace when

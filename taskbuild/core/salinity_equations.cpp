@@ -4,10 +4,9 @@ namespace nuva::taskbuild {
 
 namespace {
 
-// The members "no lakes", "no gates" and the four heads of s_second hold
-// only for a count of exactly 0: a negative count, which only a damaged
-// listing gives, satisfies neither member of a pair.
-bool noLakes(const EquationContext& c) { return c.counts[Lake] == 0; }
+// The members "no gates" and the four heads of s_second hold only for a
+// count of exactly 0, as "no lakes" does: a negative count, which only a
+// damaged listing gives, satisfies neither member of a pair.
 bool noGates(const EquationContext& c) { return c.counts[Gates] == 0; }
 bool noLosses(const EquationContext& c) { return c.counts[Losses] == 0; }
 bool noLags(const EquationContext& c) { return c.counts[TimeLag] == 0; }
@@ -26,6 +25,7 @@ const EquationRows& salinityEquationRows() {
     using when::lakes;
     using when::lakesAndGates;
     using when::losses;
+    using when::noLakes;
     using namespace generated;
     // Text as GAMS reads it, trailing blanks given by the length. The put
     // files carry W and the file name between double quotes inside the

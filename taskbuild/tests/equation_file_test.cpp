@@ -1,3 +1,4 @@
+#include "taskbuild/core/energy_equations.h"
 #include "taskbuild/core/equation_file.h"
 #include "taskbuild/tests/memory_view.h"
 #include "tests/support/test_support.h"
@@ -270,4 +271,31 @@ TEST(EquationFile, TheExampleFolderGivesAWholeProgram) {
     EXPECT_NE(file.find("SET frwrd_back(duga,duga11)   /\r\nV1_V2.V2_V1\r\n /; \r\n"), std::string::npos);
     const std::string last = "put  m.tl:10,put duga.tl:10,put ord(duga):10,  put /;); ); \r\n";
     EXPECT_EQ(file.substr(file.size() - last.size()), last);
+}
+
+TEST(EquationRows, ANegativeLakeCountIsNeitherLakesNorNoLakes) {
+    // "no lakes" is a lake count of 0: a negative count (a damaged listing)
+    // writes neither the lake rows nor the rows that stand in for them.
+    struct Case {
+        const char* name;
+        const EquationRows& rows;
+        int lakes, gates;
+        std::vector<std::string_view> in, out;
+    };
+    const Case cases[] = {
+        {"water, no lakes", waterEquationRows(), 0, 0, {"E16.8", "E24.5"}, {"E16.9", "E24.2"}},
+        {"water, negative lakes", waterEquationRows(), -1, 0, {}, {"E16.8", "E16.9", "E24.2", "E24.5"}},
+        {"water-energy, no lakes", energyEquationRows(), 0, 0, {"E24.5"}, {"E24.2"}},
+        {"water-energy, negative lakes", energyEquationRows(), -1, 0, {}, {"E24.2", "E24.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquationContext context;
+        context.counts = {{1, 1, c.lakes, 1, 1, 0, 0, 0, c.gates}};
+        std::set<std::string_view> written;
+        for (const EquationRow& row : c.rows)
+            if (row.when(context)) written.insert(row.label);
+        for (std::string_view label : c.in) EXPECT_TRUE(written.count(label)) << label;
+        for (std::string_view label : c.out) EXPECT_FALSE(written.count(label)) << label;
+    }
 }
