@@ -293,6 +293,21 @@ TEST_F(RegimesTest, ClosingAsksUnlessASavedNetworkIsShown) {
     EXPECT_EQ(table()[4].start.x, 320);
 }
 
+TEST_F(RegimesTest, ANodeRetypedFromThePaletteIsAChangeToSave) {
+    open();
+    ASSERT_FALSE(form->modified());
+    drop(1, 700, 700);  // on no node: nothing changes
+    EXPECT_FALSE(form->modified());
+    drop(4, 502, 98);
+    EXPECT_EQ(table()[5].finish.type, 4);
+    EXPECT_TRUE(form->modified());
+    // So closing does not drop the new type without asking.
+    dialogs.answers = {Answer::No};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Are you sure you want to close without saving the current image?"});
+}
+
 TEST_F(RegimesTest, OpenDrawsTheArrowsBeforeEachFinishNode) {
     open();
     // Connection 1 runs from (100,100) to the control node at (300,100):
