@@ -321,6 +321,25 @@ TEST_F(RegimesTest, OpenDrawsTheArrowsBeforeEachFinishNode) {
 }
 
 
+TEST_F(RegimesTest, AConnectionToAPointFarOffThePictureIsShownAtOnce) {
+    // A damaged file: the finish lies two thousand million pixels away.
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    text += "   1   100   100 2000000000   100     1     1     1     1 => a <> b <=\r\n";
+    text += "   2   100   100 100 -2147483647     1     1     1     1 => a <> c <=\r\n";
+    work.write("far.out", text);
+    open("far.out");
+    ASSERT_EQ(table().count(), 2);
+    EXPECT_EQ(pixel(1999, 100), 0x000000u) << "the line runs to the picture's edge";
+    EXPECT_EQ(pixel(100, 0), 0x000000u);
+    move(300, 100);
+    press(100, 100);
+    move(150, 150);
+    release(150, 150);
+    EXPECT_EQ(table()[1].start.x, 150);
+    EXPECT_EQ(table()[2].start.y, 150);
+}
+
 TEST_F(RegimesTest, AFileBeyondThe200ConnectionsIsRefusedWithAMessage) {
     open();
     std::string text;
