@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using nuva::ui::Canvas;
 using nuva::ui::GlyphFigure;
 using nuva::ui::GlyphFills;
@@ -74,6 +76,37 @@ TEST(Canvas, PenAndBrushStayUntilChangedAndNothingIsClearedUnasked) {
     c.line(-100, 29, 100, 29);
     EXPECT_EQ(at(c, 0, 0), kGreen);
     EXPECT_EQ(at(c, 29, 29), kRed);
+}
+
+TEST(Canvas, ALineToAPointFarOffThePictureDrawsItsPartInsideAtOnce) {
+    // A network file may hold any coordinates: a line to a point far away
+    // must not walk every pixel out there, nor overflow on its way.
+    const int far = 2000000000;
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;
+        std::vector<QPoint> drawn;  // the pixels inside the picture, in any order
+    } cases[] = {
+        {"to the right", 5, 10, far, 10, {}},
+        {"from the left", -far, 12, 20, 12, {}},
+        {"down and right", 0, 0, far, far, {}},
+        {"across, top to bottom", 15, -2147483647, 15, 2147483647, {}},
+        {"by the picture, outside it", -far, 100, far, 100, {}},
+    };
+    for (int x = 5; x < 30; ++x) cases[0].drawn.push_back({x, 10});
+    for (int x = 0; x <= 20; ++x) cases[1].drawn.push_back({x, 12});
+    for (int k = 0; k < 30; ++k) cases[2].drawn.push_back({k, k});
+    for (int y = 0; y < 30; ++y) cases[3].drawn.push_back({15, y});
+    for (const Case& k : cases) {
+        Canvas c(30, 30);
+        c.setPen(QColor(kRed));
+        c.line(k.x1, k.y1, k.x2, k.y2);
+        int red = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) red += at(c, x, y) == kRed;
+        EXPECT_EQ(red, static_cast<int>(k.drawn.size())) << k.what;
+        for (const QPoint& p : k.drawn) EXPECT_EQ(at(c, p.x(), p.y()), kRed) << k.what << " " << p.x() << "," << p.y();
+    }
 }
 
 TEST(NodeGlyphs, StandardShapesAndOwnSizes) {

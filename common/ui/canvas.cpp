@@ -14,25 +14,68 @@ Canvas::Canvas(int width, int height, QColor background)
     stride_ = image_.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb));
 }
 
+namespace {
+
+// Cuts the segment from (x1, y1) to (x2, y2) to the box from (left, top) to
+// (right, bottom); false when it misses the box.
+bool clipToBox(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
+               double bottom) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+}  // namespace
+
 void Canvas::line(int x1, int y1, int x2, int y2) {
     prepare();
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     // A line wholly outside the picture draws nothing; skip walking it.
     if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= width_ || std::min(y1, y2) >= height_)
         return;
-    int err = dx + dy;
+    long long ax = x1, ay = y1, bx = x2, by = y2;
+    // A line to a point far off the picture is first cut to a frame one pixel
+    // round the picture, so it is walked no farther than one across it. Lines
+    // of about the picture's size are walked whole, pixel for pixel as drawn.
+    const long long reach = 4LL * std::max(width_, height_);
+    if (std::llabs(bx - ax) > reach || std::llabs(by - ay) > reach) {
+        double cx1 = static_cast<double>(ax), cy1 = static_cast<double>(ay);
+        double cx2 = static_cast<double>(bx), cy2 = static_cast<double>(by);
+        if (!clipToBox(cx1, cy1, cx2, cy2, -1, -1, width_, height_)) return;
+        ax = std::llround(cx1), ay = std::llround(cy1), bx = std::llround(cx2), by = std::llround(cy2);
+    }
+    const long long dx = std::llabs(bx - ax), dy = -std::llabs(by - ay);
+    const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+    long long err = dx + dy;
     for (;;) {
-        plot(x1, y1, pen_);
-        if (x1 == x2 && y1 == y2) break;
-        const int e2 = 2 * err;
+        plot(static_cast<int>(ax), static_cast<int>(ay), pen_);
+        if (ax == bx && ay == by) break;
+        const long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            x1 += sx;
+            ax += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            y1 += sy;
+            ay += sy;
         }
     }
 }

@@ -49,7 +49,7 @@ bool landingAllowed(const ConnectionTable& table, int x, int y, int pictureWidth
     for (int slot = 1; slot <= table.count(); ++slot) {
         const Connection& c = table[slot];
         for (const NodeEnd* e : {&c.start, &c.finish}) {
-            const double dx = e->x - x, dy = e->y - y;
+            const double dx = static_cast<double>(e->x) - x, dy = static_cast<double>(e->y) - y;
             if (std::sqrt(dx * dx + dy * dy + 0.0001) < kDragClearance) return false;
         }
     }
@@ -81,7 +81,7 @@ std::optional<FlowArrow> flowArrow(const Connection& c) {
     if (y1 == y2 && x1 != x2) {
         ux = 1;
     } else if (y1 != y2) {
-        const double a = static_cast<double>(x2 - x1) / static_cast<double>(y2 - y1);
+        const double a = (static_cast<double>(x2) - x1) / (static_cast<double>(y2) - y1);
         ux = std::sqrt(a * a / (a * a + 1));
         uy = std::sqrt(1 / (a * a + 1));
     } else {

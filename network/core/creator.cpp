@@ -9,7 +9,8 @@ namespace nuva::network {
 
 namespace {
 
-bool within(int a, int b, int box) { return std::abs(a - b) < box; }
+// In 64 bits, as the coordinates of an opened file may lie anywhere.
+bool within(int a, int b, int box) { return std::llabs(static_cast<long long>(a) - b) < box; }
 
 bool at(const NodeEnd& e, int x, int y) { return e.x == x && e.y == y; }
 
@@ -41,7 +42,7 @@ StrokeStart beginStroke(ConnectionTable& table, int x, int y) {
 }
 
 std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y) {
-    const double dx = start.x - x, dy = start.y - y;
+    const double dx = static_cast<double>(start.x) - x, dy = static_cast<double>(start.y) - y;
     if (std::sqrt(dx * dx + dy * dy) < kShortestStroke) {
         cancelStroke(table);
         return std::nullopt;

@@ -6,7 +6,10 @@ namespace nuva::network {
 
 namespace {
 
-bool hovers(int x, int y, int px, int py) { return std::abs(x - px) < kHoverBox && std::abs(y - py) < kHoverBox; }
+// In 64 bits: the coordinates come from files and may lie anywhere.
+bool hovers(int x, int y, int px, int py) {
+    return std::llabs(static_cast<long long>(x) - px) < kHoverBox && std::llabs(static_cast<long long>(y) - py) < kHoverBox;
+}
 
 bool validSlot(const ConnectionTable& table, int slot) { return slot >= 1 && slot <= table.count(); }
 

@@ -122,6 +122,22 @@ TEST(Selection, LastMatchWinsEachField) {
     EXPECT_EQ(selectedEnd(table, -1, 4), std::nullopt);
 }
 
+TEST(Selection, EndsAtTheFarthestCoordinatesAreNeverNearThePointer) {
+    // A damaged file may hold any integer; the differences must not wrap round.
+    const int low = -2147483647, high = 2147483647;
+    ConnectionTable table = ConnectionTable::creator();
+    put(table, 1, {low, 1, 1, 1, "far"}, {1, low, 1, 1, "far"});
+    put(table, 2, {high, 0, 1, 1, "far"}, {0, high, 1, 1, "far"});
+    table[1].midx = table[1].midy = low;
+    table[2].midx = table[2].midy = high;
+    for (auto [x, y] : {std::pair{1, 1}, {0, 0}, {-1, -1}, {-2, 1}, {1, -2}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_TRUE(selectionAt(table, x, y).empty());
+        EXPECT_FALSE(dropTarget(table, x, y));
+        EXPECT_FALSE(snapEnd(table, x, y));
+    }
+}
+
 TEST(Save, StepsSayWhatToShow) {
     ConnectionTable table = ConnectionTable::creator();
     EXPECT_EQ(saveRefusal(table, false), kNothingToSave);

@@ -293,6 +293,21 @@ TEST_F(RegimesTest, ClosingAsksUnlessASavedNetworkIsShown) {
     EXPECT_EQ(table()[4].start.x, 320);
 }
 
+TEST_F(RegimesTest, ANodeRetypedFromThePaletteIsAChangeToSave) {
+    open();
+    ASSERT_FALSE(form->modified());
+    drop(1, 700, 700);  // on no node: nothing changes
+    EXPECT_FALSE(form->modified());
+    drop(4, 502, 98);
+    EXPECT_EQ(table()[5].finish.type, 4);
+    EXPECT_TRUE(form->modified());
+    // So closing does not drop the new type without asking.
+    dialogs.answers = {Answer::No};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Are you sure you want to close without saving the current image?"});
+}
+
 TEST_F(RegimesTest, OpenDrawsTheArrowsBeforeEachFinishNode) {
     open();
     // Connection 1 runs from (100,100) to the control node at (300,100):
@@ -305,6 +320,25 @@ TEST_F(RegimesTest, OpenDrawsTheArrowsBeforeEachFinishNode) {
     EXPECT_EQ(pixel(110, 95), 0xFFFFFFu) << "nothing before the start node";
 }
 
+
+TEST_F(RegimesTest, AConnectionToAPointFarOffThePictureIsShownAtOnce) {
+    // A damaged file: the finish lies two thousand million pixels away.
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    text += "   1   100   100 2000000000   100     1     1     1     1 => a <> b <=\r\n";
+    text += "   2   100   100 100 -2147483647     1     1     1     1 => a <> c <=\r\n";
+    work.write("far.out", text);
+    open("far.out");
+    ASSERT_EQ(table().count(), 2);
+    EXPECT_EQ(pixel(1999, 100), 0x000000u) << "the line runs to the picture's edge";
+    EXPECT_EQ(pixel(100, 0), 0x000000u);
+    move(300, 100);
+    press(100, 100);
+    move(150, 150);
+    release(150, 150);
+    EXPECT_EQ(table()[1].start.x, 150);
+    EXPECT_EQ(table()[2].start.y, 150);
+}
 
 TEST_F(RegimesTest, AFileBeyondThe200ConnectionsIsRefusedWithAMessage) {
     open();
