@@ -225,6 +225,13 @@ EnergyFiles openEnergyFiles(std::string_view prefix, EnergyResults& data) {
     const int ownerCount = data.ownerCount;
     data = EnergyResults{};
     data.ownerCount = ownerCount;
+    // The owners of the objects come from this base alone: an object it
+    // does not reach shows owner 0.
+    for (int owner = 1; owner <= kEnergyOwners; ++owner)
+        for (int object = 1; object <= limits::kEnergySlots; ++object) {
+            EnergyItem& item = data.table.item(owner, object);
+            item.start.owner = item.end.owner = 0;
+        }
     EnergyFiles files;
     files.owners = readViewerOwnerCount(taskFile(prefix, "how_many.own"), data.ownerCount);
     files.base = readEnergyResultBase(taskFile(prefix, "LIMITALE"), data);

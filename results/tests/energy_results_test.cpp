@@ -191,4 +191,9 @@ TEST(EnergyResults, ShortBaseIsIncorrectAndBlankLinesMakeNoBlock) {
     EXPECT_EQ(source.data().objectCounter, 2);
     EXPECT_EQ(object(source, 1, 2).start.type, 0);  // no block of zeros read from the blank lines
     EXPECT_EQ(object(source, 1, 2).start.externalName, "unknown");
+    // Every Open clears the owners first: those of the blocks not read stay 0.
+    EXPECT_EQ(object(source, 1, 1).start.owner, 1);
+    EXPECT_EQ(object(source, 1, 2).start.owner, 0);
+    EXPECT_EQ(object(source, 5, 11).end.owner, 0);
+    EXPECT_EQ(source.panel(1).first.owner, 0);
 }

@@ -95,6 +95,7 @@ TEST(Hydviz, HoverShowsTheItemInPanelGridAndChart) {
     form.Load1Click();
     ASSERT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(dialogs.calls.front().text, "open the LIMITALL");
+    EXPECT_EQ(dialogs.calls.front().folder, QString::fromStdString((f.work / "LIMITALL").string()));
     EXPECT_EQ(text(form, "Edit6"), "month");
     EXPECT_EQ(text(form, "Edit19"), "7");
     EXPECT_EQ(child<QTableWidget>(form, "StringGrid1")->rowCount(), 8);
@@ -218,6 +219,8 @@ TEST(Powviz, OpenTracksAtOnceAndHoverShowsTheObject) {
     form.show();
     form.Load1Click();
     ASSERT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.calls.front().text, "open the LIMITALL");
+    EXPECT_EQ(dialogs.calls.front().folder, QString::fromStdString((f.work / "LIMITALE").string()));
     EXPECT_TRUE(form.picture()->tracking());
     // Owner 1's outside systems stand on the ground symbol.
     form.Image2MouseMove(160, 140);

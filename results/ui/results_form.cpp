@@ -251,7 +251,9 @@ void TShapesForm::setGridRows(int rows) {
 // Open.
 
 void TShapesForm::Load1Click() {
-    ui::dialogs().openFile(this, "open the LIMITALL", fromBytes(startup_.prefix), "(*.in)");  // the answer is not used
+    // OpenDialog1 in the working folder with the base's name chosen; the answer is not used.
+    const std::filesystem::path chosen = taskFile(startup_.prefix, profile_.window.openDialogFile);
+    ui::dialogs().openFile(this, "open the LIMITALL", fromBytes(chosen.string()), "(*.in)");
     const OpenOutcome outcome = source_->open(startup_.prefix);
     // Nothing of an earlier Open stays on show.
     current_ = -1;
