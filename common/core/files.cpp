@@ -76,55 +76,77 @@ std::optional<std::string> readFileBytes(const fs::path& file) {
     return bytes;
 }
 
-std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {
-    fs::path target = file;
+ReplacingFile::~ReplacingFile() { discard(); }
+
+void ReplacingFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    fd_ = -1;
+    temporary_.clear();
+}
+
+std::optional<std::string> ReplacingFile::open(const fs::path& file) {
+    discard();
+    file_ = file;
+    target_ = file;
     std::error_code ec;
     // Writing through one of our spelling links writes the file it names.
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::read_symlink(target, ec);
-        if (!ec) target = resolved.is_absolute() ? resolved : target.parent_path() / resolved;
+    if (fs::is_symlink(target_, ec)) {
+        fs::path resolved = fs::read_symlink(target_, ec);
+        if (!ec) target_ = resolved.is_absolute() ? resolved : target_.parent_path() / resolved;
     }
-    fs::path folder = target.parent_path();
+    // A folder in the file's place would refuse the rename only at the end.
+    if (fs::is_directory(target_, ec)) return errorText(file_, EISDIR);
+    fs::path folder = target_.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return errorText(file, errno);
+    fd_ = ::mkstemp(name.data());
+    if (fd_ < 0) return errorText(file_, errno);
+    temporary_ = name.data();
+    return std::nullopt;
+}
+
+std::optional<std::string> ReplacingFile::commit(std::string_view bytes) {
+    if (fd_ < 0) return errorText(file_, EBADF);
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = ::write(fd_, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
-            ::close(fd);
-            ::unlink(name.data());
-            return errorText(file, err);
+            discard();
+            return errorText(file_, err);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
     // Keep the permissions of the file we replace; a new file gets the usual ones.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
     else {
         mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        ::fchmod(fd_, 0666 & ~mask);
     }
-    int err = ::fsync(fd) != 0 ? errno : 0;
-    if (::close(fd) != 0 && err == 0) err = errno;
+    int err = ::fsync(fd_) != 0 ? errno : 0;
+    if (::close(fd_) != 0 && err == 0) err = errno;
+    fd_ = -1;
+    if (err == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) err = errno;
     if (err != 0) {
-        ::unlink(name.data());
-        return errorText(file, err);
+        discard();
+        return errorText(file_, err);
     }
-    if (::rename(name.data(), target.c_str()) != 0) {
-        err = errno;
-        ::unlink(name.data());
-        return errorText(file, err);
-    }
+    temporary_.clear();
     return std::nullopt;
+}
+
+std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {
+    ReplacingFile out;
+    if (std::optional<std::string> error = out.open(file)) return error;
+    return out.commit(bytes);
 }
 
 std::optional<std::string> copyFileAtomic(const fs::path& from, const fs::path& to) {

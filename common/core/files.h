@@ -24,9 +24,32 @@ std::filesystem::path taskFile(std::string_view prefix, std::string_view name);
 // The whole contents of a file; nullopt when it does not open.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file);
 
-// Writes the file whole: first into a temporary file beside it, then renamed
-// over it, so that a failed write leaves the old file as it was. Returns the
-// error text (the system's message, naming the file) or nullopt on success.
+// A file replaced whole at the end of a command: open() creates a temporary
+// file beside it (so a folder that takes no file is known before any work),
+// commit() writes the bytes there and renames it over the file. Until the
+// commit succeeds the old file stays as it was; an uncommitted or failed
+// temporary file is removed. Errors are the system's message, naming the file.
+class ReplacingFile {
+public:
+    ReplacingFile() = default;
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    std::optional<std::string> open(const std::filesystem::path& file);
+    std::optional<std::string> commit(std::string_view bytes);
+
+private:
+    void discard();
+
+    std::filesystem::path file_;    // as the caller named it (for messages)
+    std::filesystem::path target_;  // what is replaced (a spelling link resolved)
+    std::string temporary_;
+    int fd_ = -1;
+};
+
+// Writes the file whole through a ReplacingFile, so that a failed write
+// leaves the old file as it was. Returns the error text or nullopt.
 std::optional<std::string> writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
 // Copies a file whole with the same guarantee; nullopt on success.

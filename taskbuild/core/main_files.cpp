@@ -130,8 +130,8 @@ void readListingFile(TaskState& state, Program program, TaskView& view, const st
     if (std::optional<std::string> bytes = readTaskFile(prefix, "out.out")) {
         ListingRead read = readListing(*bytes, t.nameLetters, kMaxNodes);
         state.counts = read.counts.counts;
-        // The board's total, in the width it has always had.
-        if (read.counts.sound) state.total = static_cast<int>(state.counts.sum());
+        // Added in 64 bits: the board shows the true total of any counts read.
+        if (read.counts.sound) state.total = state.counts.sum();
         state.nodes = std::move(read.nodes);
         if (std::optional<std::string> message = failureMessage(read, t)) report(state, view, *message);
     } else {

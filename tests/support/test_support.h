@@ -48,6 +48,20 @@ private:
     std::filesystem::path old_;
 };
 
+// A full disk, as far as this process is concerned: while it lives no file
+// grows beyond `bytes` (a write past it fails with EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long oldCurrent_, oldMaximum_;
+    void (*oldHandler_)(int);
+};
+
 struct DialogCall {
     enum Kind { Message, Open, Save } kind;
     QString title;
