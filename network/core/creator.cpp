@@ -3,13 +3,15 @@
 #include "network/core/network_file.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace nuva::network {
 
 namespace {
 
-bool within(int a, int b, int box) { return std::abs(a - b) < box; }
+// In 64 bits: the ends come from files and may lie anywhere.
+bool within(int a, int b, int box) { return std::abs(std::int64_t{a} - b) < box; }
 
 bool at(const NodeEnd& e, int x, int y) { return e.x == x && e.y == y; }
 
@@ -41,7 +43,7 @@ StrokeStart beginStroke(ConnectionTable& table, int x, int y) {
 }
 
 std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y) {
-    const double dx = start.x - x, dy = start.y - y;
+    const double dx = static_cast<double>(start.x) - x, dy = static_cast<double>(start.y) - y;
     if (std::sqrt(dx * dx + dy * dy) < kShortestStroke) {
         cancelStroke(table);
         return std::nullopt;

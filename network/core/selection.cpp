@@ -1,12 +1,16 @@
 #include "selection.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace nuva::network {
 
 namespace {
 
-bool hovers(int x, int y, int px, int py) { return std::abs(x - px) < kHoverBox && std::abs(y - py) < kHoverBox; }
+// In 64 bits: the ends come from files and may lie anywhere.
+bool hovers(int x, int y, int px, int py) {
+    return std::abs(std::int64_t{x} - px) < kHoverBox && std::abs(std::int64_t{y} - py) < kHoverBox;
+}
 
 bool validSlot(const ConnectionTable& table, int slot) { return slot >= 1 && slot <= table.count(); }
 
