@@ -1,8 +1,5 @@
 #include "test_support.h"
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -65,23 +62,6 @@ ScopedCurrentFolder::ScopedCurrentFolder(const fs::path& folder) : old_(fs::curr
 ScopedCurrentFolder::~ScopedCurrentFolder() {
     std::error_code ec;
     fs::current_path(old_, ec);
-}
-
-FileSizeLimit::FileSizeLimit(unsigned long long bytes) {
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    oldCurrent_ = limit.rlim_cur;
-    oldMaximum_ = limit.rlim_max;
-    // Without this the kernel ends the process instead of failing the write.
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-    rlimit limit{oldCurrent_, oldMaximum_};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, oldHandler_);
 }
 
 ScriptedDialogs::ScriptedDialogs() { ui::setDialogs(this); }

@@ -3,6 +3,7 @@
 // that record what the program says and answer from a script.
 
 #include "common/ui/dialogs.h"
+#include "tests/support/file_size_limit.h"
 
 #include <deque>
 #include <filesystem>
@@ -46,20 +47,6 @@ public:
 
 private:
     std::filesystem::path old_;
-};
-
-// A full disk, as far as this process is concerned: while it lives no file
-// grows beyond `bytes` (a write past it fails with EFBIG).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(unsigned long long bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    unsigned long long oldCurrent_, oldMaximum_;
-    void (*oldHandler_)(int);
 };
 
 struct DialogCall {
