@@ -102,76 +102,98 @@ int writeAll(int fd, const char* p, std::size_t left) {
     return 0;
 }
 
-// The whole-file write: `fill` writes the contents into the temporary file
-// (returning an error text on failure), which then replaces the file.
-std::optional<std::string> writeAtomic(const fs::path& file,
-                                       const std::function<std::optional<std::string>(int fd)>& fill) {
-    fs::path target = file;
+}  // namespace
+
+ReplacingFile::~ReplacingFile() { discard(); }
+
+void ReplacingFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    fd_ = -1;
+    temporary_.clear();
+}
+
+std::optional<std::string> ReplacingFile::open(const fs::path& file) {
+    discard();
+    file_ = file;
+    target_ = file;
     std::error_code ec;
     // Writing through one of our spelling links writes the file it names.
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::read_symlink(target, ec);
-        if (!ec) target = resolved.is_absolute() ? resolved : target.parent_path() / resolved;
+    if (fs::is_symlink(target_, ec)) {
+        fs::path resolved = fs::read_symlink(target_, ec);
+        if (!ec) target_ = resolved.is_absolute() ? resolved : target_.parent_path() / resolved;
     }
-    fs::path folder = target.parent_path();
+    // A folder in the file's place would refuse the rename only at the end.
+    if (fs::is_directory(target_, ec)) return errorText(file_, EISDIR);
+    fs::path folder = target_.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return errorText(file, errno);
-    if (std::optional<std::string> failed = fill(fd)) {
-        ::close(fd);
-        ::unlink(name.data());
+    fd_ = ::mkstemp(name.data());
+    if (fd_ < 0) return errorText(file_, errno);
+    temporary_ = name.data();
+    return std::nullopt;
+}
+
+std::optional<std::string> ReplacingFile::commit(std::string_view bytes) {
+    return commitWith([&](int fd) -> std::optional<std::string> {
+        if (int err = writeAll(fd, bytes.data(), bytes.size())) return errorText(file_, err);
+        return std::nullopt;
+    });
+}
+
+std::optional<std::string> ReplacingFile::commitWith(const std::function<std::optional<std::string>(int fd)>& fill) {
+    if (fd_ < 0) return errorText(file_, EBADF);
+    if (std::optional<std::string> failed = fill(fd_)) {
+        discard();
         return failed;
     }
     // Keep the permissions of the file we replace; a new file gets the usual ones.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(target_.c_str(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
     else {
         mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        ::fchmod(fd_, 0666 & ~mask);
     }
-    int err = ::fsync(fd) != 0 ? errno : 0;
-    if (::close(fd) != 0 && err == 0) err = errno;
+    int err = ::fsync(fd_) != 0 ? errno : 0;
+    if (::close(fd_) != 0 && err == 0) err = errno;
+    fd_ = -1;
+    if (err == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) err = errno;
     if (err != 0) {
-        ::unlink(name.data());
-        return errorText(file, err);
+        discard();
+        return errorText(file_, err);
     }
-    if (::rename(name.data(), target.c_str()) != 0) {
-        err = errno;
-        ::unlink(name.data());
-        return errorText(file, err);
-    }
+    temporary_.clear();
     return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {
-    return writeAtomic(file, [&](int fd) -> std::optional<std::string> {
-        if (int err = writeAll(fd, bytes.data(), bytes.size())) return errorText(file, err);
-        return std::nullopt;
-    });
+    ReplacingFile out;
+    if (std::optional<std::string> error = out.open(file)) return error;
+    return out.commit(bytes);
 }
 
 std::optional<std::string> copyFileAtomic(const fs::path& from, const fs::path& to) {
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return errorText(from, errno);
+    ReplacingFile out;
+    std::optional<std::string> failed = out.open(to);
     // Streamed in pieces, so a large file never sits in memory whole.
-    std::optional<std::string> failed = writeAtomic(to, [&](int out) -> std::optional<std::string> {
-        std::vector<char> buf(65536);
-        for (;;) {
-            ssize_t n = ::read(in, buf.data(), buf.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return errorText(from, errno);
+    if (!failed)
+        failed = out.commitWith([&](int fd) -> std::optional<std::string> {
+            std::vector<char> buf(65536);
+            for (;;) {
+                ssize_t n = ::read(in, buf.data(), buf.size());
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    return errorText(from, errno);
+                }
+                if (n == 0) return std::nullopt;
+                if (int err = writeAll(fd, buf.data(), static_cast<std::size_t>(n))) return errorText(to, err);
             }
-            if (n == 0) return std::nullopt;
-            if (int err = writeAll(out, buf.data(), static_cast<std::size_t>(n))) return errorText(to, err);
-        }
-    });
+        });
     ::close(in);
     return failed;
 }

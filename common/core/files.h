@@ -3,6 +3,7 @@
 // and whole-file writes that never leave a half-written file behind.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,35 @@ struct FileBytes {
 };
 FileBytes readFileUpToError(const std::filesystem::path& file);
 
-// Writes the file whole: first into a temporary file beside it, then renamed
-// over it, so that a failed write leaves the old file as it was. Returns the
-// error text (the system's message, naming the file) or nullopt on success.
+// A file replaced whole at the end of a command: open() creates a temporary
+// file beside it (so a folder that takes no file is known before any work),
+// commit() writes the bytes there and renames it over the file. Until the
+// commit succeeds the old file stays as it was; an uncommitted or failed
+// temporary file is removed. Errors are the system's message, naming the file.
+class ReplacingFile {
+public:
+    ReplacingFile() = default;
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    std::optional<std::string> open(const std::filesystem::path& file);
+    std::optional<std::string> commit(std::string_view bytes);
+    // The same with the contents written by `fill` into the temporary file
+    // (an error text on failure), for contents that are streamed.
+    std::optional<std::string> commitWith(const std::function<std::optional<std::string>(int fd)>& fill);
+
+private:
+    void discard();
+
+    std::filesystem::path file_;    // as the caller named it (for messages)
+    std::filesystem::path target_;  // what is replaced (a spelling link resolved)
+    std::string temporary_;
+    int fd_ = -1;
+};
+
+// Writes the file whole through a ReplacingFile, so that a failed write
+// leaves the old file as it was. Returns the error text or nullopt.
 std::optional<std::string> writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
 // Copies a file whole with the same guarantee; nullopt on success.

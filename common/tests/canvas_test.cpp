@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 using nuva::ui::Canvas;
@@ -144,4 +146,78 @@ TEST(NodeGlyphs, StandardShapesAndOwnSizes) {
     Canvas untouched(40, 40);
     nuva::ui::drawNodeGlyph(untouched, table, 0, 20, 20);
     EXPECT_TRUE(drawnBox(untouched).isNull());
+}
+
+namespace {
+
+// The line as the picture drew it before clipping: the whole walk from
+// (x1, y1), every pixel inside the picture set.
+std::vector<QPoint> walkedLine(int x1, int y1, int x2, int y2, int width, int height) {
+    std::vector<QPoint> points;
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        if (x1 >= 0 && y1 >= 0 && x1 < width && y1 < height) points.emplace_back(x1, y1);
+        if (x1 == x2 && y1 == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+    return points;
+}
+
+std::vector<QPoint> drawnPoints(const Canvas& c) {
+    std::vector<QPoint> points;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (at(c, x, y) != kWhite) points.emplace_back(x, y);
+    return points;
+}
+
+}  // namespace
+
+TEST(Canvas, ClippedLinesSetTheSamePixelsAsTheWholeWalk) {
+    // Every direction, steep and flat, ends inside, outside and on the edges.
+    const int w = 23, h = 17;
+    const int coords[] = {-40, -9, -1, 0, 1, 5, 11, 16, 17, 22, 23, 24, 31, 57};
+    for (int x1 : coords)
+        for (int y1 : coords)
+            for (int x2 : coords)
+                for (int y2 : {-13, -1, 0, 3, 8, 16, 17, 40}) {
+                    Canvas c(w, h);
+                    c.setPen(QColor(kRed));
+                    c.line(x1, y1, x2, y2);
+                    std::vector<QPoint> expected = walkedLine(x1, y1, x2, y2, w, h);
+                    std::sort(expected.begin(), expected.end(),
+                              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+                    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+                    ASSERT_EQ(drawnPoints(c), expected) << x1 << "," << y1 << " " << x2 << "," << y2;
+                }
+}
+
+TEST(Canvas, FiguresFarOutsideThePictureNeitherCrashNorWalk) {
+    const std::int64_t far = 2000000000, farthest = 2147483647, lowest = -2147483647 - 1;
+    Canvas c(40, 30);
+    c.setPen(QColor(kRed));
+    c.setBrush(QColor(kBlue));
+    // Ends beyond the picture: only the part inside is drawn, as a short line would be.
+    c.line(100, 10, far, 10);
+    c.ellipse(farthest - 3, 10, farthest + 3, 16);
+    c.rectangleAround(farthest, lowest, 9);
+    c.ellipseAround(lowest, farthest, 5);
+    drawNodeGlyph(c, GlyphTable::standard(), 2, 2147483647, 5);
+    EXPECT_TRUE(drawnBox(c).isEmpty());
+    c.line(5, 5, farthest, lowest);
+    EXPECT_EQ(drawnBox(c), QRect(QPoint(5, 0), QPoint(10, 5)));
+    c.rectangle(lowest, lowest, farthest, farthest);
+    EXPECT_EQ(at(c, 0, 0), kBlue);
+    EXPECT_EQ(at(c, 39, 29), kBlue);
+    // The diagonal through the picture: the pixels the short line gives.
+    Canvas d(40, 30);
+    d.line(lowest, lowest, farthest, farthest);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(at(d, i, i), 0x000000u) << i;
+    Canvas e(40, 30);
+    e.line(-1000000000, 15, 1000000000, 15);
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(at(e, x, 15), 0x000000u) << x;
 }

@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using nuva::test::TempDir;
@@ -77,15 +76,11 @@ TEST(WriteFileAtomic, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
     // every user (root included).
     TempDir d;
     d.write("riv_new.gms", "old model");
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::optional<std::string> err = nuva::writeFileAtomic(d / "riv_new.gms", std::string(100, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    std::optional<std::string> err;
+    {
+        nuva::test::FileSizeLimit fullDisk(4);
+        err = nuva::writeFileAtomic(d / "riv_new.gms", std::string(100, 'x'));
+    }
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("riv_new.gms"), std::string::npos) << *err;
     EXPECT_NE(err->find(std::strerror(EFBIG)), std::string::npos) << *err;  // the system's error
@@ -93,6 +88,36 @@ TEST(WriteFileAtomic, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
     int files = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST(ReplacingFile, TheOldFileStaysWholeUntilACommitSucceeds) {
+    TempDir d;
+    d.write("riv_new.gms", "old model");
+    auto names = [&] {
+        std::vector<std::string> found;
+        for (auto& e : fs::directory_iterator(d.path())) found.push_back(e.path().filename().string());
+        return found;
+    };
+    {
+        nuva::ReplacingFile file;
+        ASSERT_FALSE(file.open(d / "riv_new.gms"));
+        EXPECT_EQ(d.read("riv_new.gms"), "old model");  // open touches nothing
+        EXPECT_EQ(names().size(), 2u);                    // the temporary beside it
+    }
+    EXPECT_EQ(names(), std::vector<std::string>{"riv_new.gms"}) << "no commit: nothing left behind";
+    {
+        nuva::ReplacingFile file;
+        ASSERT_FALSE(file.open(d / "riv_new.gms"));
+        nuva::test::FileSizeLimit fullDisk(4);
+        EXPECT_TRUE(file.commit(std::string(100, 'x')));
+    }
+    EXPECT_EQ(d.read("riv_new.gms"), "old model");
+    EXPECT_EQ(names(), std::vector<std::string>{"riv_new.gms"});
+    nuva::ReplacingFile file;
+    ASSERT_FALSE(file.open(d / "riv_new.gms"));
+    EXPECT_FALSE(file.commit("new model"));
+    EXPECT_EQ(d.read("riv_new.gms"), "new model");
+    EXPECT_EQ(names(), std::vector<std::string>{"riv_new.gms"});
 }
 
 TEST(WriteFileAtomic, WritesThroughASpellingLink) {

@@ -16,76 +16,90 @@ Canvas::Canvas(int width, int height, QColor background)
 
 namespace {
 
-// Cuts the segment from (x1, y1) to (x2, y2) to the box from (left, top) to
-// (right, bottom); false when it misses the box.
-bool clipToBox(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
-               double bottom) {
-    double t0 = 0, t1 = 1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x1 - left, right - x1, y1 - top, bottom - y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-    x2 = x1 + t1 * dx;
-    y2 = y1 + t1 * dy;
-    x1 = ax;
-    y1 = ay;
-    return true;
+__extension__ using Wide = __int128;
+
+// floor(a / b) for b > 0.
+std::int64_t floorDiv(Wide a, Wide b) {
+    Wide q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return static_cast<std::int64_t>(q);
+}
+
+// The steps 0 .. length of a line's major axis whose coordinate
+// start + sign * step lies in 0 .. size - 1; empty (from > to) when none.
+struct StepRange {
+    std::int64_t from, to;
+};
+StepRange stepsInside(std::int64_t start, int sign, std::int64_t length, int size) {
+    std::int64_t from = sign > 0 ? -start : start - (size - 1);
+    std::int64_t to = sign > 0 ? size - 1 - start : start;
+    return {std::max<std::int64_t>(from, 0), std::min(to, length)};
 }
 
 }  // namespace
 
-void Canvas::line(int x1, int y1, int x2, int y2) {
+// The pixels are those of the classic walk from (x1, y1) (Bresenham's, with
+// the error dx + dy): along the major axis every step moves one pixel, and
+// the minor coordinate after `step` steps is step * minor / major rounded
+// half up. Computing it directly lets the walk start and end at the
+// picture's edges instead of walking the whole line.
+void Canvas::line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     prepare();
-    // A line wholly outside the picture draws nothing; skip walking it.
+    const std::int64_t dx = x2 > x1 ? x2 - x1 : x1 - x2, dy = y2 > y1 ? y2 - y1 : y1 - y2;
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    // A line wholly outside the picture draws nothing.
     if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= width_ || std::min(y1, y2) >= height_)
         return;
-    long long ax = x1, ay = y1, bx = x2, by = y2;
-    // A line to a point far off the picture is first cut to a frame one pixel
-    // round the picture, so it is walked no farther than one across it. Lines
-    // of about the picture's size are walked whole, pixel for pixel as drawn.
-    const long long reach = 4LL * std::max(width_, height_);
-    if (std::llabs(bx - ax) > reach || std::llabs(by - ay) > reach) {
-        double cx1 = static_cast<double>(ax), cy1 = static_cast<double>(ay);
-        double cx2 = static_cast<double>(bx), cy2 = static_cast<double>(by);
-        if (!clipToBox(cx1, cy1, cx2, cy2, -1, -1, width_, height_)) return;
-        ax = std::llround(cx1), ay = std::llround(cy1), bx = std::llround(cx2), by = std::llround(cy2);
+    const bool alongX = dx >= dy;
+    const std::int64_t major = alongX ? dx : dy, minor = alongX ? dy : dx;
+    const std::int64_t majorStart = alongX ? x1 : y1, minorStart = alongX ? y1 : x1;
+    const int majorSign = alongX ? sx : sy, minorSign = alongX ? sy : sx;
+    const int majorSize = alongX ? width_ : height_, minorSize = alongX ? height_ : width_;
+    if (major == 0) {
+        plot(x1, y1, pen_);
+        return;
     }
-    const long long dx = std::llabs(bx - ax), dy = -std::llabs(by - ay);
-    const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
-    long long err = dx + dy;
-    for (;;) {
-        plot(static_cast<int>(ax), static_cast<int>(ay), pen_);
-        if (ax == bx && ay == by) break;
-        const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            ax += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            ay += sy;
+    StepRange steps = stepsInside(majorStart, majorSign, major, majorSize);
+    // The minor coordinate must be inside too: it moves monotonically, so
+    // its range of steps bounds the walk as well (step * minor / major >= m
+    // from step >= (2m - 1) * major / (2 minor) on, rounded up).
+    if (minor > 0) {
+        StepRange minorSteps = stepsInside(minorStart, minorSign, minor, minorSize);
+        if (minorSteps.from > minorSteps.to) return;
+        auto firstStepReaching = [&](std::int64_t m) -> std::int64_t {
+            if (m <= 0) return 0;
+            return -floorDiv(-(Wide{2} * m - 1) * major, Wide{2} * minor);
+        };
+        steps.from = std::max(steps.from, firstStepReaching(minorSteps.from));
+        if (minorSteps.to < minor) steps.to = std::min(steps.to, firstStepReaching(minorSteps.to + 1) - 1);
+    }
+    if (steps.from > steps.to) return;
+    // Minor offset at the first step: floor((2 * step * minor + major) / (2 * major)),
+    // then kept as quotient and remainder while stepping.
+    const std::int64_t twiceMajor = 2 * major, twiceMinor = 2 * minor;
+    const Wide numerator = Wide{2} * steps.from * minor + major;
+    std::int64_t offset = floorDiv(numerator, twiceMajor);
+    std::int64_t remainder = static_cast<std::int64_t>(numerator - Wide{offset} * twiceMajor);
+    for (std::int64_t step = steps.from; step <= steps.to; ++step) {
+        const std::int64_t a = majorStart + majorSign * step, b = minorStart + minorSign * offset;
+        if (alongX) plot(a, b, pen_);
+        else plot(b, a, pen_);
+        remainder += twiceMinor;
+        if (remainder >= twiceMajor) {
+            remainder -= twiceMajor;
+            ++offset;
         }
     }
 }
 
-void Canvas::rectangle(int left, int top, int right, int bottom) {
+void Canvas::rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
     if (right - left < 1 || bottom - top < 1) return;
     prepare();
-    const int r = right - 1, b = bottom - 1;
+    const std::int64_t r = right - 1, b = bottom - 1;
     span(top, left, r, pen_);
-    for (int y = top + 1; y < b; ++y) {
+    // Only the rows inside the picture are visited.
+    const std::int64_t first = std::max<std::int64_t>(top + 1, 0), last = std::min<std::int64_t>(b - 1, height_ - 1);
+    for (std::int64_t y = first; y <= last; ++y) {
         plot(left, y, pen_);
         span(y, left + 1, r - 1, brush_);
         plot(r, y, pen_);
@@ -123,15 +137,20 @@ const std::vector<Canvas::Row>& Canvas::ellipseRows(int width, int height) {
     return ellipses_.emplace(key, std::move(rows)).first->second;
 }
 
-void Canvas::ellipse(int left, int top, int right, int bottom) {
-    const int w = right - left, h = bottom - top;
+void Canvas::ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    const std::int64_t w = right - left, h = bottom - top;
     if (w < 1 || h < 1) return;
+    // A box wholly outside the picture draws nothing.
+    if (right <= 0 || bottom <= 0 || left >= width_ || top >= height_) return;
     prepare();
-    const std::vector<Row>& rows = ellipseRows(w, h);
-    for (int j = 0; j < h; ++j) {
+    // The figures are glyph-sized; boxes beyond the int range are not drawn.
+    if (w > INT32_MAX || h > INT32_MAX) return;
+    const std::vector<Row>& rows = ellipseRows(static_cast<int>(w), static_cast<int>(h));
+    const std::int64_t first = std::max<std::int64_t>(0, -top), last = std::min<std::int64_t>(h - 1, height_ - 1 - top);
+    for (std::int64_t j = first; j <= last; ++j) {
         const Row& row = rows[static_cast<std::size_t>(j)];
         if (row.from > row.to) continue;
-        const int y = top + j;
+        const std::int64_t y = top + j;
         if (row.innerFrom > row.innerTo) {
             span(y, left + row.from, left + row.to, pen_);
             continue;
@@ -142,7 +161,7 @@ void Canvas::ellipse(int left, int top, int right, int bottom) {
     }
 }
 
-void Canvas::pixel(int x, int y, QColor color) {
+void Canvas::pixel(std::int64_t x, std::int64_t y, QColor color) {
     prepare();
     plot(x, y, color.rgb());
 }

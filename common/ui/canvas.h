@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -31,14 +32,21 @@ public:
     QColor pen() const { return QColor::fromRgb(pen_); }
     QColor brush() const { return QColor::fromRgb(brush_); }
 
+    // Coordinates come from files and may lie anywhere: every figure is
+    // clipped to the picture in 64-bit arithmetic before it is drawn, and
+    // only its pixels inside the picture are visited.
+
     // A line of the current pen, both end points included.
-    void line(int x1, int y1, int x2, int y2);
+    void line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
     // A rectangle or an ellipse inside the bounding box from (left, top) to
     // (right, bottom), the right column and the bottom row not included:
     // outline of the pen, inside of the brush.
-    void rectangle(int left, int top, int right, int bottom);
-    void ellipse(int left, int top, int right, int bottom);
-    void pixel(int x, int y, QColor color);
+    void rectangle(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    // The same for the square box reaching `half` pixels from (x, y) each way.
+    void rectangleAround(std::int64_t x, std::int64_t y, int half) { rectangle(x - half, y - half, x + half, y + half); }
+    void ellipseAround(std::int64_t x, std::int64_t y, int half) { ellipse(x - half, y - half, x + half, y + half); }
+    void pixel(std::int64_t x, std::int64_t y, QColor color);
     // Fills the whole picture; the pen and the brush stay as they were.
     void clear(QColor color = Qt::white);
 
@@ -52,15 +60,16 @@ private:
     const std::vector<Row>& ellipseRows(int width, int height);
     // Every figure starts here: the picture's pixels, unshared.
     void prepare() { bits_ = reinterpret_cast<QRgb*>(image_.bits()); }
-    void span(int y, int x0, int x1, QRgb color) {
+    bool inside(std::int64_t x, std::int64_t y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    void span(std::int64_t y, std::int64_t x0, std::int64_t x1, QRgb color) {
         if (y < 0 || y >= height_) return;
-        if (x0 < 0) x0 = 0;
-        if (x1 >= width_) x1 = width_ - 1;
+        x0 = std::max<std::int64_t>(x0, 0);
+        x1 = std::min<std::int64_t>(x1, width_ - 1);
         QRgb* row = bits_ + static_cast<std::ptrdiff_t>(y) * stride_;
-        for (int x = x0; x <= x1; ++x) row[x] = color;
+        for (std::int64_t x = x0; x <= x1; ++x) row[x] = color;
     }
-    void plot(int x, int y, QRgb color) {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    void plot(std::int64_t x, std::int64_t y, QRgb color) {
+        if (!inside(x, y)) return;
         bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = color;
     }
 

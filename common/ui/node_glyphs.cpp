@@ -34,9 +34,9 @@ void drawNodeGlyph(Canvas& canvas, const GlyphTable& table, int nodeType, int x,
         if (const std::optional<QColor>& fill = fills->fill[static_cast<std::size_t>(nodeType)]) canvas.setBrush(*fill);
     for (const GlyphFigure& f : figures) {
         if (f.kind == GlyphFigure::Rectangle)
-            canvas.rectangle(x + f.left, y + f.top, x + f.right, y + f.bottom);
+            canvas.rectangle(std::int64_t{x} + f.left, std::int64_t{y} + f.top, std::int64_t{x} + f.right, std::int64_t{y} + f.bottom);
         else
-            canvas.ellipse(x + f.left, y + f.top, x + f.right, y + f.bottom);
+            canvas.ellipse(std::int64_t{x} + f.left, std::int64_t{y} + f.top, std::int64_t{x} + f.right, std::int64_t{y} + f.bottom);
     }
 }
 

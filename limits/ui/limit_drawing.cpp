@@ -41,10 +41,10 @@ void drawItemNetwork(ui::Canvas& canvas, const ItemTable& items, int lines, int 
 void drawMarker(ui::Canvas& canvas, int midx, int midy, std::optional<QColor> outer, QColor inner) {
     if (outer) {
         canvas.setBrush(*outer);
-        canvas.rectangle(midx - 6, midy - 6, midx + 6, midy + 6);
+        canvas.rectangleAround(midx, midy, 6);
     }
     canvas.setBrush(inner);
-    canvas.rectangle(midx - 4, midy - 4, midx + 4, midy + 4);
+    canvas.rectangleAround(midx, midy, 4);
 }
 
 void clearUseStrip(ui::Canvas& strip) { strip.clear(Qt::white); }

@@ -3,14 +3,15 @@
 #include "network/core/network_file.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace nuva::network {
 
 namespace {
 
-// In 64 bits, as the coordinates of an opened file may lie anywhere.
-bool within(int a, int b, int box) { return std::llabs(static_cast<long long>(a) - b) < box; }
+// In 64 bits: the ends come from files and may lie anywhere.
+bool within(int a, int b, int box) { return std::abs(std::int64_t{a} - b) < box; }
 
 bool at(const NodeEnd& e, int x, int y) { return e.x == x && e.y == y; }
 

@@ -1,14 +1,15 @@
 #include "selection.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace nuva::network {
 
 namespace {
 
-// In 64 bits: the coordinates come from files and may lie anywhere.
+// In 64 bits: the ends come from files and may lie anywhere.
 bool hovers(int x, int y, int px, int py) {
-    return std::llabs(static_cast<long long>(x) - px) < kHoverBox && std::llabs(static_cast<long long>(y) - py) < kHoverBox;
+    return std::abs(std::int64_t{x} - px) < kHoverBox && std::abs(std::int64_t{y} - py) < kHoverBox;
 }
 
 bool validSlot(const ConnectionTable& table, int slot) { return slot >= 1 && slot <= table.count(); }

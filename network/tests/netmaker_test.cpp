@@ -583,6 +583,23 @@ TEST_F(NetmakerTest, OpenAsksOnlyWithUnsavedChanges) {
     EXPECT_EQ(dialogs.calls.size(), 1u) << "No ends the command before the dialog";
 }
 
+TEST_F(NetmakerTest, OpenDrawsFarEndsOnlyInsideThePictureAndKeepsThem) {
+    std::string header = network::headerText(network::Editor::Creator, network::defaultOwnerNames());
+    for (const char* far : {"2000000000", "1000000000", "2147483647", "-2147483648"}) {
+        work.write("klav.out", header + crlf({std::string("   1   100   100   ") + far +
+                                              "   100     2     4     1     1 => A____ <> B____ <="}));
+        dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+        form->Load1Click();
+        ASSERT_EQ(table().count(), 1) << far;
+        EXPECT_EQ(std::to_string(table()[1].finish.x), far);
+        move(100, 100);  // the full redraw with the hover test
+        move(0, 0);
+        // The line runs from the start to the picture's edge.
+        const int edge = far[0] == '-' ? 0 : form->canvas().width() - 1;
+        EXPECT_EQ(pixel(edge, 100), 0x0000FFu) << far;
+    }
+}
+
 TEST_F(NetmakerTest, SaveRefusalsAndNodeTypeChecksInOrder) {
     form->Saveas1Click();
     draw(100, 100, 130, 100);  // cancelled: drawn but nothing there

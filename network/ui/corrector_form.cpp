@@ -127,7 +127,7 @@ void TShapesForm::repaintPicture() { image2_->update(); }
 // ---------------------------------------------------------------------------
 // Drawing
 
-void TShapesForm::marker(const Connection& c) { canvas_.rectangle(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3); }
+void TShapesForm::marker(const Connection& c) { canvas_.rectangleAround(c.midx, c.midy, 3); }
 
 void TShapesForm::glyph(int nodeType, int x, int y) {
     ui::drawNodeGlyph(canvas_, glyphs_, nodeType, x, y, &glyphFills());
@@ -143,7 +143,7 @@ void TShapesForm::arrowDot(const network::FlowArrow& arrow, int j) {
         canvas_.setBrush(kWhite);
     }
     const network::ArrowDot& d = arrow[static_cast<std::size_t>(j - 1)];
-    canvas_.ellipse(d.x - d.r, d.y - d.r, d.x + d.r, d.y + d.r);
+    canvas_.ellipseAround(d.x, d.y, d.r);
 }
 
 // Open's and the drop's pass: the markers, black arrows and black lines.
@@ -184,7 +184,7 @@ void TShapesForm::hoverRedraw(int x, int y) {
         } else {
             const network::NodeEnd& e = hit->part == network::Hover::Start ? c.start : c.finish;
             canvas_.setBrush(kYellow);
-            canvas_.ellipse(e.x - 5, e.y - 5, e.x + 5, e.y + 5);
+            canvas_.ellipseAround(e.x, e.y, 5);
         }
         ++hit;
     }
@@ -263,7 +263,7 @@ void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) {
         if (std::optional<network::NodeEnd> end = network::snapEnd(table_, x, y)) picked_ = QPoint(end->x, end->y);
         previousPicked_ = picked_;
         canvas_.setBrush(kYellow);
-        canvas_.rectangle(picked_.x() - 5, picked_.y() - 5, picked_.x() + 5, picked_.y() + 5);
+        canvas_.rectangleAround(picked_.x(), picked_.y(), 5);
     } else if (button == Qt::RightButton) {
         network::reverseConnection(table_, selConn_);
     }
@@ -318,10 +318,10 @@ void TShapesForm::FileList1EndDrag(int nodeType, int x, int y) {
     const int ex = network::endOf(table_, *end).x, ey = network::endOf(table_, *end).y;
     canvas_.setPen(kWhite);
     canvas_.setBrush(kWhite);
-    canvas_.ellipse(ex - 15, ey - 15, ex + 15, ey + 15);
+    canvas_.ellipseAround(ex, ey, 15);
     canvas_.setPen(kBlue);
     canvas_.setBrush(kRed);
-    canvas_.ellipse(ex - 5, ey - 5, ex + 5, ey + 5);
+    canvas_.ellipseAround(ex, ey, 5);
     network::retypeNode(table_, ex, ey, nodeType);
     arrowPass();
     // A retyped node is a change to save like any other.

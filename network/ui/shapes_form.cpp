@@ -215,7 +215,7 @@ void TShapesForm::eraseBand() {
     canvas_.setPen(kWhite);
     canvas_.line(bandOrigin_.x(), bandOrigin_.y(), bandEnd_.x(), bandEnd_.y());
     canvas_.setBrush(kWhite);
-    canvas_.ellipse(bandOrigin_.x() - 5, bandOrigin_.y() - 5, bandOrigin_.x() + 5, bandOrigin_.y() + 5);
+    canvas_.ellipseAround(bandOrigin_.x(), bandOrigin_.y(), 5);
 }
 
 void TShapesForm::Image2MouseDown(Qt::MouseButton button, int x, int y) {
@@ -276,9 +276,9 @@ void TShapesForm::fullRedraw(const network::Selection& selection) {
         const int x1 = c.start.x, y1 = c.start.y, x2 = c.finish.x, y2 = c.finish.y;
         cv.setPen(kWhite);
         cv.setBrush(kWhite);
-        cv.rectangle(x1 - 9, y1 - 9, x1 + 9, y1 + 9);
+        cv.rectangleAround(x1, y1, 9);
         cv.setBrush(kBlue);
-        cv.ellipse(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3);
+        cv.ellipseAround(c.midx, c.midy, 3);
         ui::drawNodeGlyph(cv, glyphs_, c.start.type, x1, y1);
         if (!bandActive_) {
             cv.setPen(kBlue);
@@ -286,7 +286,7 @@ void TShapesForm::fullRedraw(const network::Selection& selection) {
         }
         cv.setPen(kWhite);
         cv.setBrush(kWhite);
-        cv.rectangle(x2 - 9, y2 - 9, x2 + 9, y2 + 9);
+        cv.rectangleAround(x2, y2, 9);
         cv.setPen(kGreen);
         cv.setBrush(kBlue);
         ui::drawNodeGlyph(cv, glyphs_, c.finish.type, x2, y2);
@@ -294,11 +294,11 @@ void TShapesForm::fullRedraw(const network::Selection& selection) {
         // The part under the pointer: a yellow midpoint, or a red end.
         if (hit->part == Hover::Midpoint) {
             cv.setBrush(kYellow);
-            cv.ellipse(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3);
+            cv.ellipseAround(c.midx, c.midy, 3);
         } else {
             const network::NodeEnd& e = hit->part == Hover::Start ? c.start : c.finish;
             cv.setBrush(kRed);
-            cv.ellipse(e.x - 5, e.y - 5, e.x + 5, e.y + 5);
+            cv.ellipseAround(e.x, e.y, 5);
         }
         ++hit;
     }
@@ -335,7 +335,7 @@ void TShapesForm::Image2MouseUp(Qt::MouseButton, int x, int y) {
             canvas_.setPen(kWhite);
             canvas_.line(strokeStart_.x, strokeStart_.y, bandEnd_.x(), bandEnd_.y());
             canvas_.setBrush(kBlack);
-            canvas_.ellipse(finish->x - 5, finish->y - 5, finish->x + 5, finish->y + 5);
+            canvas_.ellipseAround(finish->x, finish->y, 5);
             canvas_.setPen(kRed);
             canvas_.line(strokeStart_.x, strokeStart_.y, finish->x, finish->y);
             bandEnd_ = bandOrigin_;
@@ -358,7 +358,7 @@ void TShapesForm::imageDragDrop(int nodeType, int x, int y) {
     const network::NodeEnd& e = network::endOf(table_, *end);
     const int ex = e.x, ey = e.y;
     canvas_.setBrush(kRed);
-    canvas_.ellipse(ex - 5, ey - 5, ex + 5, ey + 5);
+    canvas_.ellipseAround(ex, ey, 5);
     (end->start ? selStart_ : selFinish_) = end->slot;
     network::retypeNode(table_, ex, ey, nodeType);
     modified_ = true;
@@ -373,11 +373,11 @@ void TShapesForm::quickRedraw(bool withMidpoints) {
     for (int slot = 1; slot <= table_.count(); ++slot) {
         const Connection& c = table_[slot];
         canvas_.setBrush(kGreen);
-        canvas_.ellipse(c.start.x - 5, c.start.y - 5, c.start.x + 5, c.start.y + 5);
-        if (withMidpoints) canvas_.rectangle(c.midx - 3, c.midy - 3, c.midx + 3, c.midy + 3);
+        canvas_.ellipseAround(c.start.x, c.start.y, 5);
+        if (withMidpoints) canvas_.rectangleAround(c.midx, c.midy, 3);
         canvas_.line(c.start.x, c.start.y, c.finish.x, c.finish.y);
         canvas_.setBrush(kRed);
-        canvas_.ellipse(c.finish.x - 5, c.finish.y - 5, c.finish.x + 5, c.finish.y + 5);
+        canvas_.ellipseAround(c.finish.x, c.finish.y, 5);
     }
 }
 
@@ -448,13 +448,13 @@ void TShapesForm::Button2Click() {
     canvas_.setBrush(kRed);
     for (const network::EndRef& m : marked) {
         const network::NodeEnd& e = network::endOf(table_, m);
-        canvas_.ellipse(e.x - 9, e.y - 9, e.x + 9, e.y + 9);
+        canvas_.ellipseAround(e.x, e.y, 9);
     }
     for (int slot = 1; slot <= table_.count(); ++slot) {
         const Connection& c = table_[slot];
         canvas_.setBrush(kYellow);
-        canvas_.ellipse(c.start.x - 5, c.start.y - 5, c.start.x + 5, c.start.y + 5);
-        canvas_.ellipse(c.finish.x - 5, c.finish.y - 5, c.finish.x + 5, c.finish.y + 5);
+        canvas_.ellipseAround(c.start.x, c.start.y, 5);
+        canvas_.ellipseAround(c.finish.x, c.finish.y, 5);
         canvas_.setBrush(kBlue);
         canvas_.line(c.start.x, c.start.y, c.finish.x, c.finish.y);
     }

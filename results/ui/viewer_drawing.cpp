@@ -28,7 +28,7 @@ const ui::GlyphTable& energyGlyphs() {
     return table;
 }
 
-void endSquare(ui::Canvas& canvas, int x, int y) { canvas.rectangle(x - 2, y - 2, x + 2, y + 2); }
+void endSquare(ui::Canvas& canvas, int x, int y) { canvas.rectangleAround(x, y, 2); }
 
 void objectLine(ui::Canvas& canvas, const limits::EnergyItem& item) {
     canvas.line(item.start.x, item.start.y, item.end.x, item.end.y);

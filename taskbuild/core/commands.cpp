@@ -3,6 +3,7 @@
 #include "equation_file.h"
 #include "main_files.h"
 #include "model_file.h"
+#include "task_profile.h"
 
 namespace nuva::taskbuild {
 
@@ -12,7 +13,20 @@ CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std
     return writeModelFile(state, program, view, prefix);
 }
 
+std::string solveCountRefusal(int solveCount, Program program) {
+    return std::string("Edit26 (") + taskProfile(program).window.repeatLabel + ") = " + std::to_string(solveCount) +
+           " is too large, at most " + std::to_string(kMaxSolveCount) + ". Equation file not written";
+}
+
 CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+    // Every solve is a line of the file: a huge count would fill the disk
+    // (or the memory) before GAMS ever sees it.
+    const int solveCount = solveCountFromText(view.text("Edit26"), program);
+    if (solveCount > kMaxSolveCount) {
+        view.setVisible("Label19", false);
+        view.message(solveCountRefusal(solveCount, program));
+        return CommandEnd::Stopped;
+    }
     return writeEquationFile(state, program, view, prefix);
 }
 

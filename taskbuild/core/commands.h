@@ -16,6 +16,11 @@ enum class CommandEnd {
 
 // INPUT (BitBtn1): reads the task's files and writes the GAMS model file.
 CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+// The largest repeat-solver count EQUATIONS writes; a larger one is refused
+// with solveCountRefusal() and nothing is written.
+inline constexpr int kMaxSolveCount = 10000;
+std::string solveCountRefusal(int solveCount, Program program);
+
 // EQUATIONS (BitBtn2): writes the GAMS equation file.
 CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const std::string& prefix);
 

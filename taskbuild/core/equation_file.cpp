@@ -373,7 +373,7 @@ CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, cons
     }
     const CountsLine line = settings.nodeOwners ? readNodeOwners(*listing, state) : readListingCounts(*listing);
     state.counts = line.counts;
-    if (settings.nodeOwners) state.total = static_cast<int>(state.counts.sum());
+    if (settings.nodeOwners) state.total = state.counts.sum();
     const bool failed = !line.sound;
     if (failed) view.message(settings.listingFirstLine);
 

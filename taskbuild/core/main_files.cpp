@@ -136,8 +136,8 @@ bool readListingFile(TaskState& state, Program program, TaskView& view, const st
             view.closeProgram();
             return false;
         }
-        // The board's total, in the width it has always had.
-        if (read.counts.sound) state.total = static_cast<int>(state.counts.sum());
+        // Added in 64 bits: the board shows the true total of any counts read.
+        if (read.counts.sound) state.total = state.counts.sum();
         state.nodes = std::move(read.nodes);
         if (std::optional<std::string> message = failureMessage(read, t)) report(state, view, *message);
     } else {

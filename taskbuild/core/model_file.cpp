@@ -366,10 +366,11 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
 
     view.setText("Edit1", profile.model.creationStart);
     view.setText("Edit12", "");
-    // The model file is created (or emptied) before its first block: a file
-    // that cannot be created ends the command before any block runs.
-    const std::filesystem::path file = taskFile(prefix, profile.model.modelFile);
-    if (std::optional<std::string> error = writeFileAtomic(file, "")) {
+    // The new model file is started before the first block, beside the old
+    // one, which stays whole until the command ends: a folder that takes no
+    // file ends the command before any block runs.
+    ReplacingFile file;
+    if (std::optional<std::string> error = file.open(taskFile(prefix, profile.model.modelFile))) {
         view.errorMessage(*error);
         view.setVisible("Image1", true);
         view.setVisible("Image3", false);
@@ -391,7 +392,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
         result = CommandEnd::Failed;
     }
     // The file keeps what was built, also after a stop or a failing table.
-    if (std::optional<std::string> error = writeFileAtomic(file, m.out.bytes())) {
+    if (std::optional<std::string> error = file.commit(m.out.bytes())) {
         view.errorMessage(*error);
         result = CommandEnd::Failed;
     } else if (result == CommandEnd::Completed) {

@@ -1,9 +1,10 @@
 #pragma once
-// The rest of INPUT: the task tables and the GAMS model file. The file is
-// created empty before the first block (a file that cannot be created ends
-// the command there), built in memory block by block, as the profile lists
-// the blocks, and written whole at the end, also when a stop or a failing
-// table ends it early (then with what was built up to there).
+// The rest of INPUT: the task tables and the GAMS model file. A temporary
+// file beside the model file is created before the first block (a folder
+// that takes no file ends the command there); the file is built in memory
+// block by block, as the profile lists the blocks, and put in place whole at
+// the end, also when a stop or a failing table ends it early (then with what
+// was built up to there). A failed write leaves the old model file whole.
 
 #include "commands.h"
 #include "common/core/pascal_text.h"

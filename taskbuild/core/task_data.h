@@ -7,6 +7,7 @@
 #include "network/core/network_file.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct NodeRecord {
 // start, refilled by INPUT; EQUATIONS reuses the records of the last INPUT.
 struct TaskState {
     NodeCounts counts;  // C1..C9 of the node listing
-    int total = 0;      // the node total the count board shows: C1..C9 added at the last sound read
+    std::int64_t total = 0;  // the node total the count board shows: C1..C9 added at the last sound read
     StepData steps;
     std::vector<ConnectionRecord> connections;  // at most kMaxConnections
     std::vector<NodeRecord> nodes;              // at most kMaxNodes
@@ -68,7 +69,7 @@ struct TaskState {
     std::vector<int> lakeOwners;
     std::vector<int> userOwners;
 
-    int nodeTotal() const { return total; }
+    std::int64_t nodeTotal() const { return total; }
 };
 
 }  // namespace nuva::taskbuild

@@ -225,6 +225,40 @@ TEST(EquationFile, AFailedWriteIsReportedAndLeavesTheOkHidden) {
     EXPECT_TRUE(std::filesystem::is_directory(w.dir / "equation"));
 }
 
+TEST(EquationFile, ARepeatSolverCountAboveTenThousandIsRefusedInEveryBuilder) {
+    struct Case { Program p; const char* text; std::string message; };
+    const Case cases[] = {
+        {Program::hydtask, "2147483647",
+         "Edit26 (repeat solver) = 2147483647 is too large, at most 10000. Equation file not written"},
+        {Program::hydtask, "10001", "Edit26 (repeat solver) = 10001 is too large, at most 10000. Equation file not written"},
+        {Program::saltask, "$2711",
+         "Edit26 (solver repeating) = 10001 is too large, at most 10000. Equation file not written"},
+        {Program::powtask, "10000000",
+         "Edit26 (solver repeating) = 10000000 is too large, at most 10000. Equation file not written"},
+    };
+    for (const Case& c : cases) {
+        Work w;
+        w.dir.write("out.out", crlf({"1 1 0 1 1 0 0 0 0 4", kListingHead}));
+        w.dir.write("equation", "earlier file\r\n");
+        w.view.texts["Edit26"] = c.text;
+        w.view.visible["Label19"] = true;
+        EXPECT_EQ(runEquations(w.state, c.p, w.view, w.prefix), CommandEnd::Stopped) << c.text;
+        EXPECT_EQ(w.view.messages, std::vector<std::string>{c.message});
+        EXPECT_FALSE(w.view.visible["Label19"]);
+        EXPECT_EQ(w.file(), "earlier file\r\n");
+        EXPECT_EQ(w.view.text("Edit1"), "");
+    }
+}
+
+TEST(EquationFile, TenThousandSolvesAreStillWritten) {
+    Work w;
+    w.dir.write("out.out", crlf({"1 1 0 1 1 0 0 0 0 4", kListingHead}));
+    w.view.texts["Edit26"] = "10000";
+    EXPECT_EQ(runEquations(w.state, Program::hydtask, w.view, w.prefix), CommandEnd::Completed);
+    EXPECT_EQ(w.file(), withSolveLines(expected("equation_plain.txt", w.prefix), 10000));
+    EXPECT_TRUE(w.view.messages.empty());
+}
+
 TEST(EquationRows, LabelsInOrderAndTextsWithinTheirLength) {
     const EquationRows& rows = waterEquationRows();
     std::set<std::string_view> labels;

@@ -379,6 +379,25 @@ TEST(CountBoard, TotalsAndStatusTexts) {
     }
 }
 
+TEST(CountBoard, HugeCountsShowTheirTrueTotal) {
+    struct Case { const char* line1; std::string total; std::string edit13; };
+    const Case cases[] = {
+        {"   1   2147483647   0   1   1   0   0   0   0     4", "2147483650", "    enough     "},
+        {"2147483647 2147483647 2147483647 2147483647 2147483647 2147483647 2147483647 2147483647 2147483647 1",
+         "19327352823", "    enough     "},
+        {"-2147483648 -2147483648 0 0 0 0 0 0 0 1", "-4294967296", " NET TOO SIMPLE"},
+    };
+    for (const Case& c : cases) {
+        Work w;
+        w.dir.write("out.out", crlf({c.line1, kListingHead}));
+        w.listing();
+        showCountBoard(w.state, Program::hydtask, w.view);
+        EXPECT_EQ(w.view.text("Edit10"), c.total);
+        EXPECT_EQ(w.view.text("Edit13"), c.edit13) << c.total;
+        EXPECT_TRUE(w.view.messages.empty());
+    }
+}
+
 TEST(CountBoard, StatusFollowsEachCount) {
     struct Case { Program p; std::string notEnough; };
     for (const Case& c : {Case{Program::hydtask, "  not enough     "}, Case{Program::saltask, "  not  enough     "},

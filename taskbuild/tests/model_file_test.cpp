@@ -230,3 +230,22 @@ TEST(ModelFile, AStopEmptiesTheModelFileOfAnEarlierInput) {
     EXPECT_EQ(w.model(), crlf({"SETS nt        /K1,U1,total /; ", "SETS n1(nt)    /K1,U1,total /; ",
                                "SETS i(n1) supplies /  ", " /; "}));
 }
+
+TEST(ModelFile, AWriteThatFailsOnAFullDiskLeavesTheOldModelFileWhole) {
+    Smallest w;
+    const std::string old = "old model\r\n";
+    w.dir.write("riv_new.gms", old);
+    {
+        nuva::test::FileSizeLimit fullDisk(100);  // far less than the model
+        EXPECT_EQ(w.input(), CommandEnd::Failed);
+    }
+    ASSERT_EQ(w.view.messages.size(), 1u);
+    EXPECT_NE(w.view.messages[0].find("riv_new.gms"), std::string::npos) << w.view.messages[0];
+    EXPECT_EQ(w.view.events.back(), "hide:Image3");
+    EXPECT_NE(w.view.text("Edit23"), "A L L    OK");
+    EXPECT_EQ(w.model(), old);
+    // Nothing else is left behind in the folder.
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(w.dir.path())) names.push_back(e.path().filename());
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n[0] == '.'; }), 0);
+}

@@ -3,6 +3,7 @@
 // that record what the program says and answer from a script.
 
 #include "common/ui/dialogs.h"
+#include "tests/support/file_size_limit.h"
 
 #include <deque>
 #include <filesystem>
