@@ -39,8 +39,7 @@ std::string backupCopyText(std::string_view source) {
 }
 
 std::string statusLine(int file, bool yes) {
-    const char q = '"';
-    auto quoted = [q](std::string_view s) { return q + std::string(s) + q; };
+    auto quoted = [](std::string_view s) { return '"' + std::string(s) + '"'; };
     switch (file) {
     case 1: return "Yes - " + quoted("klav.out") + " was saved in " + quoted("klav.bak");
     case 2:
