@@ -1,5 +1,6 @@
 #include "pascal_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,18 +8,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <locale.h>
-#include <stdlib.h>
 
 namespace nuva {
 
 namespace {
-
-// The C locale, whatever locale the program runs in (Qt sets the user's).
-locale_t cLocale() {
-    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // Blanks and control characters separate numbers.
@@ -159,29 +152,49 @@ std::optional<std::int32_t> parseInteger(std::string_view t) {
 }
 
 std::optional<double> parseReal(std::string_view t) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    // The decimal weight of the first digit that is not 0, when there is one:
+    // with the exponent it tells an overflow from an underflow below.
+    std::optional<long long> leadWeight;
+    const std::size_t intStart = i;
+    while (i < t.size() && isDigit(t[i])) ++i;
+    std::size_t digits = i - intStart;
+    for (std::size_t k = intStart; k < i && !leadWeight; ++k)
+        if (t[k] != '0') leadWeight = static_cast<long long>(i - k) - 1;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+        for (long long w = -1; i < t.size() && isDigit(t[i]); ++i, ++digits, --w)
+            if (!leadWeight && t[i] != '0') leadWeight = w;
     }
     if (digits == 0) return std::nullopt;
+    long long exponent = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        bool negativeExponent = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativeExponent = t[i++] == '-';
         std::size_t expDigits = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
+        for (; i < t.size() && isDigit(t[i]); ++i, ++expDigits)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000000LL);  // far beyond any double
         if (expDigits == 0) return std::nullopt;
+        if (negativeExponent) exponent = -exponent;
     }
     if (i != t.size()) return std::nullopt;
-    // The syntax is checked above; strtod in the C locale does the arithmetic.
-    std::string s(t);
-    char* end = nullptr;
-    double v = ::strtod_l(s.c_str(), &end, cLocale());
-    if (end != s.c_str() + s.size()) return std::nullopt;
-    if (!std::isfinite(v)) return std::nullopt;
+    // from_chars reads the C locale's form whatever the program's locale and
+    // rounds to nearest as strtod does, without its slow path for the short
+    // numbers of our files. It takes no '+'.
+    double v = 0.0;
+    const char* last = t.data() + t.size();
+    const auto [end, error] = std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), last, v, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the doubles: too large is no number (strtod's infinity);
+        // too small is zero with its sign, as strtod gives it.
+        if (leadWeight && *leadWeight + exponent >= 0) return std::nullopt;
+        return negative ? -0.0 : 0.0;
+    }
+    if (error != std::errc() || end != last) return std::nullopt;
     return v;
 }
 

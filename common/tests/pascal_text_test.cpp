@@ -4,8 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iomanip>
+#include <locale.h>
+#include <optional>
+#include <random>
+#include <stdlib.h>
+#include <string>
 
 using nuva::TextReader;
 
@@ -49,6 +57,108 @@ TEST(TextReader, MalformedNumberFailsButLaterReadsGoOn) {
         r.readInt();
         EXPECT_EQ(r.takeFailure(), !ok) << token;
         EXPECT_FALSE(r.failed());  // taking the status clears it
+    }
+}
+
+namespace {
+
+// The reals' parser as it was before it took from_chars: the same syntax,
+// strtod in the C locale for the arithmetic. The reference the new one must
+// agree with, value for value and failure for failure.
+std::optional<double> strtodReal(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string s(t);
+    char* end = nullptr;
+    const double v = ::strtod_l(s.c_str(), &end, c);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Same failure, or the same bits (the sign of a zero included).
+::testing::AssertionResult sameAsStrtod(const std::string& token) {
+    const std::optional<double> now = nuva::parseReal(token);
+    const std::optional<double> before = strtodReal(token);
+    if (now.has_value() != before.has_value())
+        return ::testing::AssertionFailure() << token << ": " << (now ? "read" : "failed") << " but was "
+                                             << (before ? "read" : "failed");
+    if (now && std::memcmp(&*now, &*before, sizeof(double)) != 0)
+        return ::testing::AssertionFailure() << token << std::setprecision(17) << ": " << *now << " but was "
+                                             << *before;
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(ParseReal, AgreesWithStrtodOnTrickyTokens) {
+    const char* tokens[] = {
+        // plain, Pascal and C forms, signs
+        "0", "-0", "+0", "0.0", "-0.0", "1", "+1", "-1", ".5", "-.5", "+.5", "5.", "-5.", "5.e3", ".5e-3", "1.5E+03",
+        "1E5", "1e05", "00012.5000", "0.1", "0.2", "0.3", "2.675", "1234567.125", "120.5", "0.85", "1e0", "1e-0",
+        // ties and near-ties of the last bit
+        "9007199254740993", "9007199254740995", "9007199254740993.0000000001", "4503599627370496.5",
+        "4503599627370497.5", "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124",
+        "1.00000000000000011102230246251565404236316680908203126", "0.30000000000000004", "2.2250738585072012e-308",
+        "2.2250738585072011e-308", "7.2057594037927933e16", "8.98846567431158e307",
+        // many digits
+        "3.14159265358979323846264338327950288419716939937510582097494459",
+        "123456789012345678901234567890123456789012345678901234567890",
+        "0.000000000000000000000000000000000000000000000000000000000001",
+        "00000000000000000000000000000000000000000000000000000000000001e-20",
+        // the ends of the doubles, and beyond them
+        "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308", "-1.7976931348623159e308",
+        "1e308", "1e309", "1e400", "-1e400", "10000000000000000000000000000000000000000000000000e300",
+        "0.0000000000000000000000000000000000000000000000001e400", "4.9406564584124654e-324", "4e-320",
+        "2.4703282292062328e-324", "2.4703282292062327e-324", "1e-324", "1e-400", "-1e-400", "1e-310",
+        "1000000000000000000000000000000e-340", "1e99999999999999999999", "1e-99999999999999999999",
+        "-1e-99999999999999999999", "0e999999999", "0.000e-99999999999",
+        // no numbers
+        "", "+", "-", ".", "+.", "-.e1", "e5", "E5", "1e", "1e+", "1e-", "1.2.3", "1,5", "1 5", "0x10", "0X1p3",
+        "$10", "inf", "-inf", "nan", "infinity", "1d5", "1e5.0", "--1", "+-1", "1-", "5e3x", " 1", "1 ", "１",
+    };
+    for (const char* token : tokens) EXPECT_TRUE(sameAsStrtod(token));
+}
+
+TEST(ParseReal, AgreesWithStrtodOnGeneratedTokens) {
+    // Numbers built from their parts: a sign, digit runs of every length
+    // (many digits, zeros in front), a point, an exponent up to the ends of
+    // the doubles; now and then one character made wrong.
+    std::mt19937 random(20);
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const auto digits = [&](std::size_t most) {
+        std::string run;
+        for (std::size_t k = pick(most + 1); k > 0; --k) run.push_back("0123456789"[pick(10)]);
+        return run;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        std::string token = std::string(1, "+- "[pick(3)]);
+        if (token == " ") token.clear();
+        token += std::string(pick(4) == 0 ? pick(30) : 0, '0') + digits(20);
+        if (pick(3) > 0) token += "." + digits(20);
+        if (pick(2) == 0) {
+            token += "eE"[pick(2)];
+            if (pick(2) == 0) token += "+-"[pick(2)];
+            token += pick(3) == 0 ? std::to_string(280 + pick(60)) : digits(3);
+        }
+        if (!token.empty() && pick(10) == 0) token[pick(token.size())] = "0.eE+-x,"[pick(8)];
+        ASSERT_TRUE(sameAsStrtod(token));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "common/core/pascal_text.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace nuva::taskbuild {
 
 CountsLine readCountsLine(TextReader& in) {
@@ -66,11 +69,21 @@ std::string internalName(std::string_view rest, std::string_view letters) {
     return name;
 }
 
-std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y) {
-    std::vector<const NodeRecord*> found;
-    for (const NodeRecord& node : nodes)
-        if (node.x == x && node.y == y) found.push_back(&node);
-    return found;
+namespace {
+
+std::pair<int, int> pointOf(const NodeRecord* node) { return {node->x, node->y}; }
+
+}  // namespace
+
+NodesByPoint::NodesByPoint(const std::vector<NodeRecord>& nodes) {
+    byPoint_.reserve(nodes.size());
+    for (const NodeRecord& node : nodes) byPoint_.push_back(&node);
+    std::ranges::stable_sort(byPoint_, {}, pointOf);
+}
+
+std::span<const NodeRecord* const> NodesByPoint::at(int x, int y) const {
+    const auto found = std::ranges::equal_range(byPoint_, std::pair(x, y), {}, pointOf);
+    return {found.begin(), found.end()};
 }
 
 }  // namespace nuva::taskbuild

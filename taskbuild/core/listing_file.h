@@ -8,6 +8,7 @@
 
 #include "common/core/node_type.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,17 @@ ListingRead readListing(std::string_view bytes, std::string_view nameLetters, st
 // at most 40 characters.
 std::string internalName(std::string_view restOfLine, std::string_view letters);
 
-// The nodes at a point: every node whose x and y equal the point's, in
-// listing order.
-std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y);
+// The nodes of a listing by their point, built once per command so that
+// asking for the nodes at a connection's end is no scan of all nodes. It
+// points into the listing's records, which must outlive it unchanged.
+class NodesByPoint {
+public:
+    explicit NodesByPoint(const std::vector<NodeRecord>& nodes);
+    // Every node whose x and y equal the point's, in listing order.
+    std::span<const NodeRecord* const> at(int x, int y) const;
+
+private:
+    std::vector<const NodeRecord*> byPoint_;  // by x, then y, then listing order
+};
 
 }  // namespace nuva::taskbuild

@@ -5,6 +5,7 @@
 // Every line ends in CR LF; the literals keep their trailing blanks.
 
 #include "common/core/pascal_text.h"
+#include "listing_file.h"
 #include "task_data.h"
 
 #include <functional>
@@ -40,21 +41,21 @@ struct ArcCount {
     int arcs = 0;         // finish nodes found
     bool nodeAtEnd = false;  // any node found at a connection end
 };
-ArcCount writeArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+ArcCount writeArcs(TextWriter& out, const NodesByPoint& nodes,
                    const std::vector<ConnectionRecord>& connections, std::size_t backLength);
 
 // The four gate blocks over the lake-to-lake connections: gates,
 // gates_back, friction and manage. friction(g) and manage(g) give entry g.
-void writeGateArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+void writeGateArcs(TextWriter& out, const NodesByPoint& nodes,
                    const std::vector<ConnectionRecord>& connections, std::size_t backLength,
                    const std::function<double(int)>& friction, const std::function<double(int)>& manage);
 
 // Sets conec_du (arcs entering nodes) and conec_ud (arcs leaving them);
 // with backLines the back connection between two listed lakes as well.
 // Return whether a node was found at a connection end.
-bool writeArcsEntering(TextWriter& out, const std::vector<NodeRecord>& nodes,
+bool writeArcsEntering(TextWriter& out, const NodesByPoint& nodes,
                        const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines);
-bool writeArcsLeaving(TextWriter& out, const std::vector<NodeRecord>& nodes,
+bool writeArcsLeaving(TextWriter& out, const NodesByPoint& nodes,
                       const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines);
 
 // The power arcs (DUGA1, conec_udp...). udp1 adds the conec_udp1

@@ -5,7 +5,9 @@
 // the blocks, and written whole at the end, also when a stop or a failing
 // table ends it early (then with what was built up to there).
 
+#include "command_files.h"
 #include "commands.h"
+#include "listing_file.h"
 #include "common/core/pascal_text.h"
 #include "task_profile.h"
 
@@ -31,6 +33,8 @@ struct ModelContext {
     int arcs = 0;              // finish nodes found by the arcs set
     bool nodeAtEnd = false;    // a node found at a connection end
     std::string failure;       // why the command failed (error box text)
+    CommandFiles files{prefix};           // the task tables, each read once
+    NodesByPoint points{state.nodes};     // the listing's nodes by point
 };
 
 // The water model file's blocks, in their order; other builders list them
