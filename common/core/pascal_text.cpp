@@ -151,23 +151,37 @@ std::optional<std::int32_t> parseInteger(std::string_view t) {
     return static_cast<std::int32_t>(v);
 }
 
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 std::optional<double> parseReal(std::string_view t) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-    // The decimal weight of the first digit that is not 0, when there is one:
-    // with the exponent it tells an overflow from an underflow below.
+    // The digits as an integer while 19 of them fit, and the decimal weight
+    // of the first digit that is not 0, when there is one: with the exponent
+    // it tells an overflow from an underflow below.
+    std::uint64_t mantissa = 0;
+    int significant = 0;
     std::optional<long long> leadWeight;
+    auto digit = [&](char c, long long weight) {
+        if (c != '0' && !leadWeight) leadWeight = weight;
+        if (leadWeight && ++significant <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    };
     const std::size_t intStart = i;
     while (i < t.size() && isDigit(t[i])) ++i;
     std::size_t digits = i - intStart;
-    for (std::size_t k = intStart; k < i && !leadWeight; ++k)
-        if (t[k] != '0') leadWeight = static_cast<long long>(i - k) - 1;
+    for (std::size_t k = intStart; k < i; ++k) digit(t[k], static_cast<long long>(i - k) - 1);
+    long long fractionDigits = 0;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        for (long long w = -1; i < t.size() && isDigit(t[i]); ++i, ++digits, --w)
-            if (!leadWeight && t[i] != '0') leadWeight = w;
+        for (; i < t.size() && isDigit(t[i]); ++i, ++digits) digit(t[i], -++fractionDigits);
     }
     if (digits == 0) return std::nullopt;
     long long exponent = 0;
@@ -182,6 +196,15 @@ std::optional<double> parseReal(std::string_view t) {
         if (negativeExponent) exponent = -exponent;
     }
     if (i != t.size()) return std::nullopt;
+    // Most numbers of the files: at most 19 digits, no more than 2^53, and a
+    // power of ten a double holds. One multiplication or division of exact
+    // values then rounds as correctly as strtod does.
+    const long long scale = exponent - fractionDigits;
+    if (significant <= 19 && mantissa <= (1ULL << 53) && scale >= -22 && scale <= 22) {
+        const auto m = static_cast<double>(mantissa);
+        const double v = scale >= 0 ? m * kExactPowersOf10[scale] : m / kExactPowersOf10[-scale];
+        return negative ? -v : v;
+    }
     // from_chars reads the C locale's form whatever the program's locale and
     // rounds to nearest as strtod does, without its slow path for the short
     // numbers of our files. It takes no '+'.
@@ -216,11 +239,84 @@ std::string formatInt(long long value, int width) {
     return formatText(std::to_string(value), width);
 }
 
-std::string formatReal(double value, int width, int decimals) {
-    if (decimals < 0) decimals = 0;
-    if (!std::isfinite(value)) return formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
-    bool negative = std::signbit(value);
-    double a = std::fabs(value);
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;  // GCC's 128-bit integers
+
+constexpr std::uint64_t kPowersOf10[20] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
+    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
+    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+
+// The 17 significant digits of a > 0, correctly rounded (ties to even) as
+// to_chars writes them, as an integer in [10^16, 10^17), and the decimal
+// exponent of the first digit. a is m * 2^q exactly; a * 10^k is then
+// m * 5^k * 2^(q + k), which 128 bits hold for the values from about 1e-11
+// to 1e17, where the tables' numbers lie. False outside them.
+bool seventeenDigits(double a, std::uint64_t& digits, int& exp10) {
+    int binaryExp = 0;
+    const double fraction = std::frexp(a, &binaryExp);
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int q = binaryExp - 53;
+    int e = static_cast<int>(std::floor(std::log10(a)));  // may be one off; the digits tell
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 16 - e;
+        if (k < 0 || k > 27) return false;
+        Wide n = m;
+        for (int i = 0; i < k; ++i) n *= 5;
+        const int shift = q + k;
+        Wide whole = 0;
+        bool up = false;  // the bits shifted out are above half, or half with an odd last digit
+        if (shift >= 0) {
+            if (shift > 8) return false;
+            whole = n << shift;
+        } else {
+            if (-shift > 120) return false;
+            whole = n >> -shift;
+            const Wide rest = n & ((Wide(1) << -shift) - 1);
+            const Wide half = Wide(1) << (-shift - 1);
+            up = rest > half || (rest == half && (whole & 1) != 0);
+        }
+        if (whole >= kPowersOf10[17]) {
+            ++e;
+            continue;
+        }
+        if (whole < kPowersOf10[16]) {
+            --e;
+            continue;
+        }
+        if (up) ++whole;
+        if (whole == kPowersOf10[17]) {  // 9.99...95 rounds up to the next power
+            whole = kPowersOf10[16];
+            ++e;
+        }
+        digits = static_cast<std::uint64_t>(whole);
+        exp10 = e;
+        return true;
+    }
+    return false;
+}
+
+// The integer of |value| * 10^decimals, rounded on the 17 digits; nullopt
+// where seventeenDigits does not reach or the result would not fit.
+std::optional<std::uint64_t> scaledDigits(double a, int decimals) {
+    if (a == 0) return 0;
+    std::uint64_t digits = 0;
+    int exp10 = 0;
+    if (decimals > 18 || !seventeenDigits(a, digits, exp10)) return std::nullopt;
+    const int keep = exp10 + 1 + decimals;  // digits kept of the 17
+    if (keep > 19) return std::nullopt;
+    if (keep >= 17) return digits * kPowersOf10[keep - 17];
+    if (keep < 0) return 0;
+    if (keep == 0) return digits >= 5 * kPowersOf10[16] ? 1 : 0;
+    const std::uint64_t unit = kPowersOf10[17 - keep];
+    return digits / unit + (digits % unit >= unit / 2 ? 1 : 0);  // the first digit dropped is 5 or more
+}
+
+// formatReal by the digit string of to_chars, for every value.
+std::string formatRealByDigitString(bool negative, double a, int width, int decimals) {
     // 17 significant digits as a plain digit string and a decimal exponent.
     // (to_chars, unlike printf, writes "." whatever the program's locale.)
     char buf[64] = {};
@@ -264,6 +360,30 @@ std::string formatReal(double value, int width, int decimals) {
         out.append(digits, intLen, std::string::npos);
     }
     return formatText(out, width);
+}
+
+}  // namespace
+
+std::string formatReal(double value, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (!std::isfinite(value)) return formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
+    const bool negative = std::signbit(value);
+    const double a = std::fabs(value);
+    const std::optional<std::uint64_t> scaled = scaledDigits(a, decimals);
+    if (!scaled) return formatRealByDigitString(negative, a, width, decimals);
+    // The same digits in integer arithmetic, without the strings.
+    char buf[48];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    std::uint64_t rest = *scaled;
+    for (int d = 0; d < decimals; ++d, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
+    if (decimals > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative && *scaled != 0) *--p = '-';
+    return formatText(std::string_view(p, static_cast<std::size_t>(end - p)), width);
 }
 
 long long roundHalfEven(double value) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +17,7 @@
 #include <random>
 #include <stdlib.h>
 #include <string>
+#include <vector>
 
 using nuva::TextReader;
 
@@ -259,6 +263,63 @@ TEST(TextWriter, RealsFixedPointWithTiesAwayFromZero) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(nuva::formatReal(c.v, c.w, c.d), c.out) << c.v << ":" << c.w << ":" << c.d;
+}
+
+namespace {
+
+// The rule of formatReal written the plain way, as the reference for its
+// integer arithmetic: printf's 17 significant digits placed on a decimal
+// grid, cut after the decimals, one added when the next digit is 5 or more.
+std::string realByPrintf(double v, int width, int decimals) {
+    if (!std::isfinite(v)) return nuva::formatText(std::isnan(v) ? "Nan" : (v > 0 ? "+Inf" : "-Inf"), width);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.16e", std::fabs(v));
+    const std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 16);
+    const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    // grid[i] has the weight 10^(400 - i): 400 places before the point.
+    std::string grid(800 + static_cast<std::size_t>(decimals), '0');
+    grid.replace(static_cast<std::size_t>(400 - exp10), digits.size(), digits);
+    const std::size_t cut = 401 + static_cast<std::size_t>(decimals);
+    std::string kept = grid.substr(0, cut);
+    if (grid[cut] >= '5')
+        for (std::size_t i = kept.size(); i-- > 0;) {
+            if (kept[i] != '9') {
+                ++kept[i];
+                break;
+            }
+            kept[i] = '0';
+        }
+    std::string whole = kept.substr(0, 401);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string text = whole + (decimals > 0 ? "." + kept.substr(401) : "");
+    if (std::signbit(v) && kept.find_first_not_of('0') != std::string::npos) text.insert(0, "-");
+    return nuva::formatText(text, width);
+}
+
+}  // namespace
+
+TEST(TextWriter, RealsAgreeWithThePlainRuleOnTiesAndEveryMagnitude) {
+    std::vector<double> values{0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 2.675, 1.005, 1.015, 9.9995, 99.995,
+                               0.00005, 0.00015, 999999.9995, 1e16, 1e17, 9.999999999999999e16, 1e-11, 9.99e-12,
+                               1e-12, 5e-324, 1e300, -1e300, 1.7976931348623157e308, 123456789012.3456,
+                               2251799813685247.25, 2251799813685246.75, 4503599627370495.5, 0.1, 0.2, 0.3, 0.7,
+                               1.0 / 3, 2.0 / 3, 1e-5, 5e-5, 4.9999999999999996e-5, 0.00049999999999999999,
+                               99999999999999999.0, 9007199254740993.0, std::nan(""), INFINITY, -INFINITY};
+    // Quarters and eighths near 2^53 end on a tie of the 17th digit.
+    for (double m = 9007199254740991; m > 9007199254740900; m -= 7) values.insert(values.end(), {m / 4, m / 8, m / 2});
+    std::mt19937_64 random(20);
+    for (int n = 0; n < 10000; ++n) {
+        const double mantissa = static_cast<double>(random() % 100000000) / 1000;  // tables' kind of value
+        values.push_back((n % 2 ? -1 : 1) * mantissa * std::pow(10.0, static_cast<int>(random() % 24) - 14));
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    for (double v : values)
+        for (int decimals : {0, 1, 2, 3, 4, 6, 9})
+            ASSERT_EQ(nuva::formatReal(v, 10, decimals), realByPrintf(v, 10, decimals))
+                << std::setprecision(17) << v << " to " << decimals;
 }
 
 namespace {
