@@ -1,6 +1,7 @@
 #include "pascal_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -161,41 +162,37 @@ constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
 
 std::optional<double> parseReal(std::string_view t) {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t i = 0;
+    const char* p = t.data();
+    const char* const last = p + t.size();
     bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-    // The digits as an integer while 19 of them fit, and the decimal weight
-    // of the first digit that is not 0, when there is one: with the exponent
-    // it tells an overflow from an underflow below.
+    if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // The digits from the first that is not 0, as an integer while 19 of
+    // them fit; the zeros before them tell, with the exponent, an overflow
+    // from an underflow below.
     std::uint64_t mantissa = 0;
     int significant = 0;
-    std::optional<long long> leadWeight;
-    auto digit = [&](char c, long long weight) {
-        if (c != '0' && !leadWeight) leadWeight = weight;
-        if (leadWeight && ++significant <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    long long leadingZeros = 0;
+    const auto take = [&](char c) {
+        if (significant == 0 && c == '0') ++leadingZeros;
+        else if (++significant <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
     };
-    const std::size_t intStart = i;
-    while (i < t.size() && isDigit(t[i])) ++i;
-    std::size_t digits = i - intStart;
-    for (std::size_t k = intStart; k < i; ++k) digit(t[k], static_cast<long long>(i - k) - 1);
-    long long fractionDigits = 0;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        for (; i < t.size() && isDigit(t[i]); ++i, ++digits) digit(t[i], -++fractionDigits);
-    }
-    if (digits == 0) return std::nullopt;
+    long long intDigits = 0, fractionDigits = 0;
+    for (; p < last && isDigit(*p); ++p, ++intDigits) take(*p);
+    if (p < last && *p == '.')
+        for (++p; p < last && isDigit(*p); ++p, ++fractionDigits) take(*p);
+    if (intDigits + fractionDigits == 0) return std::nullopt;
     long long exponent = 0;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        ++p;
         bool negativeExponent = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativeExponent = t[i++] == '-';
-        std::size_t expDigits = 0;
-        for (; i < t.size() && isDigit(t[i]); ++i, ++expDigits)
-            exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000000LL);  // far beyond any double
-        if (expDigits == 0) return std::nullopt;
+        if (p < last && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        const char* expStart = p;
+        for (; p < last && isDigit(*p); ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000000LL);  // far beyond any double
+        if (p == expStart) return std::nullopt;
         if (negativeExponent) exponent = -exponent;
     }
-    if (i != t.size()) return std::nullopt;
+    if (p != last) return std::nullopt;
     // Most numbers of the files: at most 19 digits, no more than 2^53, and a
     // power of ten a double holds. One multiplication or division of exact
     // values then rounds as correctly as strtod does.
@@ -209,12 +206,12 @@ std::optional<double> parseReal(std::string_view t) {
     // rounds to nearest as strtod does, without its slow path for the short
     // numbers of our files. It takes no '+'.
     double v = 0.0;
-    const char* last = t.data() + t.size();
     const auto [end, error] = std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), last, v, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         // Beyond the doubles: too large is no number (strtod's infinity);
         // too small is zero with its sign, as strtod gives it.
-        if (leadWeight && *leadWeight + exponent >= 0) return std::nullopt;
+        const long long leadWeight = intDigits - 1 - leadingZeros;  // of the first digit not 0
+        if (significant > 0 && leadWeight + exponent >= 0) return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
     if (error != std::errc() || end != last) return std::nullopt;
@@ -250,22 +247,31 @@ constexpr std::uint64_t kPowersOf10[20] = {
     10000000000000000000ULL,
 };
 
+constexpr std::uint64_t kPowersOf5[28] = {
+    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL, 9765625ULL,
+    48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL,
+    762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL, 476837158203125ULL,
+    2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL, 298023223876953125ULL,
+    1490116119384765625ULL, 7450580596923828125ULL,
+};
+
 // The 17 significant digits of a > 0, correctly rounded (ties to even) as
 // to_chars writes them, as an integer in [10^16, 10^17), and the decimal
 // exponent of the first digit. a is m * 2^q exactly; a * 10^k is then
 // m * 5^k * 2^(q + k), which 128 bits hold for the values from about 1e-11
 // to 1e17, where the tables' numbers lie. False outside them.
 bool seventeenDigits(double a, std::uint64_t& digits, int& exp10) {
-    int binaryExp = 0;
-    const double fraction = std::frexp(a, &binaryExp);
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int q = binaryExp - 53;
-    int e = static_cast<int>(std::floor(std::log10(a)));  // may be one off; the digits tell
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);  // a > 0: no sign bit
+    if (biased == 0) return false;                     // subnormal
+    const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int q = biased - 1075;
+    // floor(log10(2^(q + 52))): the exponent of the first digit, or one less.
+    int e = ((q + 52) * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 16 - e;
         if (k < 0 || k > 27) return false;
-        Wide n = m;
-        for (int i = 0; i < k; ++i) n *= 5;
+        const Wide n = Wide(m) * kPowersOf5[k];
         const int shift = q + k;
         Wide whole = 0;
         bool up = false;  // the bits shifted out are above half, or half with an odd last digit
@@ -362,18 +368,23 @@ std::string formatRealByDigitString(bool negative, double a, int width, int deci
     return formatText(out, width);
 }
 
-}  // namespace
-
-std::string formatReal(double value, int width, int decimals) {
+// formatReal appended to out.
+void appendReal(std::string& out, double value, int width, int decimals) {
     if (decimals < 0) decimals = 0;
-    if (!std::isfinite(value)) return formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
+    if (!std::isfinite(value)) {
+        out += formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
+        return;
+    }
     const bool negative = std::signbit(value);
     const double a = std::fabs(value);
     const std::optional<std::uint64_t> scaled = scaledDigits(a, decimals);
-    if (!scaled) return formatRealByDigitString(negative, a, width, decimals);
+    if (!scaled) {
+        out += formatRealByDigitString(negative, a, width, decimals);
+        return;
+    }
     // The same digits in integer arithmetic, without the strings.
     char buf[48];
-    char* end = buf + sizeof buf;
+    char* const end = buf + sizeof buf;
     char* p = end;
     std::uint64_t rest = *scaled;
     for (int d = 0; d < decimals; ++d, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
@@ -383,7 +394,22 @@ std::string formatReal(double value, int width, int decimals) {
         rest /= 10;
     } while (rest > 0);
     if (negative && *scaled != 0) *--p = '-';
-    return formatText(std::string_view(p, static_cast<std::size_t>(end - p)), width);
+    const auto length = static_cast<int>(end - p);
+    if (width > length) out.append(static_cast<std::size_t>(width - length), ' ');
+    out.append(p, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::string formatReal(double value, int width, int decimals) {
+    std::string out;
+    appendReal(out, value, width, decimals);
+    return out;
+}
+
+TextWriter& TextWriter::real(double v, int width, int decimals) {
+    appendReal(data_, v, width, decimals);
+    return *this;
 }
 
 long long roundHalfEven(double value) {

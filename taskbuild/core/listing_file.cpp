@@ -71,19 +71,31 @@ std::string internalName(std::string_view rest, std::string_view letters) {
 
 namespace {
 
-std::pair<int, int> pointOf(const NodeRecord* node) { return {node->x, node->y}; }
+// A point as one number that orders as (x, y) does.
+std::uint64_t pointKey(int x, int y) {
+    const auto unsignedOf = [](int v) { return static_cast<std::uint32_t>(v) ^ 0x80000000u; };
+    return std::uint64_t{unsignedOf(x)} << 32 | unsignedOf(y);
+}
 
 }  // namespace
 
 NodesByPoint::NodesByPoint(const std::vector<NodeRecord>& nodes) {
-    byPoint_.reserve(nodes.size());
-    for (const NodeRecord& node : nodes) byPoint_.push_back(&node);
-    std::ranges::stable_sort(byPoint_, {}, pointOf);
+    std::vector<std::pair<std::uint64_t, const NodeRecord*>> sorted;
+    sorted.reserve(nodes.size());
+    for (const NodeRecord& node : nodes) sorted.emplace_back(pointKey(node.x, node.y), &node);
+    std::ranges::stable_sort(sorted, {}, &std::pair<std::uint64_t, const NodeRecord*>::first);
+    keys_.reserve(sorted.size());
+    nodes_.reserve(sorted.size());
+    for (const auto& [key, node] : sorted) {
+        keys_.push_back(key);
+        nodes_.push_back(node);
+    }
 }
 
 std::span<const NodeRecord* const> NodesByPoint::at(int x, int y) const {
-    const auto found = std::ranges::equal_range(byPoint_, std::pair(x, y), {}, pointOf);
-    return {found.begin(), found.end()};
+    const auto [first, last] = std::ranges::equal_range(keys_, pointKey(x, y));
+    return std::span<const NodeRecord* const>(nodes_).subspan(static_cast<std::size_t>(first - keys_.begin()),
+                                                               static_cast<std::size_t>(last - first));
 }
 
 }  // namespace nuva::taskbuild

@@ -8,6 +8,7 @@
 
 #include "common/core/node_type.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,7 +65,9 @@ public:
     std::span<const NodeRecord* const> at(int x, int y) const;
 
 private:
-    std::vector<const NodeRecord*> byPoint_;  // by x, then y, then listing order
+    // Sorted by point, then listing order; keys_[i] is the point of nodes_[i].
+    std::vector<std::uint64_t> keys_;
+    std::vector<const NodeRecord*> nodes_;
 };
 
 }  // namespace nuva::taskbuild

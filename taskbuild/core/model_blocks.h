@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,9 +87,10 @@ bool userListBreak(int u);
 // group the step labels and a row per record (label letter + record number
 // in 7 characters, the values as 10.3), then " ;". rows(group) gives the
 // records for a group (asked once per group); it returns false when the
-// table failed part-way, after the rows it had.
+// table failed part-way, after the rows it had. The rows stay the caller's:
+// they must last until the group is written.
 struct TableGroupRows {
-    std::vector<std::array<double, kMaxSteps + 1>> rows;
+    std::span<const std::array<double, kMaxSteps + 1>> rows;
     bool failed = false;
 };
 bool writeColumnTable(TextWriter& out, std::string_view head, int n, char label,

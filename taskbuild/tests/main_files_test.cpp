@@ -343,11 +343,12 @@ TEST(ListingFile, AFileLongerThanTheTableIsRefusedAtRecord501) {
 }
 
 TEST(ListingFile, NodesAtAPoint) {
-    std::vector<NodeRecord> nodes(4);
+    std::vector<NodeRecord> nodes(5);
     nodes[0] = {1, 10, 20, 1, 1, 1, "K1", ""};
     nodes[1] = {2, 20, 10, 3, 1, 2, "V1", ""};
     nodes[2] = {3, 10, 20, 3, 1, 3, "V2", ""};
     nodes[3] = {4, 10, 21, 4, 1, 4, "U1", ""};
+    nodes[4] = {5, -10, 20, 4, 1, 5, "U2", ""};
     const NodesByPoint points(nodes);
     std::span<const NodeRecord* const> at = points.at(10, 20);
     ASSERT_EQ(at.size(), 2u);
@@ -355,6 +356,8 @@ TEST(ListingFile, NodesAtAPoint) {
     EXPECT_EQ(at[1]->name, "V2");
     ASSERT_EQ(points.at(10, 21).size(), 1u);
     EXPECT_EQ(points.at(10, 21)[0]->name, "U1");
+    ASSERT_EQ(points.at(-10, 20).size(), 1u);
+    EXPECT_EQ(points.at(-10, 20)[0]->name, "U2");
     EXPECT_TRUE(points.at(21, 10).empty());
     EXPECT_TRUE(NodesByPoint({}).at(10, 20).empty());
 }

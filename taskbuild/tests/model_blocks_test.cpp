@@ -182,18 +182,16 @@ TEST(ParameterLists, StepListsFiveEntriesALineAndLongStepLabels) {
 TEST(ColumnTables, GroupsOfFiveStepsWithMouthValuesShiftedByTen) {
     nuva::TextWriter out;
     int reads = 0;
+    std::vector<std::array<double, kMaxSteps + 1>> rows(1);
+    rows[0][1] = 0;
+    rows[0][2] = -3.5;
+    rows[0][3] = 2.25;
+    rows[0][11] = -0.001;
     bool complete = writeColumnTable(
         out, "table reqm(n1,m) ", 11, 'r',
         [&] {
             ++reads;
-            TableGroupRows g;
-            std::array<double, kMaxSteps + 1> row{};
-            row[1] = 0;
-            row[2] = -3.5;
-            row[3] = 2.25;
-            row[11] = -0.001;
-            g.rows.push_back(row);
-            return g;
+            return TableGroupRows{rows, false};
         },
         shiftedMouthValue, {});
     EXPECT_TRUE(complete);
