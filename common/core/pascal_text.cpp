@@ -166,21 +166,16 @@ std::optional<double> parseReal(std::string_view t) {
     const char* const last = p + t.size();
     bool negative = false;
     if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    // The digits from the first that is not 0, as an integer while 19 of
-    // them fit; the zeros before them tell, with the exponent, an overflow
-    // from an underflow below.
+    // The digits as one integer (it holds 19 of them) and where the point was.
     std::uint64_t mantissa = 0;
-    int significant = 0;
-    long long leadingZeros = 0;
-    const auto take = [&](char c) {
-        if (significant == 0 && c == '0') ++leadingZeros;
-        else if (++significant <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-    };
     long long intDigits = 0, fractionDigits = 0;
+    const auto take = [&](char c) { mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0'); };
+    const char* const intStart = p;
     for (; p < last && isDigit(*p); ++p, ++intDigits) take(*p);
     if (p < last && *p == '.')
         for (++p; p < last && isDigit(*p); ++p, ++fractionDigits) take(*p);
-    if (intDigits + fractionDigits == 0) return std::nullopt;
+    const long long allDigits = intDigits + fractionDigits;
+    if (allDigits == 0) return std::nullopt;
     long long exponent = 0;
     if (p < last && (*p == 'e' || *p == 'E')) {
         ++p;
@@ -197,7 +192,7 @@ std::optional<double> parseReal(std::string_view t) {
     // power of ten a double holds. One multiplication or division of exact
     // values then rounds as correctly as strtod does.
     const long long scale = exponent - fractionDigits;
-    if (significant <= 19 && mantissa <= (1ULL << 53) && scale >= -22 && scale <= 22) {
+    if (allDigits <= 19 && mantissa <= (1ULL << 53) && scale >= -22 && scale <= 22) {
         const auto m = static_cast<double>(mantissa);
         const double v = scale >= 0 ? m * kExactPowersOf10[scale] : m / kExactPowersOf10[-scale];
         return negative ? -v : v;
@@ -209,9 +204,11 @@ std::optional<double> parseReal(std::string_view t) {
     const auto [end, error] = std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), last, v, std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         // Beyond the doubles: too large is no number (strtod's infinity);
-        // too small is zero with its sign, as strtod gives it.
-        const long long leadWeight = intDigits - 1 - leadingZeros;  // of the first digit not 0
-        if (significant > 0 && leadWeight + exponent >= 0) return std::nullopt;
+        // too small is zero with its sign, as strtod gives it. The weight of
+        // the first digit that is not 0, with the exponent, tells which.
+        long long leadingZeros = 0;
+        for (const char* d = intStart; d < last && (*d == '0' || *d == '.'); ++d) leadingZeros += *d == '0';
+        if (intDigits - 1 - leadingZeros + exponent >= 0) return std::nullopt;
         return negative ? -0.0 : 0.0;
     }
     if (error != std::errc() || end != last) return std::nullopt;
@@ -383,7 +380,7 @@ void appendReal(std::string& out, double value, int width, int decimals) {
         return;
     }
     // The same digits in integer arithmetic, without the strings.
-    char buf[48];
+    char buf[64];
     char* const end = buf + sizeof buf;
     char* p = end;
     std::uint64_t rest = *scaled;
@@ -394,9 +391,13 @@ void appendReal(std::string& out, double value, int width, int decimals) {
         rest /= 10;
     } while (rest > 0);
     if (negative && *scaled != 0) *--p = '-';
-    const auto length = static_cast<int>(end - p);
-    if (width > length) out.append(static_cast<std::size_t>(width - length), ' ');
-    out.append(p, static_cast<std::size_t>(length));
+    // Right-aligned in width: the blanks too in the buffer while they fit.
+    if (const auto blanks = std::min<std::ptrdiff_t>(width - (end - p), p - buf); blanks > 0) {
+        p -= blanks;
+        std::memset(p, ' ', static_cast<std::size_t>(blanks));
+    }
+    if (end - p < width) out.append(static_cast<std::size_t>(width - (end - p)), ' ');
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 }  // namespace
