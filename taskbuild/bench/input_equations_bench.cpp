@@ -34,7 +34,6 @@ constexpr int kSimple = 209, kSupplies = 50, kLakes = 42, kUsers = 100, kMouths 
 
 struct Node { int type; int number; int x, y; };
 
-
 std::string line(const std::string& s) { return s + "\r\n"; }
 
 // The working folder, written once into a fresh temporary folder.
@@ -203,7 +202,8 @@ void inputAndEquations(benchmark::State& bench, Program program) {
         }
         benchmark::DoNotOptimize(state.connections.data());
     }
-    const double commandsMs = (cpuMs() - start) / static_cast<double>(std::max<benchmark::IterationCount>(bench.iterations(), 1));
+    const auto runs = std::max<benchmark::IterationCount>(bench.iterations(), 1);
+    const double commandsMs = (cpuMs() - start) / static_cast<double>(runs);
     // What one run wrote, as a check that both files came out whole.
     const fs::path folderPath = folder.prefix();
     std::error_code ec;
@@ -211,7 +211,7 @@ void inputAndEquations(benchmark::State& bench, Program program) {
     const std::vector<fs::path> outputs{folderPath / files.modelFile, folderPath / files.equationFile};
     bench.counters["model_bytes"] = static_cast<double>(fs::file_size(outputs[0], ec));
     bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(outputs[1], ec));
-    const double floor = floorMs(folder, outputs, static_cast<int>(std::clamp<benchmark::IterationCount>(bench.iterations(), 20, 1000)));
+    const double floor = floorMs(folder, outputs, static_cast<int>(std::clamp<benchmark::IterationCount>(runs, 20, 1000)));
     bench.counters["floor_ms"] = floor;
     bench.counters["x_floor"] = commandsMs / floor;
 }

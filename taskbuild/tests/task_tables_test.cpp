@@ -282,3 +282,18 @@ TEST(TablePass, ADamagedCountReadsNoMoreRecordsThanTheListingCanHold) {
     readUserTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(t.view.text("Edit3"), "2000000000");
 }
+
+TEST(CommandFiles, AFileIsReadOnceACommandWhateverItsSpelling) {
+    Tables t;
+    t.dir.write("user.in", "first\r\n");
+    const CommandFiles files(t.prefix);
+    ASSERT_NE(files.bytes("user.IN"), nullptr);
+    EXPECT_EQ(*files.bytes("user.IN"), "first\r\n");
+    t.dir.write("user.in", "second\r\n");
+    EXPECT_EQ(*files.bytes("USER.in"), "first\r\n");  // the same command keeps its first read
+    ASSERT_TRUE(files.reader("user.in").has_value());
+    EXPECT_EQ(files.reader("user.in")->readText(10), "first");
+    EXPECT_EQ(*CommandFiles(t.prefix).bytes("user.in"), "second\r\n");  // the next command reads anew
+    EXPECT_EQ(files.bytes("mouth.in"), nullptr);
+    EXPECT_FALSE(files.reader("mouth.in").has_value());
+}
