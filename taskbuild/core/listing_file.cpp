@@ -71,10 +71,9 @@ std::string internalName(std::string_view rest, std::string_view letters) {
 
 namespace {
 
-// A point as one number that orders as (x, y) does.
+// A point as one number.
 std::uint64_t pointKey(int x, int y) {
-    const auto unsignedOf = [](int v) { return static_cast<std::uint32_t>(v) ^ 0x80000000u; };
-    return std::uint64_t{unsignedOf(x)} << 32 | unsignedOf(y);
+    return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(y);
 }
 
 }  // namespace
@@ -84,18 +83,17 @@ NodesByPoint::NodesByPoint(const std::vector<NodeRecord>& nodes) {
     sorted.reserve(nodes.size());
     for (const NodeRecord& node : nodes) sorted.emplace_back(pointKey(node.x, node.y), &node);
     std::ranges::stable_sort(sorted, {}, &std::pair<std::uint64_t, const NodeRecord*>::first);
-    keys_.reserve(sorted.size());
     nodes_.reserve(sorted.size());
     for (const auto& [key, node] : sorted) {
-        keys_.push_back(key);
+        ++points_.try_emplace(key, nodes_.size(), 0).first->second.second;  // its first node, one more node
         nodes_.push_back(node);
     }
 }
 
 std::span<const NodeRecord* const> NodesByPoint::at(int x, int y) const {
-    const auto [first, last] = std::ranges::equal_range(keys_, pointKey(x, y));
-    return std::span<const NodeRecord* const>(nodes_).subspan(static_cast<std::size_t>(first - keys_.begin()),
-                                                               static_cast<std::size_t>(last - first));
+    const auto found = points_.find(pointKey(x, y));
+    if (found == points_.end()) return {};
+    return std::span<const NodeRecord* const>(nodes_).subspan(found->second.first, found->second.second);
 }
 
 }  // namespace nuva::taskbuild

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace nuva {
@@ -65,9 +67,10 @@ public:
     std::span<const NodeRecord* const> at(int x, int y) const;
 
 private:
-    // Sorted by point, then listing order; keys_[i] is the point of nodes_[i].
-    std::vector<std::uint64_t> keys_;
+    // The nodes by point, in listing order within a point; per point where
+    // its nodes start there and how many there are.
     std::vector<const NodeRecord*> nodes_;
+    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> points_;
 };
 
 }  // namespace nuva::taskbuild
