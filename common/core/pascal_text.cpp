@@ -1,5 +1,7 @@
 #include "pascal_text.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,18 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <locale.h>
-#include <stdlib.h>
 
 namespace nuva {
 
 namespace {
-
-// The C locale, whatever locale the program runs in (Qt sets the user's).
-locale_t cLocale() {
-    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 // Blanks and control characters separate numbers.
@@ -158,30 +152,66 @@ std::optional<std::int32_t> parseInteger(std::string_view t) {
     return static_cast<std::int32_t>(v);
 }
 
+namespace {
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 std::optional<double> parseReal(std::string_view t) {
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* p = t.data();
+    const char* const last = p + t.size();
+    bool negative = false;
+    if (p < last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // The digits as one integer (it holds 19 of them) and where the point was.
+    std::uint64_t mantissa = 0;
+    long long intDigits = 0, fractionDigits = 0;
+    const auto take = [&](char c) { mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0'); };
+    const char* const intStart = p;
+    for (; p < last && isDigit(*p); ++p, ++intDigits) take(*p);
+    if (p < last && *p == '.')
+        for (++p; p < last && isDigit(*p); ++p, ++fractionDigits) take(*p);
+    const long long allDigits = intDigits + fractionDigits;
+    if (allDigits == 0) return std::nullopt;
+    long long exponent = 0;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p < last && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        const char* expStart = p;
+        for (; p < last && isDigit(*p); ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000000LL);  // far beyond any double
+        if (p == expStart) return std::nullopt;
+        if (negativeExponent) exponent = -exponent;
     }
-    if (digits == 0) return std::nullopt;
-    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        std::size_t expDigits = 0;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
-        if (expDigits == 0) return std::nullopt;
+    if (p != last) return std::nullopt;
+    // Most numbers of the files: at most 19 digits, no more than 2^53, and a
+    // power of ten a double holds. One multiplication or division of exact
+    // values then rounds as correctly as strtod does.
+    const long long scale = exponent - fractionDigits;
+    if (allDigits <= 19 && mantissa <= (1ULL << 53) && scale >= -22 && scale <= 22) {
+        const auto m = static_cast<double>(mantissa);
+        const double v = scale >= 0 ? m * kExactPowersOf10[scale] : m / kExactPowersOf10[-scale];
+        return negative ? -v : v;
     }
-    if (i != t.size()) return std::nullopt;
-    // The syntax is checked above; strtod in the C locale does the arithmetic.
-    std::string s(t);
-    char* end = nullptr;
-    double v = ::strtod_l(s.c_str(), &end, cLocale());
-    if (end != s.c_str() + s.size()) return std::nullopt;
-    if (!std::isfinite(v)) return std::nullopt;
+    // from_chars reads the C locale's form whatever the program's locale and
+    // rounds to nearest as strtod does, without its slow path for the short
+    // numbers of our files. It takes no '+'.
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(t.data() + (t[0] == '+' ? 1 : 0), last, v, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the doubles: too large is no number (strtod's infinity);
+        // too small is zero with its sign, as strtod gives it. The weight of
+        // the first digit that is not 0, with the exponent, tells which.
+        long long leadingZeros = 0;
+        for (const char* d = intStart; d < last && (*d == '0' || *d == '.'); ++d) leadingZeros += *d == '0';
+        if (intDigits - 1 - leadingZeros + exponent >= 0) return std::nullopt;
+        return negative ? -0.0 : 0.0;
+    }
+    if (error != std::errc() || end != last) return std::nullopt;
     return v;
 }
 
@@ -203,11 +233,93 @@ std::string formatInt(long long value, int width) {
     return formatText(std::to_string(value), width);
 }
 
-std::string formatReal(double value, int width, int decimals) {
-    if (decimals < 0) decimals = 0;
-    if (!std::isfinite(value)) return formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
-    bool negative = std::signbit(value);
-    double a = std::fabs(value);
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;  // GCC's 128-bit integers
+
+constexpr std::uint64_t kPowersOf10[20] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
+    10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
+    1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL, 1000000000000000000ULL,
+    10000000000000000000ULL,
+};
+
+constexpr std::uint64_t kPowersOf5[28] = {
+    1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL, 390625ULL, 1953125ULL, 9765625ULL,
+    48828125ULL, 244140625ULL, 1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL,
+    762939453125ULL, 3814697265625ULL, 19073486328125ULL, 95367431640625ULL, 476837158203125ULL,
+    2384185791015625ULL, 11920928955078125ULL, 59604644775390625ULL, 298023223876953125ULL,
+    1490116119384765625ULL, 7450580596923828125ULL,
+};
+
+// The 17 significant digits of a > 0, correctly rounded (ties to even) as
+// to_chars writes them, as an integer in [10^16, 10^17), and the decimal
+// exponent of the first digit. a is m * 2^q exactly; a * 10^k is then
+// m * 5^k * 2^(q + k), which 128 bits hold for the values from about 1e-11
+// to 1e17, where the tables' numbers lie. False outside them.
+bool seventeenDigits(double a, std::uint64_t& digits, int& exp10) {
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>(bits >> 52);  // a > 0: no sign bit
+    if (biased == 0) return false;                     // subnormal
+    const std::uint64_t m = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int q = biased - 1075;
+    // floor(log10(2^(q + 52))): the exponent of the first digit, or one less.
+    int e = ((q + 52) * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 16 - e;
+        if (k < 0 || k > 27) return false;
+        const Wide n = Wide(m) * kPowersOf5[k];
+        const int shift = q + k;
+        Wide whole = 0;
+        bool up = false;  // the bits shifted out are above half, or half with an odd last digit
+        if (shift >= 0) {
+            if (shift > 8) return false;
+            whole = n << shift;
+        } else {
+            if (-shift > 120) return false;
+            whole = n >> -shift;
+            const Wide rest = n & ((Wide(1) << -shift) - 1);
+            const Wide half = Wide(1) << (-shift - 1);
+            up = rest > half || (rest == half && (whole & 1) != 0);
+        }
+        if (whole >= kPowersOf10[17]) {
+            ++e;
+            continue;
+        }
+        if (whole < kPowersOf10[16]) {
+            --e;
+            continue;
+        }
+        if (up) ++whole;
+        if (whole == kPowersOf10[17]) {  // 9.99...95 rounds up to the next power
+            whole = kPowersOf10[16];
+            ++e;
+        }
+        digits = static_cast<std::uint64_t>(whole);
+        exp10 = e;
+        return true;
+    }
+    return false;
+}
+
+// The integer of |value| * 10^decimals, rounded on the 17 digits; nullopt
+// where seventeenDigits does not reach or the result would not fit.
+std::optional<std::uint64_t> scaledDigits(double a, int decimals) {
+    if (a == 0) return 0;
+    std::uint64_t digits = 0;
+    int exp10 = 0;
+    if (decimals > 18 || !seventeenDigits(a, digits, exp10)) return std::nullopt;
+    const int keep = exp10 + 1 + decimals;  // digits kept of the 17
+    if (keep > 19) return std::nullopt;
+    if (keep >= 17) return digits * kPowersOf10[keep - 17];
+    if (keep < 0) return 0;
+    if (keep == 0) return digits >= 5 * kPowersOf10[16] ? 1 : 0;
+    const std::uint64_t unit = kPowersOf10[17 - keep];
+    return digits / unit + (digits % unit >= unit / 2 ? 1 : 0);  // the first digit dropped is 5 or more
+}
+
+// formatReal by the digit string of to_chars, for every value.
+std::string formatRealByDigitString(bool negative, double a, int width, int decimals) {
     // 17 significant digits as a plain digit string and a decimal exponent.
     // (to_chars, unlike printf, writes "." whatever the program's locale.)
     char buf[64] = {};
@@ -251,6 +363,54 @@ std::string formatReal(double value, int width, int decimals) {
         out.append(digits, intLen, std::string::npos);
     }
     return formatText(out, width);
+}
+
+// formatReal appended to out.
+void appendReal(std::string& out, double value, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (!std::isfinite(value)) {
+        out += formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
+        return;
+    }
+    const bool negative = std::signbit(value);
+    const double a = std::fabs(value);
+    const std::optional<std::uint64_t> scaled = scaledDigits(a, decimals);
+    if (!scaled) {
+        out += formatRealByDigitString(negative, a, width, decimals);
+        return;
+    }
+    // The same digits in integer arithmetic, without the strings.
+    char buf[64];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    std::uint64_t rest = *scaled;
+    for (int d = 0; d < decimals; ++d, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
+    if (decimals > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative && *scaled != 0) *--p = '-';
+    // Right-aligned in width: the blanks too in the buffer while they fit.
+    if (const auto blanks = std::min<std::ptrdiff_t>(width - (end - p), p - buf); blanks > 0) {
+        p -= blanks;
+        std::memset(p, ' ', static_cast<std::size_t>(blanks));
+    }
+    if (end - p < width) out.append(static_cast<std::size_t>(width - (end - p)), ' ');
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+}  // namespace
+
+std::string formatReal(double value, int width, int decimals) {
+    std::string out;
+    appendReal(out, value, width, decimals);
+    return out;
+}
+
+TextWriter& TextWriter::real(double v, int width, int decimals) {
+    appendReal(data_, v, width, decimals);
+    return *this;
 }
 
 long long roundHalfEven(double value) {

@@ -89,7 +89,7 @@ public:
     TextWriter& text(std::string_view s) { data_.append(s); return *this; }
     TextWriter& text(std::string_view s, int width) { data_.append(formatText(s, width)); return *this; }
     TextWriter& integer(long long v, int width = 0) { data_.append(formatInt(v, width)); return *this; }
-    TextWriter& real(double v, int width, int decimals) { data_.append(formatReal(v, width, decimals)); return *this; }
+    TextWriter& real(double v, int width, int decimals);  // as formatReal
     TextWriter& endLine() { data_.append("\r\n"); return *this; }
     TextWriter& line(std::string_view s) { return text(s).endLine(); }
 

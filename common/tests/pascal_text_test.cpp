@@ -3,9 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iomanip>
+#include <locale.h>
+#include <optional>
+#include <random>
+#include <stdlib.h>
+#include <string>
+#include <vector>
 
 using nuva::TextReader;
 
@@ -49,6 +61,108 @@ TEST(TextReader, MalformedNumberFailsButLaterReadsGoOn) {
         r.readInt();
         EXPECT_EQ(r.takeFailure(), !ok) << token;
         EXPECT_FALSE(r.failed());  // taking the status clears it
+    }
+}
+
+namespace {
+
+// The reals' parser as it was before it took from_chars: the same syntax,
+// strtod in the C locale for the arithmetic. The reference the new one must
+// agree with, value for value and failure for failure.
+std::optional<double> strtodReal(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string s(t);
+    char* end = nullptr;
+    const double v = ::strtod_l(s.c_str(), &end, c);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Same failure, or the same bits (the sign of a zero included).
+::testing::AssertionResult sameAsStrtod(const std::string& token) {
+    const std::optional<double> now = nuva::parseReal(token);
+    const std::optional<double> before = strtodReal(token);
+    if (now.has_value() != before.has_value())
+        return ::testing::AssertionFailure() << token << ": " << (now ? "read" : "failed") << " but was "
+                                             << (before ? "read" : "failed");
+    if (now && std::memcmp(&*now, &*before, sizeof(double)) != 0)
+        return ::testing::AssertionFailure() << token << std::setprecision(17) << ": " << *now << " but was "
+                                             << *before;
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(ParseReal, AgreesWithStrtodOnTrickyTokens) {
+    const char* tokens[] = {
+        // plain, Pascal and C forms, signs
+        "0", "-0", "+0", "0.0", "-0.0", "1", "+1", "-1", ".5", "-.5", "+.5", "5.", "-5.", "5.e3", ".5e-3", "1.5E+03",
+        "1E5", "1e05", "00012.5000", "0.1", "0.2", "0.3", "2.675", "1234567.125", "120.5", "0.85", "1e0", "1e-0",
+        // ties and near-ties of the last bit
+        "9007199254740993", "9007199254740995", "9007199254740993.0000000001", "4503599627370496.5",
+        "4503599627370497.5", "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124",
+        "1.00000000000000011102230246251565404236316680908203126", "0.30000000000000004", "2.2250738585072012e-308",
+        "2.2250738585072011e-308", "7.2057594037927933e16", "8.98846567431158e307",
+        // many digits
+        "3.14159265358979323846264338327950288419716939937510582097494459",
+        "123456789012345678901234567890123456789012345678901234567890",
+        "0.000000000000000000000000000000000000000000000000000000000001",
+        "00000000000000000000000000000000000000000000000000000000000001e-20",
+        // the ends of the doubles, and beyond them
+        "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308", "-1.7976931348623159e308",
+        "1e308", "1e309", "1e400", "-1e400", "10000000000000000000000000000000000000000000000000e300",
+        "0.0000000000000000000000000000000000000000000000001e400", "4.9406564584124654e-324", "4e-320",
+        "2.4703282292062328e-324", "2.4703282292062327e-324", "1e-324", "1e-400", "-1e-400", "1e-310",
+        "1000000000000000000000000000000e-340", "1e99999999999999999999", "1e-99999999999999999999",
+        "-1e-99999999999999999999", "0e999999999", "0.000e-99999999999",
+        // no numbers
+        "", "+", "-", ".", "+.", "-.e1", "e5", "E5", "1e", "1e+", "1e-", "1.2.3", "1,5", "1 5", "0x10", "0X1p3",
+        "$10", "inf", "-inf", "nan", "infinity", "1d5", "1e5.0", "--1", "+-1", "1-", "5e3x", " 1", "1 ", "１",
+    };
+    for (const char* token : tokens) EXPECT_TRUE(sameAsStrtod(token));
+}
+
+TEST(ParseReal, AgreesWithStrtodOnGeneratedTokens) {
+    // Numbers built from their parts: a sign, digit runs of every length
+    // (many digits, zeros in front), a point, an exponent up to the ends of
+    // the doubles; now and then one character made wrong.
+    std::mt19937 random(20);
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const auto digits = [&](std::size_t most) {
+        std::string run;
+        for (std::size_t k = pick(most + 1); k > 0; --k) run.push_back("0123456789"[pick(10)]);
+        return run;
+    };
+    for (int n = 0; n < 200000; ++n) {
+        std::string token = std::string(1, "+- "[pick(3)]);
+        if (token == " ") token.clear();
+        token += std::string(pick(4) == 0 ? pick(30) : 0, '0') + digits(20);
+        if (pick(3) > 0) token += "." + digits(20);
+        if (pick(2) == 0) {
+            token += "eE"[pick(2)];
+            if (pick(2) == 0) token += "+-"[pick(2)];
+            token += pick(3) == 0 ? std::to_string(280 + pick(60)) : digits(3);
+        }
+        if (!token.empty() && pick(10) == 0) token[pick(token.size())] = "0.eE+-x,"[pick(8)];
+        ASSERT_TRUE(sameAsStrtod(token));
     }
 }
 
@@ -149,6 +263,63 @@ TEST(TextWriter, RealsFixedPointWithTiesAwayFromZero) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(nuva::formatReal(c.v, c.w, c.d), c.out) << c.v << ":" << c.w << ":" << c.d;
+}
+
+namespace {
+
+// The rule of formatReal written the plain way, as the reference for its
+// integer arithmetic: printf's 17 significant digits placed on a decimal
+// grid, cut after the decimals, one added when the next digit is 5 or more.
+std::string realByPrintf(double v, int width, int decimals) {
+    if (!std::isfinite(v)) return nuva::formatText(std::isnan(v) ? "Nan" : (v > 0 ? "+Inf" : "-Inf"), width);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.16e", std::fabs(v));
+    const std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 16);
+    const int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+    // grid[i] has the weight 10^(400 - i): 400 places before the point.
+    std::string grid(800 + static_cast<std::size_t>(decimals), '0');
+    grid.replace(static_cast<std::size_t>(400 - exp10), digits.size(), digits);
+    const std::size_t cut = 401 + static_cast<std::size_t>(decimals);
+    std::string kept = grid.substr(0, cut);
+    if (grid[cut] >= '5')
+        for (std::size_t i = kept.size(); i-- > 0;) {
+            if (kept[i] != '9') {
+                ++kept[i];
+                break;
+            }
+            kept[i] = '0';
+        }
+    std::string whole = kept.substr(0, 401);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    std::string text = whole + (decimals > 0 ? "." + kept.substr(401) : "");
+    if (std::signbit(v) && kept.find_first_not_of('0') != std::string::npos) text.insert(0, "-");
+    return nuva::formatText(text, width);
+}
+
+}  // namespace
+
+TEST(TextWriter, RealsAgreeWithThePlainRuleOnTiesAndEveryMagnitude) {
+    std::vector<double> values{0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 2.675, 1.005, 1.015, 9.9995, 99.995,
+                               0.00005, 0.00015, 999999.9995, 1e16, 1e17, 9.999999999999999e16, 1e-11, 9.99e-12,
+                               1e-12, 5e-324, 1e300, -1e300, 1.7976931348623157e308, 123456789012.3456,
+                               2251799813685247.25, 2251799813685246.75, 4503599627370495.5, 0.1, 0.2, 0.3, 0.7,
+                               1.0 / 3, 2.0 / 3, 1e-5, 5e-5, 4.9999999999999996e-5, 0.00049999999999999999,
+                               99999999999999999.0, 9007199254740993.0, std::nan(""), INFINITY, -INFINITY};
+    // Quarters and eighths near 2^53 end on a tie of the 17th digit.
+    for (double m = 9007199254740991; m > 9007199254740900; m -= 7) values.insert(values.end(), {m / 4, m / 8, m / 2});
+    std::mt19937_64 random(20);
+    for (int n = 0; n < 10000; ++n) {
+        const double mantissa = static_cast<double>(random() % 100000000) / 1000;  // tables' kind of value
+        values.push_back((n % 2 ? -1 : 1) * mantissa * std::pow(10.0, static_cast<int>(random() % 24) - 14));
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    for (double v : values)
+        for (int decimals : {0, 1, 2, 3, 4, 6, 9})
+            ASSERT_EQ(nuva::formatReal(v, 10, decimals), realByPrintf(v, 10, decimals))
+                << std::setprecision(17) << v << " to " << decimals;
 }
 
 namespace {

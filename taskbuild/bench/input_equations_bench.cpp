@@ -2,16 +2,25 @@
 // at the limits of their fixed tables: 500 listing nodes, 500 connections,
 // 36 steps, 100 users and 42 lakes, with losses, time lags and gates; the
 // nodes belong to five owners.
+//
+// Beside the benchmark's own times, each run reports as counters the floor
+// of this work, measured in the same run: every input file read from disk
+// once and the bytes the commands wrote written once, the way they write
+// them (floor_ms, CPU time); and the commands' CPU time as a multiple of it
+// (x_floor).
 
+#include "common/core/files.h"
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/task_profile.h"
 #include "taskbuild/tests/memory_view.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -24,11 +33,6 @@ constexpr int kSimple = 209, kSupplies = 50, kLakes = 42, kUsers = 100, kMouths 
               kLags = 20, kGates = 41;
 
 struct Node { int type; int number; int x, y; };
-
-void write(const fs::path& file, const std::string& lines) {
-    std::ofstream out(file, std::ios::binary);
-    out << lines;
-}
 
 std::string line(const std::string& s) { return s + "\r\n"; }
 
@@ -48,8 +52,15 @@ public:
         fs::remove_all(path_, ec);
     }
     const std::string& prefix() const { return prefix_; }
+    const std::vector<fs::path>& inputs() const { return inputs_; }
 
 private:
+    void write(const std::string& name, const std::string& lines) {
+        inputs_.push_back(path_ / name);
+        std::ofstream out(inputs_.back(), std::ios::binary);
+        out << lines;
+    }
+
     void build() {
         const int counts[10] = {0, kSimple, kSupplies, kLakes, kUsers, kMouths, kControls, kLosses, kLags, kGates};
         const char letters[] = " KIVURCPTG";
@@ -75,7 +86,7 @@ private:
                             std::to_string(n.number) + "  " +
                             letters[n.type] + std::to_string(n.number) + "<>node " + std::to_string(i + 1));
         }
-        write(path_ / "out.out", listing);
+        write("out.out", listing);
 
         // A chain through every node of the network (gates are listing-only),
         // and extra arcs from the lakes up to 500 connections.
@@ -93,11 +104,11 @@ private:
         };
         for (std::size_t i = 0; i + 1 < net.size(); ++i) arc(net[i], net[i + 1]);
         for (std::size_t i = 0; record < 500; ++i) arc(net[kSimple + kSupplies + i % kLakes], net[kSimple + kSupplies + kLakes + i]);
-        write(path_ / "klav.out", klav);
+        write("klav.out", klav);
 
         std::string steps = line("36 1");
         for (int k = 1; k <= 36; ++k) steps += line("1 " + std::to_string(28 + k % 4) + " 0.1");
-        write(path_ / "steps.in", steps);
+        write("steps.in", steps);
 
         std::string users = line(std::to_string(kUsers));
         for (int u = 1; u <= kUsers; ++u) {
@@ -105,14 +116,14 @@ private:
             for (int k = 1; k <= 36; ++k) users += line(std::to_string(k) + " " + std::to_string(5 + u % 7) + ".5 0.8");
             users += line("comment") + line("1 0.3") + line("2 0.1");
         }
-        write(path_ / "user.in", users);
+        write("user.in", users);
 
         std::string supplies = line("supplies");
         for (int j = 1; j <= kSupplies; ++j) {
             supplies += line("supply " + std::to_string(j)) + line("1 0");
             for (int k = 1; k <= 36; ++k) supplies += line(std::to_string(40 + j % 9) + ".25 0.5");
         }
-        write(path_ / "supplies.in", supplies);
+        write("supplies.in", supplies);
 
         std::string mouths = line("mouths");
         for (int j = 1; j <= kMouths; ++j) {
@@ -124,7 +135,7 @@ private:
                 mouths += line(value + " " + value + " x");
             }
         }
-        write(path_ / "mouth.in", mouths);
+        write("mouth.in", mouths);
 
         std::string lakes = line("lakes");
         for (int k = 1; k <= kLakes; ++k) {
@@ -132,29 +143,51 @@ private:
             lakes += line("120.5 0.4") + line("300 10") + line("0.5 2.1") + line("95 0.85") + line("0.2 0.01") +
                      line("0.3 0.02") + line("0.4 88");
         }
-        write(path_ / "lakes.in", lakes);
+        write("lakes.in", lakes);
 
         std::string losses = line("losses");
         for (int k = 1; k <= kLosses; ++k) losses += line("loss") + line("data") + line("50 0.2") + line("end");
-        write(path_ / "losses.in", losses);
+        write("losses.in", losses);
 
         std::string lags = line(std::to_string(kLags));
         for (int k = 1; k <= kLags; ++k) lags += line("lag") + line("data") + line("1 2") + line("end");
-        write(path_ / "lagtime.in", lags);
+        write("lagtime.in", lags);
 
         std::string gates = line("gates");
         for (int g = 1; g <= kGates; ++g) gates += line("gate") + line("data") + line("0.75 " + std::to_string(g % 2));
-        write(path_ / "gates.in", gates);
+        write("gates.in", gates);
 
-        write(path_ / "digits.in", line("* priorities") + line("* 1 1 1 1 1") + line("p1=1; p2=1; p3=1; p4=1; P5=1;"));
+        write("digits.in", line("* priorities") + line("* 1 1 1 1 1") + line("p1=1; p2=1; p3=1; p4=1; P5=1;"));
     }
 
     fs::path path_;
     std::string prefix_;
+    std::vector<fs::path> inputs_;
 };
+
+// CPU time of this thread, the time the benchmark's cpu figure counts.
+double cpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// CPU ms of one floor run, over `runs` runs: the inputs read, the outputs
+// (their bytes taken from the files the commands wrote) written.
+double floorMs(const Folder& folder, const std::vector<fs::path>& outputs, int runs) {
+    std::vector<std::string> bytes;
+    for (const fs::path& file : outputs) bytes.push_back(nuva::readFileBytes(file).value_or(""));
+    const double start = cpuMs();
+    for (int run = 0; run < runs; ++run) {
+        for (const fs::path& file : folder.inputs()) benchmark::DoNotOptimize(nuva::readFileBytes(file));
+        for (std::size_t k = 0; k < outputs.size(); ++k) nuva::writeFileAtomic(outputs[k], bytes[k]);
+    }
+    return (cpuMs() - start) / runs;
+}
 
 void inputAndEquations(benchmark::State& bench, Program program) {
     Folder folder;
+    const double start = cpuMs();
     for (auto _ : bench) {
         TaskState state;
         state.ownerCount = 5;
@@ -169,12 +202,18 @@ void inputAndEquations(benchmark::State& bench, Program program) {
         }
         benchmark::DoNotOptimize(state.connections.data());
     }
+    const auto runs = std::max<benchmark::IterationCount>(bench.iterations(), 1);
+    const double commandsMs = (cpuMs() - start) / static_cast<double>(runs);
     // What one run wrote, as a check that both files came out whole.
     const fs::path folderPath = folder.prefix();
     std::error_code ec;
     const ModelSettings& files = taskProfile(program).model;
-    bench.counters["model_bytes"] = static_cast<double>(fs::file_size(folderPath / files.modelFile, ec));
-    bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(folderPath / files.equationFile, ec));
+    const std::vector<fs::path> outputs{folderPath / files.modelFile, folderPath / files.equationFile};
+    bench.counters["model_bytes"] = static_cast<double>(fs::file_size(outputs[0], ec));
+    bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(outputs[1], ec));
+    const double floor = floorMs(folder, outputs, static_cast<int>(std::clamp<benchmark::IterationCount>(runs, 20, 1000)));
+    bench.counters["floor_ms"] = floor;
+    bench.counters["x_floor"] = commandsMs / floor;
 }
 
 }  // namespace

@@ -46,11 +46,12 @@ std::vector<std::string> frwrdBackPairs(const EquationRow&, const EquationContex
         if (s.size() > static_cast<std::size_t>(c.pairNameLength)) s.resize(static_cast<std::size_t>(c.pairNameLength));
         return s;
     };
+    const NodesByPoint points(c.state->nodes);
     for (const ConnectionRecord& arc : c.state->connections) {
         if (arc.type1 != Lake || arc.type2 != Lake) continue;
-        for (const NodeRecord* start : nodesAt(c.state->nodes, arc.x1, arc.y1)) {
+        for (const NodeRecord* start : points.at(arc.x1, arc.y1)) {
             if (start->type != Lake) continue;
-            for (const NodeRecord* finish : nodesAt(c.state->nodes, arc.x2, arc.y2)) {
+            for (const NodeRecord* finish : points.at(arc.x2, arc.y2)) {
                 if (finish->type != Lake) continue;
                 lines.push_back(cut(start->name) + "_" + cut(finish->name) + "." +
                                 cut(cut(finish->name) + "_" + cut(start->name)));

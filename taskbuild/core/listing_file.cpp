@@ -2,6 +2,9 @@
 
 #include "common/core/pascal_text.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace nuva::taskbuild {
 
 CountsLine readCountsLine(TextReader& in) {
@@ -66,11 +69,31 @@ std::string internalName(std::string_view rest, std::string_view letters) {
     return name;
 }
 
-std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y) {
-    std::vector<const NodeRecord*> found;
-    for (const NodeRecord& node : nodes)
-        if (node.x == x && node.y == y) found.push_back(&node);
-    return found;
+namespace {
+
+// A point as one number.
+std::uint64_t pointKey(int x, int y) {
+    return std::uint64_t{static_cast<std::uint32_t>(x)} << 32 | static_cast<std::uint32_t>(y);
+}
+
+}  // namespace
+
+NodesByPoint::NodesByPoint(const std::vector<NodeRecord>& nodes) {
+    std::vector<std::pair<std::uint64_t, const NodeRecord*>> sorted;
+    sorted.reserve(nodes.size());
+    for (const NodeRecord& node : nodes) sorted.emplace_back(pointKey(node.x, node.y), &node);
+    std::ranges::stable_sort(sorted, {}, &std::pair<std::uint64_t, const NodeRecord*>::first);
+    nodes_.reserve(sorted.size());
+    for (const auto& [key, node] : sorted) {
+        ++points_.try_emplace(key, nodes_.size(), 0).first->second.second;  // its first node, one more node
+        nodes_.push_back(node);
+    }
+}
+
+std::span<const NodeRecord* const> NodesByPoint::at(int x, int y) const {
+    const auto found = points_.find(pointKey(x, y));
+    if (found == points_.end()) return {};
+    return std::span<const NodeRecord* const>(nodes_).subspan(found->second.first, found->second.second);
 }
 
 }  // namespace nuva::taskbuild

@@ -8,8 +8,12 @@
 
 #include "common/core/node_type.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace nuva {
@@ -53,8 +57,20 @@ ListingRead readListing(std::string_view bytes, std::string_view nameLetters, st
 // at most 40 characters.
 std::string internalName(std::string_view restOfLine, std::string_view letters);
 
-// The nodes at a point: every node whose x and y equal the point's, in
-// listing order.
-std::vector<const NodeRecord*> nodesAt(const std::vector<NodeRecord>& nodes, int x, int y);
+// The nodes of a listing by their point, built once per command so that
+// asking for the nodes at a connection's end is no scan of all nodes. It
+// points into the listing's records, which must outlive it unchanged.
+class NodesByPoint {
+public:
+    explicit NodesByPoint(const std::vector<NodeRecord>& nodes);
+    // Every node whose x and y equal the point's, in listing order.
+    std::span<const NodeRecord* const> at(int x, int y) const;
+
+private:
+    // The nodes by point, in listing order within a point; per point where
+    // its nodes start there and how many there are.
+    std::vector<const NodeRecord*> nodes_;
+    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> points_;
+};
 
 }  // namespace nuva::taskbuild

@@ -1,7 +1,5 @@
 #include "model_blocks.h"
 
-#include "listing_file.h"
-
 #include <algorithm>
 
 namespace nuva::taskbuild {
@@ -13,8 +11,8 @@ bool hasType(const NodeRecord& node, std::initializer_list<NodeType> types) {
 }
 
 template <class F>
-void forNodesAt(const std::vector<NodeRecord>& nodes, int x, int y, F f) {
-    for (const NodeRecord* node : nodesAt(nodes, x, y)) f(*node);
+void forNodesAt(const NodesByPoint& nodes, int x, int y, F f) {
+    for (const NodeRecord* node : nodes.at(x, y)) f(*node);
 }
 
 bool isLakeToLake(const ConnectionRecord& c) { return c.type1 == Lake && c.type2 == Lake; }
@@ -68,7 +66,7 @@ void writeLakeLines(TextWriter& out, std::string_view head, const std::vector<No
     out.line(" /; ");
 }
 
-ArcCount writeArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+ArcCount writeArcs(TextWriter& out, const NodesByPoint& nodes,
                    const std::vector<ConnectionRecord>& connections, std::size_t backLength) {
     out.line("SETS duga          /  ");
     ArcCount count;
@@ -100,7 +98,7 @@ ArcCount writeArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
     return count;
 }
 
-void writeGateArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+void writeGateArcs(TextWriter& out, const NodesByPoint& nodes,
                    const std::vector<ConnectionRecord>& connections, std::size_t backLength,
                    const std::function<double(int)>& friction, const std::function<double(int)>& manage) {
     constexpr std::string_view open = "                   /  ";
@@ -166,7 +164,7 @@ void writeGateArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
     out.line(" /; ");
 }
 
-bool writeArcsEntering(TextWriter& out, const std::vector<NodeRecord>& nodes,
+bool writeArcsEntering(TextWriter& out, const NodesByPoint& nodes,
                        const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines) {
     out.line("Set  conec_du(duga,N1)/");
     bool found = false;
@@ -195,7 +193,7 @@ bool writeArcsEntering(TextWriter& out, const std::vector<NodeRecord>& nodes,
     return found;
 }
 
-bool writeArcsLeaving(TextWriter& out, const std::vector<NodeRecord>& nodes,
+bool writeArcsLeaving(TextWriter& out, const NodesByPoint& nodes,
                       const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines) {
     out.line("Set  conec_ud(N1,duga)/");
     bool found = false;

@@ -5,10 +5,12 @@
 // Every line ends in CR LF; the literals keep their trailing blanks.
 
 #include "common/core/pascal_text.h"
+#include "listing_file.h"
 #include "task_data.h"
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,21 +42,21 @@ struct ArcCount {
     int arcs = 0;         // finish nodes found
     bool nodeAtEnd = false;  // any node found at a connection end
 };
-ArcCount writeArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+ArcCount writeArcs(TextWriter& out, const NodesByPoint& nodes,
                    const std::vector<ConnectionRecord>& connections, std::size_t backLength);
 
 // The four gate blocks over the lake-to-lake connections: gates,
 // gates_back, friction and manage. friction(g) and manage(g) give entry g.
-void writeGateArcs(TextWriter& out, const std::vector<NodeRecord>& nodes,
+void writeGateArcs(TextWriter& out, const NodesByPoint& nodes,
                    const std::vector<ConnectionRecord>& connections, std::size_t backLength,
                    const std::function<double(int)>& friction, const std::function<double(int)>& manage);
 
 // Sets conec_du (arcs entering nodes) and conec_ud (arcs leaving them);
 // with backLines the back connection between two listed lakes as well.
 // Return whether a node was found at a connection end.
-bool writeArcsEntering(TextWriter& out, const std::vector<NodeRecord>& nodes,
+bool writeArcsEntering(TextWriter& out, const NodesByPoint& nodes,
                        const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines);
-bool writeArcsLeaving(TextWriter& out, const std::vector<NodeRecord>& nodes,
+bool writeArcsLeaving(TextWriter& out, const NodesByPoint& nodes,
                       const std::vector<ConnectionRecord>& connections, std::size_t backLength, bool backLines);
 
 // The power arcs (DUGA1, conec_udp...). udp1 adds the conec_udp1
@@ -85,9 +87,10 @@ bool userListBreak(int u);
 // group the step labels and a row per record (label letter + record number
 // in 7 characters, the values as 10.3), then " ;". rows(group) gives the
 // records for a group (asked once per group); it returns false when the
-// table failed part-way, after the rows it had.
+// table failed part-way, after the rows it had. The rows stay the caller's:
+// they must last until the group is written.
 struct TableGroupRows {
-    std::vector<std::array<double, kMaxSteps + 1>> rows;
+    std::span<const std::array<double, kMaxSteps + 1>> rows;
     bool failed = false;
 };
 bool writeColumnTable(TextWriter& out, std::string_view head, int n, char label,

@@ -134,7 +134,7 @@ BlockEnd startVolumes(ModelContext& m) {
 }
 
 BlockEnd arcSet(ModelContext& m) {
-    ArcCount c = writeArcs(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength);
+    ArcCount c = writeArcs(m.out, m.points, m.state.connections, m.profile.model.backNameLength);
     m.arcs = c.arcs;
     m.nodeAtEnd = m.nodeAtEnd || c.nodeAtEnd;
     return BlockEnd::Next;
@@ -142,7 +142,7 @@ BlockEnd arcSet(ModelContext& m) {
 
 BlockEnd gateArcs(ModelContext& m) {
     if (count(m, Gates) > 0)
-        writeGateArcs(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength,
+        writeGateArcs(m.out, m.points, m.state.connections, m.profile.model.backNameLength,
                       [&](int g) { return entry(m.state.friction, g); },
                       [&](int g) { return entry(m.state.manage, g); });
     return BlockEnd::Next;
@@ -155,14 +155,14 @@ BlockEnd arcCountBoard(ModelContext& m) {
 }
 
 BlockEnd arcsEntering(ModelContext& m) {
-    bool found = writeArcsEntering(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength,
+    bool found = writeArcsEntering(m.out, m.points, m.state.connections, m.profile.model.backNameLength,
                                    m.profile.model.conecBackLines);
     m.nodeAtEnd = m.nodeAtEnd || found;
     return BlockEnd::Next;
 }
 
 BlockEnd arcsLeaving(ModelContext& m) {
-    bool found = writeArcsLeaving(m.out, m.state.nodes, m.state.connections, m.profile.model.backNameLength,
+    bool found = writeArcsLeaving(m.out, m.points, m.state.connections, m.profile.model.backNameLength,
                                   m.profile.model.conecBackLines);
     m.nodeAtEnd = m.nodeAtEnd || found;
     return BlockEnd::Next;
@@ -205,7 +205,7 @@ BlockEnd lagCoefficients(ModelContext& m) {
 }
 
 BlockEnd lossTable(ModelContext& m) {
-    readLossTable(m.state, m.profile, m.view, m.prefix);
+    readLossTable(m.state, m.profile, m.view, m.files);
     return BlockEnd::Next;
 }
 
@@ -312,7 +312,7 @@ BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pa
         m.out, head, m.state.steps.n, label,
         [&] {
             if (!read) {
-                read = readTablePass(pass, records, m.state.steps, m.prefix);
+                read = readTablePass(pass, records, m.state.steps, m.files);
                 m.failure = read->failure;
             }
             return TableGroupRows{read->rows, !read->failure.empty()};
@@ -339,7 +339,7 @@ BlockEnd mouthTable(ModelContext& m) {
 }
 
 BlockEnd priorityCheck(ModelContext& m) {
-    if (!priorityFileReadable(m.prefix)) m.view.standardOutput(kDefaultPriority);
+    if (!priorityFileReadable(m.files)) m.view.standardOutput(kDefaultPriority);
     linkIncludeSpelling(m.prefix, "DIGITS.IN");
     return BlockEnd::Next;
 }
@@ -362,7 +362,8 @@ BlockEnd equationInclude(ModelContext& m) {
 
 CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     const TaskProfile& profile = taskProfile(program);
-    readTablesBeforeModel(state, profile, view, prefix);
+    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}};
+    readTablesBeforeModel(state, profile, view, m.files);
 
     view.setText("Edit1", profile.model.creationStart);
     view.setText("Edit12", "");
@@ -376,7 +377,6 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
         view.setVisible("Image3", false);
         return CommandEnd::Failed;
     }
-    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}};
     BlockEnd end = BlockEnd::Next;
     for (ModelBlock block : profile.model.blocks) {
         end = block(m);

@@ -6,7 +6,9 @@
 // the end, also when a stop or a failing table ends it early (then with what
 // was built up to there). A failed write leaves the old model file whole.
 
+#include "command_files.h"
 #include "commands.h"
+#include "listing_file.h"
 #include "common/core/pascal_text.h"
 #include "task_profile.h"
 
@@ -32,6 +34,8 @@ struct ModelContext {
     int arcs = 0;              // finish nodes found by the arcs set
     bool nodeAtEnd = false;    // a node found at a connection end
     std::string failure;       // why the command failed (error box text)
+    CommandFiles files{prefix};           // the task tables, each read once
+    NodesByPoint points{state.nodes};     // the listing's nodes by point
 };
 
 // The water model file's blocks, in their order; other builders list them

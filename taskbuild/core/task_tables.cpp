@@ -1,6 +1,5 @@
 #include "task_tables.h"
 
-#include "common/core/files.h"
 #include "common/core/pascal_text.h"
 
 #include <algorithm>
@@ -17,10 +16,6 @@ std::string cut100(std::string s) {
 }
 
 std::string number(long long v) { return std::to_string(v); }
-
-std::optional<TextReader> openTable(const std::string& prefix, const char* name) {
-    return TextReader::open(taskFile(prefix, name));
-}
 
 // A count of line 1 of the listing can be no larger than the listing's 500
 // nodes; a larger one is a damaged file, and reading (and writing a table
@@ -48,12 +43,12 @@ double lagCoefficient(double b, int unitCode) {
     return c > 1 ? 1.0 : c;
 }
 
-void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const CommandFiles& files) {
     state.lag.fill(1.0);
     const int count = state.counts[TimeLag];
     if (count <= 0 || state.steps.lastLineCode != 1) return;
 
-    std::optional<TextReader> f = openTable(prefix, "lagtime.IN");
+    std::optional<TextReader> f = files.reader("lagtime.IN");
     if (!f) {
         view.message(p.model.lagNotFound);
         state.errorFlag = true;
@@ -103,10 +98,10 @@ void readLagTable(TaskState& state, const TaskProfile& p, TaskView& view, const 
     if (state.errorFlag) note(view, p.model.lagErrorNote, p.model.errorNote2);
 }
 
-void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const std::string& prefix) {
+void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const CommandFiles& files) {
     const int count = state.counts[Gates];
     if (count <= 0) return;
-    std::optional<TextReader> f = openTable(prefix, "gates.IN");
+    std::optional<TextReader> f = files.reader("gates.IN");
     if (!f) {
         view.message("File: GATES.IN not found");
         return;
@@ -133,10 +128,10 @@ void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const s
     }
 }
 
-void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const CommandFiles& files) {
     state.errorFlag = false;
     const int count = state.counts[User];
-    std::optional<TextReader> f = openTable(prefix, "user.IN");
+    std::optional<TextReader> f = files.reader("user.IN");
     if (!f) {
         view.message(p.model.userNotFound);
         state.errorFlag = true;
@@ -203,10 +198,10 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     view.setText("Edit12", "");
 }
 
-void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const CommandFiles& files) {
     state.errorFlag = false;
     const int count = state.counts[Lake];
-    std::optional<TextReader> f = openTable(prefix, "lakes.in");
+    std::optional<TextReader> f = files.reader("lakes.in");
     if (!f) {
         view.message(p.model.lakeFailure);
         state.errorFlag = true;
@@ -238,18 +233,18 @@ void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const
 }
 
 void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
-                           const std::string& prefix) {
-    readLagTable(state, profile, view, prefix);
-    readGateTable(state, profile, view, prefix);
-    readUserTable(state, profile, view, prefix);
-    readLakeTable(state, profile, view, prefix);
+                           const CommandFiles& files) {
+    readLagTable(state, profile, view, files);
+    readGateTable(state, profile, view, files);
+    readUserTable(state, profile, view, files);
+    readLakeTable(state, profile, view, files);
 }
 
-void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const std::string& prefix) {
+void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const CommandFiles& files) {
     const int count = state.counts[Losses];
     if (count <= 0) return;
     state.loss.fill(0.0);
-    std::optional<TextReader> f = openTable(prefix, "losses.IN");
+    std::optional<TextReader> f = files.reader("losses.IN");
     if (!f) {
         view.message(p.model.lossFailure);
         return;
@@ -282,9 +277,9 @@ void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     }
 }
 
-TableRows readTablePass(const TablePass& pass, int count, const StepData& steps, const std::string& prefix) {
+TableRows readTablePass(const TablePass& pass, int count, const StepData& steps, const CommandFiles& files) {
     TableRows out;
-    std::optional<TextReader> f = TextReader::open(taskFile(prefix, pass.fileName));
+    std::optional<TextReader> f = files.reader(pass.fileName);
     if (!f) {
         out.failure = "File: " + pass.messageName + " not found";
         return out;
@@ -326,8 +321,8 @@ TableRows readTablePass(const TablePass& pass, int count, const StepData& steps,
     return out;
 }
 
-bool priorityFileReadable(const std::string& prefix) {
-    std::optional<TextReader> f = openTable(prefix, "digits.in");
+bool priorityFileReadable(const CommandFiles& files) {
+    std::optional<TextReader> f = files.reader("digits.in");
     if (!f) return false;
     f->readLn();
     f->readText(1);

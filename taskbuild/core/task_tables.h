@@ -4,6 +4,7 @@
 // Record j of a table belongs to the j-th listing node of its type, and the
 // listing's count says how many records are read, whatever the table says.
 
+#include "command_files.h"
 #include "task_data.h"
 #include "task_profile.h"
 #include "task_view.h"
@@ -19,15 +20,15 @@ namespace nuva::taskbuild {
 double lagCoefficient(double b, int unitCode);
 
 // The four tables read before the model file, in this order.
-void readLagTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
-void readGateTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
-void readUserTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
-void readLakeTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
+void readLagTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
+void readGateTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
+void readUserTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
+void readLakeTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
 void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
-                           const std::string& prefix);
+                           const CommandFiles& files);
 
 // losses.in, read while the model file is written.
-void readLossTable(TaskState& state, const TaskProfile& profile, TaskView& view, const std::string& prefix);
+void readLossTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
 
 // One pass over a table for a GAMS table: the step values of each record, as
 // far as the records could be read. A missing file or a number that cannot
@@ -36,11 +37,11 @@ struct TableRows {
     std::vector<std::array<double, kMaxSteps + 1>> rows;  // [1..36] per record
     std::string failure;                                 // empty when all were read
 };
-TableRows readTablePass(const TablePass& pass, int records, const StepData& steps, const std::string& prefix);
+TableRows readTablePass(const TablePass& pass, int records, const StepData& steps, const CommandFiles& files);
 
 // digits.in: true when it opens and its line 2 reads as a character and five
 // numbers. The values are not used; GAMS includes the file itself.
-bool priorityFileReadable(const std::string& prefix);
+bool priorityFileReadable(const CommandFiles& files);
 
 // The line INPUT writes to standard output without a readable digits.in.
 inline constexpr const char* kDefaultPriority = "                                    DEFAULT PRIORITY";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -342,16 +343,23 @@ TEST(ListingFile, AFileLongerThanTheTableIsRefusedAtRecord501) {
 }
 
 TEST(ListingFile, NodesAtAPoint) {
-    std::vector<NodeRecord> nodes(4);
+    std::vector<NodeRecord> nodes(5);
     nodes[0] = {1, 10, 20, 1, 1, 1, "K1", ""};
     nodes[1] = {2, 20, 10, 3, 1, 2, "V1", ""};
     nodes[2] = {3, 10, 20, 3, 1, 3, "V2", ""};
     nodes[3] = {4, 10, 21, 4, 1, 4, "U1", ""};
-    std::vector<const NodeRecord*> at = nodesAt(nodes, 10, 20);
+    nodes[4] = {5, -10, 20, 4, 1, 5, "U2", ""};
+    const NodesByPoint points(nodes);
+    std::span<const NodeRecord* const> at = points.at(10, 20);
     ASSERT_EQ(at.size(), 2u);
-    EXPECT_EQ(at[0]->name, "K1");
+    EXPECT_EQ(at[0]->name, "K1");  // in listing order, whatever lies between them
     EXPECT_EQ(at[1]->name, "V2");
-    EXPECT_TRUE(nodesAt(nodes, 21, 10).empty());
+    ASSERT_EQ(points.at(10, 21).size(), 1u);
+    EXPECT_EQ(points.at(10, 21)[0]->name, "U1");
+    ASSERT_EQ(points.at(-10, 20).size(), 1u);
+    EXPECT_EQ(points.at(-10, 20)[0]->name, "U2");
+    EXPECT_TRUE(points.at(21, 10).empty());
+    EXPECT_TRUE(NodesByPoint({}).at(10, 20).empty());
 }
 
 TEST(CountBoard, TotalsAndStatusTexts) {
@@ -464,5 +472,5 @@ TEST(MainFiles, SoundFilesLeaveNoNote) {
     EXPECT_EQ(w.view.text("Edit1"), "Main files were read");
     EXPECT_EQ(w.state.connections.size(), 1u);
     EXPECT_EQ(w.state.nodes.size(), 2u);
-    EXPECT_EQ(nodesAt(w.state.nodes, w.state.connections[0].x2, w.state.connections[0].y2).front()->name, "I1");
+    EXPECT_EQ(NodesByPoint(w.state.nodes).at(w.state.connections[0].x2, w.state.connections[0].y2).front()->name, "I1");
 }

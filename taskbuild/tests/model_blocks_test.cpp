@@ -63,7 +63,8 @@ TEST(NodeNames, TwentyNineOnTheFirstLineThenThirty) {
 }
 
 TEST(ArcSets, BackConnectionsCarryTheLakeNamesCutToSeven) {
-    const std::vector<NodeRecord> nodes{node("V2", 0, 0, 3), node("V12345678", 100, 0, 3)};
+    const std::vector<NodeRecord> listing{node("V2", 0, 0, 3), node("V12345678", 100, 0, 3)};
+    const NodesByPoint nodes(listing);
     const std::vector<ConnectionRecord> arcs{arc(0, 0, 100, 0, 3, 3)};
     nuva::TextWriter out;
     ArcCount count = writeArcs(out, nodes, arcs, 7);
@@ -84,8 +85,9 @@ TEST(ArcSets, BackConnectionsCarryTheLakeNamesCutToSeven) {
 }
 
 TEST(ArcSets, GatesTakeTheirEntryInNetworkOrderAndOnlyManagedOnesAreManaged) {
-    const std::vector<NodeRecord> nodes{node("K1", 0, 0, 1), node("V1", 0, 100, 3), node("V2", 0, 200, 3),
-                                        node("V3", 0, 300, 3)};
+    const std::vector<NodeRecord> listing{node("K1", 0, 0, 1), node("V1", 0, 100, 3), node("V2", 0, 200, 3),
+                                          node("V3", 0, 300, 3)};
+    const NodesByPoint nodes(listing);
     const std::vector<ConnectionRecord> arcs{arc(0, 0, 0, 100, 1, 3), arc(0, 100, 0, 200, 3, 3),
                                              arc(0, 200, 0, 300, 3, 3)};
     const double friction[] = {0, 1.25, 12345.678};
@@ -104,7 +106,8 @@ TEST(ArcSets, GatesTakeTheirEntryInNetworkOrderAndOnlyManagedOnesAreManaged) {
 TEST(ArcSets, AConnectionWithoutAListedFinishNode) {
     // After a lake-to-lake connection the back mark is still set, so the
     // back connection comes once more.
-    const std::vector<NodeRecord> nodes{node("K1", 0, 0, 1), node("V1", 0, 100, 3), node("V2", 0, 200, 3)};
+    const std::vector<NodeRecord> listing{node("K1", 0, 0, 1), node("V1", 0, 100, 3), node("V2", 0, 200, 3)};
+    const NodesByPoint nodes(listing);
     const std::vector<ConnectionRecord> arcs{arc(0, 100, 0, 200, 3, 3), arc(0, 0, 50, 50, 1, 1)};
     nuva::TextWriter out;
     ArcCount count = writeArcs(out, nodes, arcs, 7);
@@ -121,7 +124,8 @@ TEST(ArcSets, AConnectionWithoutAListedFinishNode) {
 TEST(ArcSets, LakeTestOfTheEnteringAndLeavingSetsUsesTheListing) {
     // The network file calls both ends lakes, the listing does not: no back
     // pair in conec_du and conec_ud, but duga has its back connection.
-    const std::vector<NodeRecord> nodes{node("K1", 0, 0, 1), node("V1", 0, 100, 3)};
+    const std::vector<NodeRecord> listing{node("K1", 0, 0, 1), node("V1", 0, 100, 3)};
+    const NodesByPoint nodes(listing);
     const std::vector<ConnectionRecord> arcs{arc(0, 0, 0, 100, 3, 3)};
     nuva::TextWriter out;
     writeArcs(out, nodes, arcs, 7);
@@ -178,18 +182,16 @@ TEST(ParameterLists, StepListsFiveEntriesALineAndLongStepLabels) {
 TEST(ColumnTables, GroupsOfFiveStepsWithMouthValuesShiftedByTen) {
     nuva::TextWriter out;
     int reads = 0;
+    std::vector<std::array<double, kMaxSteps + 1>> rows(1);
+    rows[0][1] = 0;
+    rows[0][2] = -3.5;
+    rows[0][3] = 2.25;
+    rows[0][11] = -0.001;
     bool complete = writeColumnTable(
         out, "table reqm(n1,m) ", 11, 'r',
         [&] {
             ++reads;
-            TableGroupRows g;
-            std::array<double, kMaxSteps + 1> row{};
-            row[1] = 0;
-            row[2] = -3.5;
-            row[3] = 2.25;
-            row[11] = -0.001;
-            g.rows.push_back(row);
-            return g;
+            return TableGroupRows{rows, false};
         },
         shiftedMouthValue, {});
     EXPECT_TRUE(complete);

@@ -66,7 +66,7 @@ TEST(LagTable, ReadsTheListingsCountOfRecordsAndNotesADifferentCount) {
     t.state.steps.unitCode = 1;
     t.state.steps.lastLineCode = 1;
     t.dir.write("lagtime.in", crlf(join({{"2"}, record("5 2"), record("5 0.1"), record("5 4")})));
-    readLagTable(t.state, t.profile, t.view, t.prefix);
+    readLagTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_NEAR(t.state.lag[1], 1000.0 / 2 / 3600, 1e-12);
     EXPECT_EQ(t.state.lag[2], 1.0);
     EXPECT_NEAR(t.state.lag[3], 1000.0 / 4 / 3600, 1e-12);
@@ -83,12 +83,12 @@ TEST(LagTable, ReadOnlyWhenTheLastStepLineCodeIsOne) {
     t.state.counts[nuva::TimeLag] = 1;
     t.state.lag[1] = 0.5;  // from an earlier INPUT
     t.state.steps.lastLineCode = 2;
-    readLagTable(t.state, t.profile, t.view, t.prefix);  // no file, and no message
+    readLagTable(t.state, t.profile, t.view, CommandFiles(t.prefix));  // no file, and no message
     EXPECT_EQ(t.state.lag[1], 1.0);
     EXPECT_TRUE(t.view.messages.empty());
 
     t.state.steps.lastLineCode = 1;
-    readLagTable(t.state, t.profile, t.view, t.prefix);
+    readLagTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(t.view.messages, std::vector<std::string>{"File: LAGTIME.IN not found"});
     EXPECT_EQ(t.view.text("Label17"), "Errors exist in File: LAGTIME.IN ");
     EXPECT_EQ(t.view.text("Label18"), "and all actions will be stopped");
@@ -100,7 +100,7 @@ TEST(LagTable, FailuresNameTheRecord) {
     t.state.steps.unitCode = 1;
     t.state.steps.lastLineCode = 1;
     t.dir.write("lagtime.in", crlf(join({{"2"}, record("5 2"), record("5 two")})));
-    readLagTable(t.state, t.profile, t.view, t.prefix);
+    readLagTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(t.view.messages, std::vector<std::string>{"File: LAGTIME.IN has incorrect format in 2 table (first line)"});
     EXPECT_EQ(t.view.text("Label17"), "Errors exist in File: LAGTIME.IN ");
     EXPECT_EQ(t.state.lag[2], 1.0);
@@ -109,7 +109,7 @@ TEST(LagTable, FailuresNameTheRecord) {
     empty.state.counts[nuva::TimeLag] = 1;
     empty.state.steps.lastLineCode = 1;
     empty.dir.write("LAGTIME.IN", crlf({"one"}));
-    readLagTable(empty.state, empty.profile, empty.view, empty.prefix);
+    readLagTable(empty.state, empty.profile, empty.view, CommandFiles(empty.prefix));
     EXPECT_EQ(empty.view.messages, std::vector<std::string>{"File: LAGTIME.IN is empty"});
 }
 
@@ -117,7 +117,7 @@ TEST(UserTable, ReturnValuesOfTheListingsCountOfUsers) {
     Tables t;
     t.state.counts[nuva::User] = 2;
     t.dir.write("USER.IN", crlf(join({{"4"}, userRecord(1, 2.5, 0.25, 1.5), userRecord(0, 1, 0.5, 0)})));
-    readUserTable(t.state, t.profile, t.view, t.prefix);
+    readUserTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(t.state.users[1][37], 0.25);
     EXPECT_EQ(t.state.users[1][38], 1.5);
     EXPECT_EQ(t.state.users[2][37], 0.5);
@@ -146,7 +146,7 @@ TEST(UserTable, MessagesNameTheLineAndTheUser) {
         std::vector<std::vector<std::string>> users{userRecord(0, 1, 0, 0), userRecord(0, 1, 0, 0), userRecord(0, 1, 0, 0)};
         users[static_cast<std::size_t>(c.user - 1)][static_cast<std::size_t>(c.line - 1)] = c.text;
         t.dir.write("user.in", crlf(join({{"3"}, users[0], users[1], users[2]})));
-        readUserTable(t.state, t.profile, t.view, t.prefix);
+        readUserTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
         EXPECT_EQ(t.view.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(t.view.text("Label17"), "Errors exist in File: USER.IN ");
         EXPECT_EQ(t.view.text("Label18"), "and all actions will be stopped");
@@ -154,14 +154,14 @@ TEST(UserTable, MessagesNameTheLineAndTheUser) {
     }
     Tables missing;
     missing.state.counts[nuva::User] = 1;
-    readUserTable(missing.state, missing.profile, missing.view, missing.prefix);
+    readUserTable(missing.state, missing.profile, missing.view, CommandFiles(missing.prefix));
     EXPECT_EQ(missing.view.messages, std::vector<std::string>{"File: USER.IN not found"});
     EXPECT_EQ(missing.view.text("Edit3"), "1");
 
     Tables badCount;
     badCount.state.counts[nuva::User] = 1;
     badCount.dir.write("user.in", crlf({"one"}));
-    readUserTable(badCount.state, badCount.profile, badCount.view, badCount.prefix);
+    readUserTable(badCount.state, badCount.profile, badCount.view, CommandFiles(badCount.prefix));
     EXPECT_EQ(badCount.view.messages, std::vector<std::string>{"File: USER.IN has error in first line"});
     EXPECT_EQ(badCount.view.text("Label17"), "Errors exist in File: USER.IN ");
 }
@@ -171,7 +171,7 @@ TEST(LakeTable, SevenRowsPerLakeAndOneMessageForEveryFailure) {
     t.state.counts[nuva::Lake] = 1;
     t.dir.write("lakes.in", crlf({"lakes", "1 V1", "head", "10.5 0.3", "20 2", "1.5 0.02", "300 0.9", "0.1 0.2",
                                   "0.3 0.4", "0.5 0.6"}));
-    readLakeTable(t.state, t.profile, t.view, t.prefix);
+    readLakeTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(t.state.lakeA[1][1], 10.5);
     EXPECT_EQ(t.state.lakeB[1][1], 0.3);
     EXPECT_EQ(t.state.lakeA[1][4], 300);
@@ -183,7 +183,7 @@ TEST(LakeTable, SevenRowsPerLakeAndOneMessageForEveryFailure) {
         Tables bad;
         bad.state.counts[nuva::Lake] = 2;
         if (*bytes) bad.dir.write("lakes.in", bytes);
-        readLakeTable(bad.state, bad.profile, bad.view, bad.prefix);
+        readLakeTable(bad.state, bad.profile, bad.view, CommandFiles(bad.prefix));
         EXPECT_EQ(bad.view.messages, std::vector<std::string>{"File \"lakes.in\" is empty in first line"});
         EXPECT_EQ(bad.view.text("Label17"), "Errors exist in file \"lakes.in \" ");
         EXPECT_EQ(bad.view.text("Label18"), "and all actions will be stopped");
@@ -196,7 +196,7 @@ TEST(LossTable, CoefficientIsTheProductOfBothValuesInThousandths) {
     t.state.counts[nuva::Losses] = 2;
     t.state.loss[2] = 7;  // from an earlier INPUT
     t.dir.write("losses.in", crlf(join({{"losses"}, record("50 0.2"), record("10 3")})));
-    readLossTable(t.state, t.profile, t.view, t.prefix);
+    readLossTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(nuva::formatReal(t.state.loss[1], 8, 4), "  0.0100");
     EXPECT_NEAR(t.state.loss[2], 0.03, 1e-15);
     EXPECT_TRUE(t.view.messages.empty());
@@ -204,7 +204,7 @@ TEST(LossTable, CoefficientIsTheProductOfBothValuesInThousandths) {
     Tables missing;
     missing.state.counts[nuva::Losses] = 1;
     missing.state.loss[1] = 7;
-    readLossTable(missing.state, missing.profile, missing.view, missing.prefix);
+    readLossTable(missing.state, missing.profile, missing.view, CommandFiles(missing.prefix));
     EXPECT_EQ(missing.state.loss[1], 0.0);
     EXPECT_EQ(missing.view.messages, std::vector<std::string>{"File \"losses.in\" is empty in first line"});
     EXPECT_EQ(missing.view.text("Label17"), "");
@@ -214,7 +214,7 @@ TEST(GateTable, EntriesInOrderAndZerosForMissingOnes) {
     Tables t;
     t.state.counts[nuva::Gates] = 3;
     t.dir.write("gates.in", crlf({"gates", "1", "head", "0.35 1", "2", "head", "1.5 0.2"}));
-    readGateTable(t.state, t.profile, t.view, t.prefix);
+    readGateTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(t.state.friction[1], 0.35);
     EXPECT_EQ(t.state.manage[1], 1.0);
     EXPECT_EQ(t.state.manage[2], 0.2);
@@ -223,9 +223,9 @@ TEST(GateTable, EntriesInOrderAndZerosForMissingOnes) {
 
     Tables bad;
     bad.state.counts[nuva::Gates] = 1;
-    readGateTable(bad.state, bad.profile, bad.view, bad.prefix);
+    readGateTable(bad.state, bad.profile, bad.view, CommandFiles(bad.prefix));
     bad.dir.write("gates.in", crlf({"gates", "1", "head", "0.35 yes"}));
-    readGateTable(bad.state, bad.profile, bad.view, bad.prefix);
+    readGateTable(bad.state, bad.profile, bad.view, CommandFiles(bad.prefix));
     EXPECT_EQ(bad.view.messages, (std::vector<std::string>{"File: GATES.IN not found", "File: GATES.IN with errors"}));
     EXPECT_EQ(bad.view.text("Label17"), "");
 }
@@ -242,7 +242,7 @@ TEST(TablePass, RecordsOfTheListingsCountScaledByTheirFlag) {
     };
     t.dir.write("supplies.in", crlf(join({{"supplies"}, supply(1, "4"), supply(2, "5")})));
     const TablePass& pass = t.profile.model.supplyPass;
-    TableRows rows = readTablePass(pass, 3, steps, t.prefix);
+    TableRows rows = readTablePass(pass, 3, steps, CommandFiles(t.prefix));
     ASSERT_EQ(rows.rows.size(), 3u);
     EXPECT_EQ(rows.failure, "");
     EXPECT_EQ(rows.rows[0][1], 8.0);  // flag 1 scales
@@ -254,31 +254,46 @@ TEST(TablePass, RecordsOfTheListingsCountScaledByTheirFlag) {
     std::vector<std::string> user{"users", "position", "2 0"};
     for (int k = 1; k <= 36; ++k) user.push_back(std::to_string(k) + " 3 0.1");
     t.dir.write("user.in", crlf(join({user, {"comment", "1 0", "2 0"}})));
-    EXPECT_EQ(readTablePass(t.profile.model.userPass, 1, steps, t.prefix).rows[0][1], 6.0);
+    EXPECT_EQ(readTablePass(t.profile.model.userPass, 1, steps, CommandFiles(t.prefix)).rows[0][1], 6.0);
 
     // A bad number ends the pass after the records before it.
     t.dir.write("supplies.in", crlf(join({{"supplies"}, supply(0, "4"), supply(0, "4,5")})));
-    rows = readTablePass(pass, 2, steps, t.prefix);
+    rows = readTablePass(pass, 2, steps, CommandFiles(t.prefix));
     EXPECT_EQ(rows.rows.size(), 1u);
     EXPECT_EQ(rows.failure, "File: SUPPLIES.IN has incorrect format in line 42");
 }
 
 TEST(PriorityFile, ACharacterAndFiveNumbersOnLineTwo) {
     Tables t;
-    EXPECT_FALSE(priorityFileReadable(t.prefix));
+    EXPECT_FALSE(priorityFileReadable(CommandFiles(t.prefix)));
     t.dir.write("DIGITS.in", crlf({"* p", "*  5 4 3 2 1", "p1=5;"}));
-    EXPECT_TRUE(priorityFileReadable(t.prefix));
+    EXPECT_TRUE(priorityFileReadable(CommandFiles(t.prefix)));
     t.dir.write("DIGITS.in", crlf({"* p", "*  5 4 three 2 1"}));
-    EXPECT_FALSE(priorityFileReadable(t.prefix));
+    EXPECT_FALSE(priorityFileReadable(CommandFiles(t.prefix)));
 }
 
 TEST(TablePass, ADamagedCountReadsNoMoreRecordsThanTheListingCanHold) {
     Tables t;
     t.dir.write("mouth.in", crlf({"mouths"}));
     StepData steps;
-    EXPECT_EQ(readTablePass(t.profile.model.mouthPass, 2000000000, steps, t.prefix).rows.size(), 500u);
+    EXPECT_EQ(readTablePass(t.profile.model.mouthPass, 2000000000, steps, CommandFiles(t.prefix)).rows.size(), 500u);
     t.state.counts[nuva::User] = 2000000000;
     t.dir.write("user.in", crlf({"1"}));
-    readUserTable(t.state, t.profile, t.view, t.prefix);
+    readUserTable(t.state, t.profile, t.view, CommandFiles(t.prefix));
     EXPECT_EQ(t.view.text("Edit3"), "2000000000");
+}
+
+TEST(CommandFiles, AFileIsReadOnceACommandWhateverItsSpelling) {
+    Tables t;
+    t.dir.write("user.in", "first\r\n");
+    const CommandFiles files(t.prefix);
+    ASSERT_NE(files.bytes("user.IN"), nullptr);
+    EXPECT_EQ(*files.bytes("user.IN"), "first\r\n");
+    t.dir.write("user.in", "second\r\n");
+    EXPECT_EQ(*files.bytes("USER.in"), "first\r\n");  // the same command keeps its first read
+    ASSERT_TRUE(files.reader("user.in").has_value());
+    EXPECT_EQ(files.reader("user.in")->readText(10), "first");
+    EXPECT_EQ(*CommandFiles(t.prefix).bytes("user.in"), "second\r\n");  // the next command reads anew
+    EXPECT_EQ(files.bytes("mouth.in"), nullptr);
+    EXPECT_FALSE(files.reader("mouth.in").has_value());
 }
