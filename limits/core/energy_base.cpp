@@ -14,7 +14,6 @@ namespace nuva::limits {
 
 namespace {
 
-const std::string kUnderscores60(60, '_');
 const std::string kNodeTitle = "_________volume for energy producing___";
 const std::string kLineTitle = "_______ENERGY transport in line between first and second knots      ";
 const std::string kHead1 = "!TIME!  lower    ! upper   ! FIXED    !           use  1    ";
@@ -60,9 +59,9 @@ void block(TextWriter& out, const EnergyItem& item, int owner, bool node) {
     out.line(std::string(39, '_'));
     out.line(kHead1);
     out.line(node ? kNodeHead2 : kLineHead2);
-    out.line(kUnderscores60);
+    ruleLine(out);
     for (int s = 1; s <= kSteps; ++s) stepLine(out, s, item.step(s));
-    out.line(kUnderscores60);
+    ruleLine(out);
 }
 
 // The reads of one line went without fault; ends the line.

@@ -23,14 +23,14 @@ void numberField(TextWriter& out, const std::string& digits, std::size_t width, 
     out.text(digits);
 }
 
+void ruleLine(TextWriter& out) { out.line(kUnderscores); }
+
 void headLines(TextWriter& out) {
-    out.line(kUnderscores);
+    ruleLine(out);
     out.line(kHeadLine1);
     out.line(kHeadLine2);
-    out.line(kUnderscores);
+    ruleLine(out);
 }
-
-void footerLine(TextWriter& out) { out.line(kUnderscores); }
 
 namespace {
 
@@ -64,7 +64,7 @@ void block(TextWriter& out, const LimitItem& item, bool lake, const LimitProfile
     out.line(lake ? profile.base.lakeTitle : profile.base.connectionTitle);
     headLines(out);
     for (int s = 1; s <= kSteps; ++s) stepLine(out, s, item.step(s));
-    footerLine(out);
+    ruleLine(out);
 }
 
 class BlockReader {

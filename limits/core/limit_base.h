@@ -22,10 +22,12 @@ namespace nuva::limits {
 // that needs more always does: numbers that touch would be read back as one.
 void numberField(TextWriter& out, const std::string& digits, std::size_t width, bool afterNumber);
 
-// Lines 8 to 11 of every block (rule, the two head lines, rule) and its
-// footer, line 48: the same in every writer's base.
+// The rule of 60 underscores that stands around the head lines and ends
+// every block, in the water, salinity and energy bases alike.
+void ruleLine(TextWriter& out);
+// Lines 8 to 11 of every water or salinity block: rule, the two head lines,
+// rule. Its footer, line 48, is a rule line.
 void headLines(TextWriter& out);
-void footerLine(TextWriter& out);
 
 // The node code kept of an internal name line: its letters K I R U V C P T
 // (and G where allowed) and digits, in order, at most kMaxNodeCode of them.

@@ -68,7 +68,7 @@ void block(TextWriter& out, const NodePart& first, const NodePart& second, bool 
     out.line(lake ? kLakeTitle : kConnectionTitle);
     headLines(out);
     out.text(lake ? lakeSteps : connectionSteps);
-    footerLine(out);
+    ruleLine(out);
 }
 
 NodePart nodePart(const taskbuild::NodeRecord& record, std::size_t nameRead) {
