@@ -15,7 +15,6 @@ namespace {
 
 TaskProfile waterProfile() {
     TaskProfile p;
-    p.program = Program::hydtask;
     p.texts = {
         .stepsNotFound = "File: STEPS.IN not found",
         .stepsFirstLine = "File: STEPS.IN has incorrect format in first line",
@@ -116,7 +115,6 @@ TaskProfile waterProfile() {
 // own.
 TaskProfile salinityProfile() {
     TaskProfile p = waterProfile();
-    p.program = Program::saltask;
     p.texts = {
         .stepsNotFound = "File \"STEPs.IN\"  not found",
         .stepsFirstLine = "File \"STEPs.IN\"  has incorrect format in first line",
@@ -220,11 +218,11 @@ TaskProfile salinityProfile() {
     return p;
 }
 
-// The water-energy builder: its own texts and window; its model and equation
-// files are the water task's until they are built.
+// The water-energy builder: the water task's reading with its own texts and
+// window, the energy blocks around the water blocks of the model file, and
+// an equation file of its own.
 TaskProfile energyProfile() {
     TaskProfile p = waterProfile();
-    p.program = Program::powtask;
     p.texts = {
         .stepsNotFound = "File: STEPS.IN not found",
         .stepsFirstLine = "File: STEPs.IN has incorrect format in first line",

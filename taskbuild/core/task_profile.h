@@ -158,7 +158,6 @@ struct ModelSettings {
 };
 
 struct TaskProfile {
-    Program program = Program::hydtask;
     MainFileTexts texts;
     WindowDesign window;
     InputStart input;
