@@ -15,10 +15,12 @@
 namespace fs = std::filesystem;
 using namespace nuva::limits;
 using nuva::powbound::TShapesForm;
+using nuva::test::child;
 using nuva::test::crlf;
 using nuva::test::readBytes;
 using nuva::test::ScriptedDialogs;
 using nuva::test::TempDir;
+using nuva::test::text;
 
 namespace {
 
@@ -41,15 +43,6 @@ struct Folders {
     }
     std::string read(const std::string& name) const { return start.read("work/" + name); }
 };
-
-template <class W>
-W* child(QWidget& form, const char* name) {
-    W* w = form.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-QString text(QWidget& form, const char* edit) { return child<QLineEdit>(form, edit)->text(); }
 
 // Types into a value box as a user does: the text replaced, then the change.
 void type(QWidget& form, const char* edit, const QString& typed) {

@@ -17,10 +17,12 @@
 
 namespace fs = std::filesystem;
 using namespace nuva::results;
+using nuva::test::child;
 using nuva::test::copyFolder;
 using nuva::test::crlf;
 using nuva::test::ScriptedDialogs;
 using nuva::test::TempDir;
+using nuva::test::text;
 
 namespace {
 
@@ -35,15 +37,6 @@ struct Folders {
     }
     void point(const fs::path& folder) const { start.write("location.in", folder.string() + "/\r\n"); }
 };
-
-template <class W>
-W* child(QWidget& form, const char* name) {
-    W* w = form.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-QString text(QWidget& form, const char* edit) { return child<QLineEdit>(form, edit)->text(); }
 
 QString cell(QWidget& form, int column, int row) {
     const QTableWidgetItem* item = child<QTableWidget>(form, "StringGrid1")->item(row, column);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace nuva::taskbuild;
+using nuva::test::child;
 using nuva::test::ScopedCurrentFolder;
 using nuva::test::ScriptedDialogs;
 using nuva::test::TempDir;
@@ -27,13 +28,6 @@ struct Folders {
         start.write("location.in", work.string() + "/\r\n");
     }
 };
-
-template <class W>
-W* child(QWidget& form, const char* name) {
-    W* w = form.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 // The example basin as the working folder of a start-up folder.
 void exampleWorkingFolder(const TempDir& start) {

@@ -1,9 +1,14 @@
 #pragma once
-// What the tests share: temporary working folders, file bytes, and dialogs
-// that record what the program says and answer from a script.
+// What the tests share: temporary working folders, file bytes, a window's
+// widgets by name, and dialogs that record what the program says and answer
+// from a script.
 
 #include "common/ui/dialogs.h"
 #include "tests/support/file_size_limit.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
@@ -59,6 +64,17 @@ public:
 private:
     std::filesystem::path old_;
 };
+
+// A window's widget by its object name; a failed expectation when it is missing.
+template <class W>
+W* child(QWidget& form, const char* name) {
+    W* w = form.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+// The text of a window's line edit.
+inline QString text(QWidget& form, const char* edit) { return child<QLineEdit>(form, edit)->text(); }
 
 struct DialogCall {
     enum Kind { Message, Open, Save } kind;
