@@ -41,7 +41,7 @@ struct NodeRecord {
     std::string names;  // the line after the six numbers as read: internal name, "<>", external name
 };
 
-// State of the window's module (Part "task builder window"): cleared at
+// State of the task builder window's module: cleared at
 // start, refilled by INPUT; EQUATIONS reuses the records of the last INPUT.
 struct TaskState {
     NodeCounts counts;  // C1..C9 of the node listing

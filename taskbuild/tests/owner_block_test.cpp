@@ -110,7 +110,7 @@ TEST(OwnerBlock, ResultRowsInTheOrderTheViewerReadsThem) {
     const int owners = 2, steps = 3;
     const std::vector<R> rows = energyResultRows(owners, steps);
     ASSERT_EQ(rows.size(), static_cast<std::size_t>((owners * 7 + owners * 12) * steps));
-    // Part 1: per owner seven blocks of steps, X1 A1 H1 G1 O1_all F1 F2.
+    // First per owner seven blocks of steps, X1 A1 H1 G1 O1_all F1 F2.
     std::vector<std::string> blocks;
     for (std::size_t i = 0; i < rows.size(); i += steps) {
         for (int s = 0; s < steps; ++s) {
@@ -125,7 +125,7 @@ TEST(OwnerBlock, ResultRowsInTheOrderTheViewerReadsThem) {
         "F1owner1 of owner1", "F2owner1 of owner1",
         "X1owner2 of owner2", "A1owner2 of owner2", "H1owner2 of owner2", "G1owner2 of owner2", "O1_all of owner2",
         "F1owner2 of owner2", "F2owner2 of owner2",
-        // Part 2: five groups of one block per owner ...
+        // Then five groups of one block per owner ...
         "X1owner1 => F1owner1", "X1owner2 => F1owner2", "A1owner1 => F2owner1", "A1owner2 => F2owner2",
         "H1owner1 => F1owner1", "H1owner2 => F1owner2", "G1owner1 => F1owner1", "G1owner2 => F1owner2",
         "O1_all => F2owner1", "O1_all => F2owner2",
