@@ -80,12 +80,7 @@ std::string_view energyKindWord(int type) {
     return kWords[type - 1];
 }
 
-bool EnergyItem::usedIn(int nSteps) const {
-    for (int s = 1; s <= nSteps && s <= kSteps; ++s)
-        for (int f : step(s).flag)
-            if (f > 0) return true;
-    return false;
-}
+bool EnergyItem::usedIn(int nSteps) const { return anyInUse(steps, nSteps); }
 
 PicturePoint energyNodePosition(int owner, EnergyNodeType type) { return kPositions[owner - 1][type - 1]; }
 

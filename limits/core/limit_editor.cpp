@@ -166,12 +166,7 @@ std::optional<double> boxNumber(std::string_view text, std::size_t maxLength) {
     return parseReal(text.substr(start));
 }
 
-bool inUse(const LimitItem& item, int nSteps) {
-    for (int s = 1; s <= std::min(nSteps, kSteps); ++s)
-        for (int f : item.step(s).flag)
-            if (f > 0) return true;
-    return false;
-}
+bool inUse(const LimitItem& item, int nSteps) { return anyInUse(item.steps, nSteps); }
 
 bool scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
                         bool divide) {

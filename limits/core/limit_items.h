@@ -193,6 +193,14 @@ struct StepLimit {
 // The limits of one item over the 36 steps: [s - 1] for step s.
 using StepLimits = std::array<StepLimit, kSteps>;
 
+// Any use flag above 0 in steps 1 to nSteps: the item takes part in the model.
+inline bool anyInUse(const StepLimits& steps, int nSteps) {
+    for (int s = 1; s <= nSteps && s <= kSteps; ++s)
+        for (int f : steps[static_cast<std::size_t>(s - 1)].flag)
+            if (f > 0) return true;
+    return false;
+}
+
 // One entry of the item table: a block of the base, or a node of the
 // listing drawn on the picture (then only midx, midy, the first node's type
 // and owner and the listing number are used).
@@ -202,7 +210,7 @@ struct LimitItem {
     int listingNumber = 0;
     int midx = 0;
     int midy = 0;
-    std::array<StepLimit, kSteps> steps{};  // steps[s - 1] for step s
+    StepLimits steps{};  // steps[s - 1] for step s
 
     StepLimit& step(int s) { return steps[static_cast<std::size_t>(s - 1)]; }
     const StepLimit& step(int s) const { return steps[static_cast<std::size_t>(s - 1)]; }
