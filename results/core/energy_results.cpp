@@ -281,13 +281,7 @@ Panel EnergySource::panel(int index) const {
 
 std::vector<GridRow> EnergySource::rows(int index) const {
     const limits::EnergyHit h = hit(index);
-    const EnergyItem& item = data_.table.item(h.owner, h.object);
-    std::vector<GridRow> rows;
-    for (int t = 1; t <= std::clamp(data_.steps.count, 0, kSteps); ++t) {
-        const auto& v = item.step(t).value;
-        rows.push_back(gridRow(v[limits::Lower], v[limits::Fixed], v[limits::Upper]));
-    }
-    return rows;
+    return gridRows(data_.table.item(h.owner, h.object).steps, data_.steps.count);
 }
 
 std::vector<Marker> EnergySource::markers(int hovered) const {

@@ -21,6 +21,15 @@ GridRow gridRow(double lower, double result, double upper) {
     return {cellValue(lower), cellValue(result), cellValue(upper)};
 }
 
+std::vector<GridRow> gridRows(const limits::StepLimits& steps, int n) {
+    std::vector<GridRow> rows;
+    for (int t = 1; t <= std::min(n, kSteps); ++t) {
+        const auto& v = steps[static_cast<std::size_t>(t - 1)].value;
+        rows.push_back(gridRow(v[limits::Lower], v[limits::Fixed], v[limits::Upper]));
+    }
+    return rows;
+}
+
 FileState fileState(limits::BaseStatus status) {
     switch (status) {
     case limits::BaseStatus::NotFound: return FileState::NotFound;

@@ -47,6 +47,9 @@ struct GridRow {
     long long lower = 0, result = 0, upper = 0;
 };
 GridRow gridRow(double lower, double result, double upper);
+// The rows of an item's steps 1 to n (at most 36): lower limit, the result
+// held in the fixed-value slot, upper limit.
+std::vector<GridRow> gridRows(const limits::StepLimits& steps, int n);
 
 // The label of step t in the grid's first column: eight blanks and t.
 std::string stepCellText(int t);

@@ -170,13 +170,7 @@ Panel WaterSource::panel(int index) const {
 }
 
 std::vector<GridRow> WaterSource::rows(int index) const {
-    const LimitItem& item = data_.item(index + 1);
-    std::vector<GridRow> rows;
-    for (int t = 1; t <= std::min(data_.steps.count, kSteps); ++t) {
-        const auto& v = item.step(t).value;
-        rows.push_back(gridRow(v[limits::Lower], v[limits::Fixed], v[limits::Upper]));
-    }
-    return rows;
+    return gridRows(data_.item(index + 1).steps, data_.steps.count);
 }
 
 std::vector<Marker> WaterSource::markers(int hovered) const {
