@@ -7,6 +7,7 @@
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/system_names.h"
 #include "common/ui/three_series_chart.h"
 #include "common/ui/up_down.h"
@@ -72,9 +73,7 @@ void TShapesForm::buildWindow() {
     fileMenu->addAction(fromBytes(w.saveItem), this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
     fileMenu->addSeparator();
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
-    auto* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
-    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+    ui::addHelpMenu(this);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -462,9 +461,7 @@ void TShapesForm::AboutClick() {
 }
 
 void TShapesForm::HELP2Click() {
-    if (!form2_) form2_ = new TForm2(profile_, this);
-    form2_->show();
-    form2_->raise();
+    ui::showHelpWindow(form2_, profile_, this);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/system_names.h"
 #include "common/ui/up_down.h"
 #include "limits/core/step_editing.h"
@@ -129,9 +130,7 @@ void TShapesForm::buildWindow() {
     ui::keepChecked(load);
     fileMenu->addAction("Save", this, &TShapesForm::Saveas1Click)->setObjectName("Saveas1");
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
-    auto* helpMenu = menuBar()->addMenu("Help");
-    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
-    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+    ui::addHelpMenu(this, "Help");
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -430,9 +429,7 @@ void TShapesForm::Exit1Click() { close(); }
 void TShapesForm::AboutClick() { dialogs().information(this, std::string_view("NUVA Program - ENERGY CONSTRAINT MODULE")); }
 
 void TShapesForm::HELP2Click() {
-    if (!form2_) form2_ = new TForm2(this);
-    form2_->show();
-    form2_->raise();
+    ui::showHelpWindow(form2_, this);
 }
 
 }  // namespace nuva::powbound

@@ -2,6 +2,8 @@
 // The main menu both network editors share: File with Open, Save as and
 // Exit (the creator adds New first), Help with About and Help.
 
+#include "common/ui/help_menu.h"
+
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -15,9 +17,7 @@ void addEditorMenus(Window* window, void (Window::*newCommand)() = nullptr) {
     file->addAction("Save &as...", window, &Window::Saveas1Click)->setObjectName("Saveas1");
     file->addSeparator();
     file->addAction("&Exit", window, &Window::Exit1Click)->setObjectName("Exit1");
-    QMenu* help = window->menuBar()->addMenu("&Help");
-    help->addAction("&About ", window, &Window::AboutClick)->setObjectName("About");
-    help->addAction("Help", window, &Window::HELP2Click)->setObjectName("HELP2");
+    ui::addHelpMenu(window);
 }
 
 }  // namespace nuva::network

@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/system_names.h"
 #include "network/core/creator.h"
 #include "network/core/network_save.h"
@@ -499,9 +500,7 @@ void TShapesForm::closeEvent(QCloseEvent* event) {
 void TShapesForm::AboutClick() { dialogs().information(this, QString("\"NUVA Program - NETWORK CREATOR")); }
 
 void TShapesForm::HELP2Click() {
-    if (!form2_) form2_ = new TForm2(this);
-    form2_->show();
-    form2_->raise();
+    ui::showHelpWindow(form2_, this);
 }
 
 void TShapesForm::Saveas1Click() {

@@ -5,6 +5,7 @@
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/three_series_chart.h"
 #include "limits/core/energy_base.h"
 #include "limits/core/limit_editor.h"
@@ -60,9 +61,7 @@ void TShapesForm::buildWindow() {
     load->setObjectName("Load1");
     ui::keepChecked(load);
     fileMenu->addAction("&Exit", this, &TShapesForm::Exit1Click)->setObjectName("Exit1");
-    auto* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addAction("&About ", this, &TShapesForm::AboutClick)->setObjectName("About");
-    helpMenu->addAction("Help", this, &TShapesForm::HELP2Click)->setObjectName("HELP2");
+    ui::addHelpMenu(this);
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -290,9 +289,7 @@ void TShapesForm::AboutClick() {
 }
 
 void TShapesForm::HELP2Click() {
-    if (!form2_) form2_ = new TForm2(this);
-    form2_->show();
-    form2_->raise();
+    ui::showHelpWindow(form2_, this);
 }
 
 // ---------------------------------------------------------------------------

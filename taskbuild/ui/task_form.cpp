@@ -3,6 +3,7 @@
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/help_menu.h"
 #include "common/ui/system_names.h"
 #include "common/ui/up_down.h"
 #include "folders/core/startup.h"
@@ -346,9 +347,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    if (!help_) help_ = new TForm2(program_);
-    help_->show();
-    help_->raise();
+    ui::showHelpWindow(help_, program_);
 }
 
 void TForm1::Button4Click() {
