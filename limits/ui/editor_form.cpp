@@ -8,6 +8,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"
+#include "common/ui/read_only_box.h"
 #include "common/ui/system_names.h"
 #include "common/ui/three_series_chart.h"
 #include "common/ui/up_down.h"
@@ -42,14 +43,6 @@ const QString kOwnerMark = "!";
 std::optional<QColor> optionalColour(std::optional<std::uint32_t> rgb) {
     if (!rgb) return std::nullopt;
     return colour(*rgb);
-}
-
-QLineEdit* panelBox(const char* name, const QString& text, QWidget* parent) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setEnabled(false);
-    return e;
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ void TShapesForm::buildWindow() {
                     bool heads) {
         label(fromBytes(caption), 0, 4);
         ++r;
-        *boxes[0] = panelBox(names[0], "", panel);
+        *boxes[0] = ui::panelBox(panel, names[0]);
         grid->addWidget(*boxes[0], r++, 0, 1, 4);
         if (heads) {
             const char* headTexts[4] = {"Owner", "Type", "N", " Internal name"};
@@ -104,7 +97,7 @@ void TShapesForm::buildWindow() {
         }
         const char* texts[4] = {"1", "simple", "N", "name"};
         for (int k = 0; k < 4; ++k) {
-            *boxes[static_cast<std::size_t>(k + 1)] = panelBox(names[static_cast<std::size_t>(k + 1)], texts[k], panel);
+            *boxes[static_cast<std::size_t>(k + 1)] = ui::panelBox(panel, names[static_cast<std::size_t>(k + 1)], texts[k]);
             grid->addWidget(*boxes[static_cast<std::size_t>(k + 1)], r, k);
         }
         ++r;
@@ -118,8 +111,8 @@ void TShapesForm::buildWindow() {
     label(fromBytes(w.stepLabel), 0);
     label("Quantity", 2);
     ++r;
-    edit6_ = panelBox("Edit6", "  types", panel);
-    edit19_ = panelBox("Edit19", "36", panel);
+    edit6_ = ui::panelBox(panel, "Edit6", "  types");
+    edit19_ = ui::panelBox(panel, "Edit19", "36");
     edit18_ = new QLineEdit(panel);
     edit18_->setObjectName("Edit18");
     upDown1_ = new ui::UpDown(1, kSteps, 1, panel);
@@ -177,7 +170,7 @@ void TShapesForm::buildWindow() {
     ++r;
     const char* coefficientNames[3] = {"Edit15", "Edit16", "Edit17"};
     for (std::size_t k = 0; k < 3; ++k) {
-        coefficients_[k] = panelBox(coefficientNames[k], "", panel);
+        coefficients_[k] = ui::panelBox(panel, coefficientNames[k]);
         grid->addWidget(coefficients_[k], r, static_cast<int>(k));
     }
     ++r;

@@ -5,6 +5,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"
+#include "common/ui/read_only_box.h"
 #include "common/ui/system_names.h"
 #include "common/ui/up_down.h"
 #include "limits/core/step_editing.h"
@@ -57,13 +58,6 @@ const char* const kHelpText =
     "again.\n\n"
     "4. Choose File, Save: all changes go to the limitation base \"LIMITALE\" and the limits in use to "
     "the GAMS file \"CNSTR_E\". Leaving without Save loses the changes.";
-
-QLineEdit* readOnlyEdit(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    return edit;
-}
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 160, int h = 18) {
     auto* l = new QLabel(text, parent);
@@ -247,10 +241,10 @@ void TShapesForm::buildWindow() {
     const int top = 592;
     for (const InfoColumn& c : columns) {
         label(central, c.upperCaption, c.x, top, c.width);
-        *c.upper = readOnlyEdit(central, c.upperName);
+        *c.upper = ui::readOnlyBox(central, c.upperName);
         (*c.upper)->setGeometry(c.x, top + 18, c.width, 22);
         if (c.lowerCaption) label(central, c.lowerCaption, c.x, top + 48, c.width);
-        *c.lower = readOnlyEdit(central, c.lowerName);
+        *c.lower = ui::readOnlyBox(central, c.lowerName);
         (*c.lower)->setGeometry(c.x, top + 66, c.width, 22);
     }
     edit19_->setText("36");

@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/read_only_box.h"
 #include "common/ui/system_names.h"
 #include "network/core/creator.h"
 #include "network/core/network_file.h"
@@ -89,9 +90,7 @@ void TShapesForm::buildWindow() {
     image2_->handTo(this, &TShapesForm::FileList1EndDrag);
 
     auto readOnly = [](const char* name, const char* text, QWidget* parent, QRect at) {
-        auto* edit = new QLineEdit(text, parent);
-        edit->setObjectName(name);
-        edit->setReadOnly(true);
+        QLineEdit* edit = ui::readOnlyBox(parent, name, text);
         edit->setGeometry(at);
         return edit;
     };

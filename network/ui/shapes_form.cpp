@@ -3,6 +3,7 @@
 #include "common/core/files.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/help_menu.h"
+#include "common/ui/read_only_box.h"
 #include "common/ui/system_names.h"
 #include "network/core/creator.h"
 #include "network/core/network_save.h"
@@ -89,9 +90,7 @@ void TShapesForm::buildWindow(const std::string& caption) {
     edit1_->setMaxLength(50);
     grid->addWidget(edit1_, r++, 0, 1, 2);
     grid->addWidget(new QLabel("    owner", panel), r++, 0, 1, 2);
-    edit2_ = new QLineEdit("1", panel);
-    edit2_->setObjectName("Edit2");
-    edit2_->setReadOnly(true);
+    edit2_ = ui::readOnlyBox(panel, "Edit2", "1");
     grid->addWidget(edit2_, r++, 0, 1, 2);
 
     auto makeGroup = [panel](const char* name, const char* title, const QStringList& items, QButtonGroup*& group) {

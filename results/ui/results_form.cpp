@@ -6,6 +6,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"
+#include "common/ui/read_only_box.h"
 #include "common/ui/three_series_chart.h"
 #include "limits/core/energy_base.h"
 #include "limits/core/limit_editor.h"
@@ -33,14 +34,6 @@ constexpr int kPictureHeight = 2000;
 constexpr int kDesignRows = kSteps + 1;
 constexpr std::size_t kOwnerLabelLength = 18;
 const QString kNotChoice = "not choice";
-
-QLineEdit* panelBox(const char* name, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setEnabled(false);
-    return e;
-}
 
 }  // namespace
 
@@ -80,34 +73,34 @@ void TShapesForm::buildWindow() {
     };
     label("External name of start node", 0, 4);
     ++r;
-    edit1_ = panelBox("Edit1", panel);
+    edit1_ = ui::panelBox(panel, "Edit1");
     grid->addWidget(edit1_, r++, 0, 1, 4);
     label("Owner", 0);
     label("Type", 1);
     label(profile_.texts.internalName, 3);
     ++r;
-    edit2_ = panelBox("Edit2", panel);
-    edit3_ = panelBox("Edit3", panel);
-    edit4_ = panelBox("Edit4", panel);
-    edit5_ = panelBox("Edit5", panel);
+    edit2_ = ui::panelBox(panel, "Edit2");
+    edit3_ = ui::panelBox(panel, "Edit3");
+    edit4_ = ui::panelBox(panel, "Edit4");
+    edit5_ = ui::panelBox(panel, "Edit5");
     for (int k = 0; QLineEdit* e : {edit2_, edit3_, edit4_, edit5_}) grid->addWidget(e, r, k++);
     ++r;
     label("outside name of finish node", 0, 4);
     ++r;
-    edit8_ = panelBox("Edit8", panel);
+    edit8_ = ui::panelBox(panel, "Edit8");
     grid->addWidget(edit8_, r++, 0, 1, 4);
-    edit10_ = panelBox("Edit10", panel);
-    edit11_ = panelBox("Edit11", panel);
-    edit7_ = panelBox("Edit7", panel);
-    edit9_ = panelBox("Edit9", panel);
+    edit10_ = ui::panelBox(panel, "Edit10");
+    edit11_ = ui::panelBox(panel, "Edit11");
+    edit7_ = ui::panelBox(panel, "Edit7");
+    edit9_ = ui::panelBox(panel, "Edit9");
     for (int k = 0; QLineEdit* e : {edit10_, edit11_, edit7_, edit9_}) grid->addWidget(e, r, k++);
     ++r;
     const int stepRow = r;
     label(profile_.texts.stepKind, 0);
     label("Quantity", 1);
     ++r;
-    edit6_ = panelBox("Edit6", panel);
-    edit19_ = panelBox("Edit19", panel);
+    edit6_ = ui::panelBox(panel, "Edit6");
+    edit19_ = ui::panelBox(panel, "Edit19");
     grid->addWidget(edit6_, r, 0);
     grid->addWidget(edit19_, r++, 1);
 

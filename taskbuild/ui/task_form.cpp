@@ -4,6 +4,7 @@
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/help_menu.h"
+#include "common/ui/read_only_box.h"
 #include "common/ui/system_names.h"
 #include "common/ui/up_down.h"
 #include "folders/core/startup.h"
@@ -81,12 +82,6 @@ void TForm1::buildControls() {
         if (name) l->setObjectName(name);
         return l;
     };
-    auto edit = [&](QWidget* parent, const char* name, const QString& text = QString()) {
-        auto* e = new QLineEdit(text, parent);
-        e->setObjectName(name);
-        e->setReadOnly(true);
-        return e;
-    };
     auto panel = [&](const char* name, const QString& colour) {
         auto* f = new QFrame(this);
         f->setObjectName(name);
@@ -151,11 +146,11 @@ void TForm1::buildControls() {
     for (const Row& r : rows) {
         QLabel* l = label(board, nullptr, r.text);
         at(l, 6, y, 104, 19);
-        QLineEdit* c = edit(board, r.count);
+        QLineEdit* c = ui::readOnlyBox(board, r.count);
         c->setStyleSheet("background: white;");
         at(c, 112, y, 50, 19);
         if (r.status) {
-            QLineEdit* s = edit(board, r.status);
+            QLineEdit* s = ui::readOnlyBox(board, r.status);
             s->setStyleSheet("background: silver;");
             s->setGeometry(static_cast<int>(166 * sx), static_cast<int>(y * sy), statusWidth,
                            static_cast<int>(19 * sy));
@@ -193,15 +188,15 @@ void TForm1::buildControls() {
     QLabel* warn1 = label(progress, "Label22", "WARNING!");
     warn1->setStyleSheet(redBold);
     at(warn1, 8, 4, 200, 18);
-    QLineEdit* e1 = edit(progress, "Edit1");
+    QLineEdit* e1 = ui::readOnlyBox(progress, "Edit1");
     at(e1, 8, 26, 272, 22);
-    QLineEdit* e12 = edit(progress, "Edit12");
+    QLineEdit* e12 = ui::readOnlyBox(progress, "Edit12");
     at(e12, 8, 56, 272, 22);
 
     // Stage and lake panel.
     QFrame* stage = panel("Panel5", "#e8e8e8");
     at(stage, 310, 330, 283, 110);
-    QLineEdit* e23 = edit(stage, "Edit23");
+    QLineEdit* e23 = ui::readOnlyBox(stage, "Edit23");
     e23->setStyleSheet(redBold);
     at(e23, 8, 4, 266, 22);
     QLabel* warn2 = label(stage, "Label23", "WARNING!");
@@ -209,7 +204,7 @@ void TForm1::buildControls() {
     at(warn2, 8, 30, 90, 18);
     QLabel* l15 = label(stage, "Label15", QString());
     at(l15, 100, 30, 90, 18);
-    QLineEdit* e20 = edit(stage, "Edit20", "____");
+    QLineEdit* e20 = ui::readOnlyBox(stage, "Edit20", "____");
     e20->setFrame(false);
     // The lake number edit shows its text in lower case.
     connect(e20, &QLineEdit::textChanged, e20, [e20](const QString& text) {
@@ -217,8 +212,8 @@ void TForm1::buildControls() {
         if (lower != text) e20->setText(lower);
     });
     at(e20, 194, 30, 60, 18);
-    QLineEdit* e21 = edit(stage, "Edit21");
-    QLineEdit* e22 = edit(stage, "Edit22");
+    QLineEdit* e21 = ui::readOnlyBox(stage, "Edit21");
+    QLineEdit* e22 = ui::readOnlyBox(stage, "Edit22");
     for (QLineEdit* e : {e21, e22}) e->setStyleSheet(redBold);
     at(e21, 8, 54, 266, 22);
     at(e22, 8, 80, 266, 22);
