@@ -83,11 +83,7 @@ protected:
     }
 
     template <class T = QWidget>
-    T* widget(const char* name) {
-        T* w = form->findChild<T*>(name);
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
+    T* widget(const char* name) { return test::child<T>(*form, name); }
     QAction* item(const char* name) { return widget<QAction>(name); }
     QString panel(const char* name) { return widget<QLabel>(name)->text(); }
 

@@ -40,12 +40,8 @@ protected:
     }
 
     template <class T = QWidget>
-    T* widget(const char* name) {
-        T* w = form->findChild<T*>(name);
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    QString text(const char* name) { return widget<QLineEdit>(name)->text(); }
+    T* widget(const char* name) { return test::child<T>(*form, name); }
+    QString text(const char* name) { return test::text(*form, name); }
     bool checked(const char* name) { return widget<QCheckBox>(name)->isChecked(); }
     void click(const char* name) { QTest::mouseClick(widget<QPushButton>(name), Qt::LeftButton); }
     void tick(const char* name) { QTest::mouseClick(widget<QCheckBox>(name), Qt::LeftButton, {}, QPoint(5, 5)); }

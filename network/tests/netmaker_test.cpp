@@ -46,12 +46,8 @@ protected:
 
     QWidget* image2() { return form->findChild<QWidget*>("Image2"); }
     template <class T = QWidget>
-    T* widget(const char* name) {
-        T* w = form->findChild<T*>(name);
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    QString edit(const char* name) { return widget<QLineEdit>(name)->text(); }
+    T* widget(const char* name) { return test::child<T>(*form, name); }
+    QString edit(const char* name) { return test::text(*form, name); }
     bool visible(const char* name) { return !widget(name)->isHidden(); }
     void click(const char* name) { QTest::mouseClick(widget<QPushButton>(name), Qt::LeftButton); }
     // The checked item of a radio group, -1 for none.

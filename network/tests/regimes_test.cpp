@@ -36,11 +36,7 @@ protected:
     }
 
     QWidget* image2() { return form->findChild<QWidget*>("Image2"); }
-    QString edit(const char* name) {
-        auto* e = form->findChild<QLineEdit*>(name);
-        EXPECT_TRUE(e) << name;
-        return e ? e->text() : QString();
-    }
+    QString edit(const char* name) { return test::text(*form, name); }
     void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) { test::pressOn(image2(), x, y, b); }
     void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) { test::releaseOn(image2(), x, y, b); }
     void move(int x, int y) { test::moveOn(image2(), x, y); }

@@ -73,8 +73,11 @@ W* child(QWidget& form, const char* name) {
     return w;
 }
 
-// The text of a window's line edit.
-inline QString text(QWidget& form, const char* edit) { return child<QLineEdit>(form, edit)->text(); }
+// The text of a window's line edit; empty when it is missing.
+inline QString text(QWidget& form, const char* edit) {
+    const QLineEdit* box = child<QLineEdit>(form, edit);
+    return box ? box->text() : QString();
+}
 
 struct DialogCall {
     enum Kind { Message, Open, Save } kind;
