@@ -151,6 +151,14 @@ std::string externalName(std::string_view line, bool connection) {
     return name.substr(0, kMaxExternalName);
 }
 
+void addFileMessages(std::vector<std::string_view>& messages,
+                     std::initializer_list<std::pair<BaseStatus, FileTexts>> files) {
+    for (const auto& [status, texts] : files) {
+        if (status == BaseStatus::NotFound) messages.push_back(texts.notFound);
+        if (status == BaseStatus::IncorrectFormat) messages.push_back(texts.incorrect);
+    }
+}
+
 std::string_view baseMessage(const LimitProfile& profile, BaseStatus status) {
     switch (status) {
     case BaseStatus::NotFound: return profile.messages.baseNotFound;

@@ -7,9 +7,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace nuva {
 class TextWriter;
@@ -39,6 +42,14 @@ std::string nodeCode(std::string_view line, bool allowGate);
 std::string externalName(std::string_view line, bool connection);
 
 enum class BaseStatus { Read, NotFound, IncorrectFormat };
+
+// A file's two messages: when it does not open, and when it reads wrong.
+struct FileTexts {
+    std::string_view notFound, incorrect;
+};
+// Appends the message of every file that did not read, in the order given.
+void addFileMessages(std::vector<std::string_view>& messages,
+                     std::initializer_list<std::pair<BaseStatus, FileTexts>> files);
 
 struct BaseReading {
     BaseStatus status = BaseStatus::Read;

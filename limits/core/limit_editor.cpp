@@ -138,15 +138,9 @@ OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, Edit
     result.steps = readEditorSteps(profile, taskFile(prefix, "STEPS.IN"), data.steps);
 
     const auto& m = profile.messages;
-    const std::pair<BaseStatus, std::pair<std::string_view, std::string_view>> files[] = {
-        {result.base, {m.baseIncorrectFormat, m.baseNotFound}},
-        {result.listing, {m.listingIncorrectFormat, m.listingNotFound}},
-        {result.steps, {m.stepsIncorrectFormat, m.stepsNotFound}},
-    };
-    for (const auto& [status, texts] : files) {
-        if (status == BaseStatus::IncorrectFormat) result.messages.push_back(texts.first);
-        if (status == BaseStatus::NotFound) result.messages.push_back(texts.second);
-    }
+    addFileMessages(result.messages, {{result.base, {m.baseNotFound, m.baseIncorrectFormat}},
+                                      {result.listing, {m.listingNotFound, m.listingIncorrectFormat}},
+                                      {result.steps, {m.stepsNotFound, m.stepsIncorrectFormat}}});
     result.enough = counts.C(10) + counts.C(Lake) != 0 && n != 0;
     if (!result.enough) result.messages.push_back(m.notEnough);
     return result;

@@ -243,11 +243,11 @@ EnergyFiles openEnergyFiles(std::string_view prefix, EnergyResults& data) {
 
 OpenOutcome energyOutcome(const EnergyFiles& files, const EnergyResults& data) {
     OpenOutcome outcome;
-    addFileMessages(outcome, {{files.base, kBaseTexts},
-                              {files.steps, kStepsTexts},
-                              {files.results, kResultTexts},
-                              {files.demand, kDemandTexts},
-                              {files.owners, kOwnerTexts}});
+    limits::addFileMessages(outcome.messages, {{files.base, kBaseTexts},
+                                               {files.steps, kStepsTexts},
+                                               {files.results, kResultTexts},
+                                               {files.demand, kDemandTexts},
+                                               {files.owners, kOwnerTexts}});
     outcome.enough = data.header[2] + data.header[7] != 0 && data.objectCounter != 0;
     if (!outcome.enough) outcome.messages.push_back(kNotEnough);
     outcome.stepsWhole = files.steps == FileState::Read;

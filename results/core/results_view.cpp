@@ -30,24 +30,8 @@ std::vector<GridRow> gridRows(const limits::StepLimits& steps, int n) {
     return rows;
 }
 
-FileState fileState(limits::BaseStatus status) {
-    switch (status) {
-    case limits::BaseStatus::NotFound: return FileState::NotFound;
-    case limits::BaseStatus::IncorrectFormat: return FileState::IncorrectFormat;
-    case limits::BaseStatus::Read: break;
-    }
-    return FileState::Read;
-}
-
 FileState readViewerSteps(const std::filesystem::path& file, limits::StepTable& steps) {
-    return fileState(limits::readEditorSteps(limits::kHydbound, file, steps));
-}
-
-void addFileMessages(OpenOutcome& outcome, std::initializer_list<std::pair<FileState, FileTexts>> files) {
-    for (const auto& [state, texts] : files) {
-        if (state == FileState::NotFound) outcome.messages.push_back(texts.notFound);
-        if (state == FileState::IncorrectFormat) outcome.messages.push_back(texts.incorrect);
-    }
+    return limits::readEditorSteps(limits::kHydbound, file, steps);
 }
 
 std::string stepCellText(int t) { return "        " + std::to_string(t); }

@@ -6,11 +6,8 @@
 #include "common/core/midpoints.h"
 #include "limits/core/limit_editor.h"
 
-#include <filesystem>
-#include <initializer_list>
-#include <utility>
-
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +17,9 @@ namespace nuva::results {
 // The 36 steps every table holds, whatever the task's step count.
 constexpr int kSteps = limits::kSteps;
 
-// How a file of an Open went.
-enum class FileState { Read, NotFound, IncorrectFormat };
-
-FileState fileState(limits::BaseStatus status);
+// How a file of an Open went, as the limits readers report it.
+using FileState = limits::BaseStatus;
+using limits::FileTexts;
 
 // STEPS.IN as the water editor reads it: the count, the unit code and the
 // step lengths turned into step factors (the energy viewer uses only the count).
@@ -71,12 +67,6 @@ struct OpenOutcome {
 
 // The items of one viewer behind the window: its Open, the hover search
 // order, and what the panel, the grid and the markers show.
-// A file's two messages: when it does not open, and when it reads wrong.
-struct FileTexts {
-    std::string_view notFound, incorrect;
-};
-// Appends the message of every file that failed, in the order given.
-void addFileMessages(OpenOutcome& outcome, std::initializer_list<std::pair<FileState, FileTexts>> files);
 
 class ResultsSource {
 public:

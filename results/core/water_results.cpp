@@ -129,11 +129,11 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
 WaterFiles openWaterFiles(std::string_view prefix, WaterResults& data) {
     data = WaterResults{};
     WaterFiles files;
-    files.base = fileState(readLimitBase(kViewerBase, taskFile(prefix, "LIMITALL"), data.counts, data.items).status);
+    files.base = readLimitBase(kViewerBase, taskFile(prefix, "LIMITALL"), data.counts, data.items).status;
     data.itemCount = data.counts.items;
     for (int i = 1; i <= data.itemCount; ++i) keepAsShown(data.item(i));
-    files.listing = fileState(limits::readListingWithTotal(taskFile(prefix, "OUT.OUT"), data.counts, data.items,
-                                                       data.itemCount, data.listingTotal));
+    files.listing = limits::readListingWithTotal(taskFile(prefix, "OUT.OUT"), data.counts, data.items,
+                                                 data.itemCount, data.listingTotal);
     data.listingTotal = std::clamp(data.listingTotal, 0, kWaterPositions - data.itemCount);
     files.steps = readViewerSteps(taskFile(prefix, "STEPS.IN"), data.steps);
     files.results = readFlowResults(taskFile(prefix, "DEMO.new"), data);
@@ -143,11 +143,11 @@ WaterFiles openWaterFiles(std::string_view prefix, WaterResults& data) {
 
 OpenOutcome waterOutcome(const WaterFiles& files, const WaterResults& data) {
     OpenOutcome outcome;
-    addFileMessages(outcome, {{files.base, kBaseTexts},
-                              {files.listing, kListingTexts},
-                              {files.steps, kStepsTexts},
-                              {files.results, kResultTexts},
-                              {files.users, kUserTexts}});
+    limits::addFileMessages(outcome.messages, {{files.base, kBaseTexts},
+                                               {files.listing, kListingTexts},
+                                               {files.steps, kStepsTexts},
+                                               {files.results, kResultTexts},
+                                               {files.users, kUserTexts}});
     outcome.enough = data.counts.C(10) + data.counts.C(Lake) != 0 && data.itemCount != 0;
     if (!outcome.enough) outcome.messages.push_back(kNotEnough);
     outcome.stepsWhole = files.steps == FileState::Read;
