@@ -115,45 +115,43 @@ LeadingInteger leadingInteger(std::string_view token) {
     return {static_cast<int>(negative ? -value : value), false};
 }
 
-enum class FileStatus { Read, NotFound, IncorrectFormat };
-
 // how_many.own: the owner count; an empty file or a text that is no number
 // is bad. The count is kept to the five owners of the tables.
-FileStatus readOwnerCount(const fs::path& file, int& ownerCount) {
+BaseStatus readOwnerCount(const fs::path& file, int& ownerCount) {
     std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return FileStatus::NotFound;
+    if (!bytes) return BaseStatus::NotFound;
     std::size_t pos = 0;
     LeadingInteger count = leadingInteger(nextToken(*bytes, pos));
     ownerCount = std::clamp(count.value, 0, kEnergyOwners);
-    return count.whole ? FileStatus::Read : FileStatus::IncorrectFormat;
+    return count.whole ? BaseStatus::Read : BaseStatus::IncorrectFormat;
 }
 
 // STEPS.IN: the step count and kind of line 1. A count outside 1..36 is
 // incorrect and leaves the 36 steps; the kind is still taken when it reads.
-FileStatus readStepCount(const fs::path& file, int& nSteps, int& stepKind) {
+BaseStatus readStepCount(const fs::path& file, int& nSteps, int& stepKind) {
     std::optional<TextReader> r = TextReader::open(file);
-    if (!r) return FileStatus::NotFound;
+    if (!r) return BaseStatus::NotFound;
     const int count = r->readInt();
     const bool countRead = !r->takeFailure() && count >= 1 && count <= kSteps;
     if (countRead) nSteps = count;
     const int kind = r->readInt();
-    if (r->takeFailure()) return FileStatus::IncorrectFormat;
+    if (r->takeFailure()) return BaseStatus::IncorrectFormat;
     stepKind = kind;
-    return countRead ? FileStatus::Read : FileStatus::IncorrectFormat;
+    return countRead ? BaseStatus::Read : BaseStatus::IncorrectFormat;
 }
 
 // demand.in, read through as a test: 36 lines of a two-character tag and a
 // number per owner in use. A file that ends before them is incorrect.
-FileStatus checkDemand(const fs::path& file, int ownerCount) {
+BaseStatus checkDemand(const fs::path& file, int ownerCount) {
     std::optional<TextReader> r = TextReader::open(file);
-    if (!r) return FileStatus::NotFound;
+    if (!r) return BaseStatus::NotFound;
     for (int line = 1; line <= ownerCount * kSteps; ++line) {
-        if (r->restOfFileBlank()) return FileStatus::IncorrectFormat;
+        if (r->restOfFileBlank()) return BaseStatus::IncorrectFormat;
         r->readText(2);
         r->readReal();
-        if (!lineRead(*r)) return FileStatus::IncorrectFormat;
+        if (!lineRead(*r)) return BaseStatus::IncorrectFormat;
     }
-    return FileStatus::Read;
+    return BaseStatus::Read;
 }
 
 }  // namespace
@@ -223,9 +221,9 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
     limits.nSteps = kSteps;
     limits.stepKind = 1;
     const BaseStatus base = readEnergyBase(taskFile(prefix, kEnergyBaseName), limits);
-    const FileStatus owners = readOwnerCount(taskFile(prefix, "how_many.own"), limits.ownerCount);
-    const FileStatus steps = readStepCount(taskFile(prefix, "STEPS.IN"), limits.nSteps, limits.stepKind);
-    const FileStatus demand = checkDemand(taskFile(prefix, "demand.in"), ownersInUse(limits));
+    const BaseStatus owners = readOwnerCount(taskFile(prefix, "how_many.own"), limits.ownerCount);
+    const BaseStatus steps = readStepCount(taskFile(prefix, "STEPS.IN"), limits.nSteps, limits.stepKind);
+    const BaseStatus demand = checkDemand(taskFile(prefix, "demand.in"), ownersInUse(limits));
 
     std::vector<std::string> messages;
     auto say = [&messages](bool when, const char* text) {
@@ -233,12 +231,12 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
     };
     say(base == BaseStatus::IncorrectFormat, "File LIMITALE has incorrect format! Rerun DATABASE CREATION module.");
     say(base == BaseStatus::NotFound, "File LIMITALE not found! Rerun DATABASE CREATION module.");
-    say(steps == FileStatus::IncorrectFormat, "File: STEPS.IN has incorrect format! Rerun TIME STEP module.");
-    say(steps == FileStatus::NotFound, "File: STEPS.IN not found! Rerun TIME STEP module.");
-    say(demand == FileStatus::IncorrectFormat, "File: DEMAND.DEM has incorrect format! Rerun DEMAND module.");
-    say(demand == FileStatus::NotFound, "File: DEMAND.DEM not found! Rerun DEMAND module.");
+    say(steps == BaseStatus::IncorrectFormat, "File: STEPS.IN has incorrect format! Rerun TIME STEP module.");
+    say(steps == BaseStatus::NotFound, "File: STEPS.IN not found! Rerun TIME STEP module.");
+    say(demand == BaseStatus::IncorrectFormat, "File: DEMAND.DEM has incorrect format! Rerun DEMAND module.");
+    say(demand == BaseStatus::NotFound, "File: DEMAND.DEM not found! Rerun DEMAND module.");
     // Both faults of how_many.own have always been reported as missing.
-    say(owners != FileStatus::Read, "File: HOW_MANY.OWN not found! Rerun LISTING module.");
+    say(owners != BaseStatus::Read, "File: HOW_MANY.OWN not found! Rerun LISTING module.");
     return messages;
 }
 
