@@ -64,13 +64,6 @@ void block(TextWriter& out, const EnergyItem& item, int owner, bool node) {
     ruleLine(out);
 }
 
-// The reads of one line went without fault; ends the line.
-bool lineRead(TextReader& r) {
-    const bool failed = r.takeFailure();
-    r.readLn();
-    return !failed;
-}
-
 // Type, owner and number of a node line; false at a fault or where the
 // file has ended.
 bool readNodeLine(TextReader& r, EnergyNode& node) {

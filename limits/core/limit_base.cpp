@@ -23,6 +23,12 @@ void numberField(TextWriter& out, const std::string& digits, std::size_t width, 
     out.text(digits);
 }
 
+bool lineRead(TextReader& r) {
+    const bool failed = r.takeFailure();
+    r.readLn();
+    return !failed;
+}
+
 void ruleLine(TextWriter& out) { out.line(kUnderscores); }
 
 void headLines(TextWriter& out) {

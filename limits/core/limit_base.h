@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace nuva {
+class TextReader;
 class TextWriter;
 }
 
@@ -31,6 +32,9 @@ void ruleLine(TextWriter& out);
 // Lines 8 to 11 of every water or salinity block: rule, the two head lines,
 // rule. Its footer, line 48, is a rule line.
 void headLines(TextWriter& out);
+
+// Ends the line being read; false when a read of it failed.
+bool lineRead(TextReader& r);
 
 // The node code kept of an internal name line: its letters K I R U V C P T
 // (and G where allowed) and digits, in order, at most kMaxNodeCode of them.

@@ -15,6 +15,7 @@ using limits::EnergyItem;
 using limits::EnergyNode;
 using limits::kEnergyObjects;
 using limits::kEnergyOwners;
+using limits::lineRead;
 
 constexpr std::string_view kNotEnough = "Not enough nodes or lines in file: LIMITALE";
 constexpr std::size_t kNameLineRead = 10;
@@ -43,13 +44,6 @@ std::string energyNodeCode(std::string_view line) {
         if (kept && code.size() < kCodeKept) code += c;
     }
     return code.substr(0, kCodeShown);
-}
-
-// Ends the line; false when a read of it failed.
-bool lineRead(TextReader& r) {
-    const bool failed = r.takeFailure();
-    r.readLn();
-    return !failed;
 }
 
 bool readNode(TextReader& r, EnergyNode& node, bool line) {
