@@ -3,27 +3,19 @@
 // backed up and the new one written, as in every run after the first.
 
 #include "limits/core/salinity_base_creator.h"
+#include "tests/support/test_support.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
-#include <vector>
+#include <utility>
 
-namespace fs = std::filesystem;
 using namespace nuva::limits;
 
 namespace {
 
 constexpr int kSimple = 300, kLakes = 100, kConnections = 500;
-
-void write(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-}
 
 std::string field(int value, int width) {
     char buf[32];
@@ -34,11 +26,7 @@ std::string field(int value, int width) {
 class Folder {
 public:
     Folder() {
-        std::string pattern = (fs::temp_directory_path() / "nuva-bench-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        path_ = ::mkdtemp(name.data());
-        prefix_ = path_.string() + "/";
+        prefix_ = dir_.path().string() + "/";
 
         std::string listing = field(kSimple, 3) + field(0, 3) + field(kLakes, 3) + "  0  0  0  0  0  0  400\r\n";
         listing += "   N     x     y  type owner number  name\r\n";
@@ -51,7 +39,7 @@ public:
                        field(i + 1, 6) + "      " + (lake ? "V" : "K") + std::to_string(number) +
                        "  <> node with a name of some length " + std::to_string(i + 1) + "\r\n";
         }
-        write(path_ / "out.out", listing);
+        dir_.write("out.out", listing);
 
         std::string network;
         for (int h = 0; h < 15; ++h) network += "header line\r\n";
@@ -61,17 +49,13 @@ public:
             network += field(c + 1, 4) + field(x1, 6) + field(y1, 6) + field(x2, 6) + field(y2, 6) +
                        "     1     1     1     1 => start name <> finish name <=\r\n";
         }
-        write(path_ / "klav.out", network);
-        write(path_ / "LIMITALS", "an old base\r\n");
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
+        dir_.write("klav.out", network);
+        dir_.write("LIMITALS", "an old base\r\n");
     }
     const std::string& prefix() const { return prefix_; }
 
 private:
-    fs::path path_;
+    nuva::test::TempDir dir_;
     std::string prefix_;
 };
 
