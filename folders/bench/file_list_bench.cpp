@@ -4,6 +4,7 @@
 // the longest single turn of the event loop while the list fills and the
 // time until the whole folder is listed.
 #include "folders/ui/fm_form.h"
+#include "tests/support/test_support.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -16,8 +17,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -27,18 +26,11 @@ namespace {
 constexpr int kFiles = 20000;
 
 struct LargeFolder {
-    fs::path root;
+    nuva::test::TempDir dir;
+    const fs::path root = dir.path();
     LargeFolder() {
-        std::string pattern = (fs::temp_directory_path() / "nuva-bench-XXXXXX").string();
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        root = ::mkdtemp(name.data());
         fs::create_directories(root / "large");
         for (int i = 0; i < kFiles; ++i) std::ofstream(root / "large" / ("f" + std::to_string(i) + ".txt")) << i;
-    }
-    ~LargeFolder() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
     }
 };
 
