@@ -4,6 +4,8 @@
 // the first, in the table's order, whose midpoint lies within a square reach
 // of the pointer.
 
+#include "common/core/pascal_text.h"
+
 #include <cstdlib>
 #include <span>
 
@@ -13,6 +15,12 @@ struct Midpoint {
     int x = 0;
     int y = 0;
 };
+
+// One coordinate of the midpoint of two ends: Round((a + b) * 0.5), halves
+// to the even integer.
+inline int midpointOf(int a, int b) {
+    return static_cast<int>(roundHalfEven((static_cast<double>(a) + static_cast<double>(b)) * 0.5));
+}
 
 // True when (x, y) lies strictly within `reach` pixels of the midpoint in
 // both directions: |x - mid.x| < reach and |y - mid.y| < reach.

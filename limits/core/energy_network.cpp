@@ -69,8 +69,6 @@ EnergyNode builtInNode(EnergyNodeType type, int owner) {
     return node;
 }
 
-int midpoint(int a, int b) { return static_cast<int>(roundHalfEven((double(a) + b) * 0.5)); }
-
 }  // namespace
 
 std::string_view energyKindWord(int type) {
@@ -92,8 +90,8 @@ EnergyTable builtInEnergyTable() {
             const ObjectShape& shape = kObjects[object - 1];
             item.start = builtInNode(shape.start, owner);
             item.end = builtInNode(shape.end, owner);
-            item.midx = midpoint(item.start.x, item.end.x);
-            item.midy = midpoint(item.start.y, item.end.y);
+            item.midx = midpointOf(item.start.x, item.end.x);
+            item.midy = midpointOf(item.start.y, item.end.y);
         }
         // The names that have always differed from the rest.
         if (owner == 1) {

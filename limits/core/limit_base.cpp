@@ -1,6 +1,7 @@
 #include "limit_base.h"
 
 #include "common/core/files.h"
+#include "common/core/midpoints.h"
 #include "common/core/node_type.h"
 #include "common/core/pascal_text.h"
 
@@ -208,8 +209,8 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
         if (!reader.block(item, lake, profile.base.gateInConnections && !lake)) break;
         ++counts.blocks;
         if (lake) ++counts.lakes;
-        item.midx = static_cast<int>(roundHalfEven((double(item.first.x) + item.second.x) * 0.5));
-        item.midy = static_cast<int>(roundHalfEven((double(item.first.y) + item.second.y) * 0.5));
+        item.midx = midpointOf(item.first.x, item.second.x);
+        item.midy = midpointOf(item.first.y, item.second.y);
     }
     return result;
 }

@@ -8,10 +8,6 @@
 
 namespace nuva::network {
 
-int midpointOf(int a, int b) {
-    return static_cast<int>(roundHalfEven((static_cast<double>(a) + static_cast<double>(b)) * 0.5));
-}
-
 void Connection::updateMidpoint() {
     midx = midpointOf(start.x, finish.x);
     midy = midpointOf(start.y, finish.y);

@@ -2,6 +2,7 @@
 // The network editors' in-memory network: a fixed table of connection slots.
 // A node is not stored; it is every end, in any slot, at one (x, y).
 
+#include "common/core/midpoints.h"
 #include "common/core/node_type.h"
 
 #include <string>
@@ -40,8 +41,7 @@ struct Connection {
     void updateMidpoint();
 };
 
-// Round((a + b) * 0.5) with halves to even.
-int midpointOf(int a, int b);
+using nuva::midpointOf;
 
 class ConnectionTable {
 public:

@@ -153,8 +153,8 @@ FileState readEnergyResultBase(const std::filesystem::path& file, EnergyResults&
             data.objectCounter = object;
             EnergyItem& item = data.table.item(owner, object);
             if (!readBlock(*r, item, !limits::isEnergyNodeObject(object))) return FileState::IncorrectFormat;
-            item.midx = static_cast<int>(roundHalfEven((double(item.start.x) + item.end.x) * 0.5));
-            item.midy = static_cast<int>(roundHalfEven((double(item.start.y) + item.end.y) * 0.5));
+            item.midx = midpointOf(item.start.x, item.end.x);
+            item.midy = midpointOf(item.start.y, item.end.y);
             if (owner == 1 && object == limits::kEnergyOutsideObject) {
                 item.midx = kOutsideMidpoint.x;
                 item.midy = kOutsideMidpoint.y;
