@@ -137,15 +137,19 @@ private:
 
 }  // namespace
 
-std::string nodeCode(std::string_view line, bool allowGate) {
+std::string codeCharacters(std::string_view line, std::string_view letters, std::size_t most) {
     std::string code;
     for (char c : line) {
-        bool digit = c >= '0' && c <= '9';
-        bool letter = c == 'K' || c == 'I' || c == 'R' || c == 'U' || c == 'V' || c == 'C' || c == 'P' ||
-                      c == 'T' || (allowGate && c == 'G');
-        if ((digit || letter) && code.size() < kMaxNodeCode) code += c;
+        if (code.size() == most) break;
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = c >= 'A' && c <= 'Z' && letters.find(c) != std::string_view::npos;
+        if (digit || letter) code += c;
     }
     return code;
+}
+
+std::string nodeCode(std::string_view line, bool allowGate) {
+    return codeCharacters(line, allowGate ? "KIRUVCPTG" : "KIRUVCPT", kMaxNodeCode);
 }
 
 std::string externalName(std::string_view line, bool connection) {

@@ -36,6 +36,10 @@ void headLines(TextWriter& out);
 // Ends the line being read; false when a read of it failed.
 bool lineRead(TextReader& r);
 
+// The digits and the given capital letters of a name line, in order, at
+// most `most` of them: what a node code keeps of its line.
+std::string codeCharacters(std::string_view line, std::string_view letters, std::size_t most);
+
 // The node code kept of an internal name line: its letters K I R U V C P T
 // (and G where allowed) and digits, in order, at most kMaxNodeCode of them.
 std::string nodeCode(std::string_view line, bool allowGate);

@@ -37,13 +37,7 @@ constexpr FileTexts kOwnerTexts{"File: HOW_MANY.OWN not found! Rerun LISTING mod
 // The NodeCode of an energy name line: its letters X H G A O F and digits,
 // cut to 10, of which the first 3 are kept.
 std::string energyNodeCode(std::string_view line) {
-    std::string code;
-    for (char c : line) {
-        const bool kept = (c >= '0' && c <= '9') || c == 'X' || c == 'H' || c == 'G' || c == 'A' || c == 'O' ||
-                          c == 'F';
-        if (kept && code.size() < kCodeKept) code += c;
-    }
-    return code.substr(0, kCodeShown);
+    return limits::codeCharacters(line, "XHGAOF", kCodeKept).substr(0, kCodeShown);
 }
 
 bool readNode(TextReader& r, EnergyNode& node, bool line) {
