@@ -97,8 +97,9 @@ void TShapesForm::buildWindow() {
         }
         const char* texts[4] = {"1", "simple", "N", "name"};
         for (int k = 0; k < 4; ++k) {
-            *boxes[static_cast<std::size_t>(k + 1)] = ui::panelBox(panel, names[static_cast<std::size_t>(k + 1)], texts[k]);
-            grid->addWidget(*boxes[static_cast<std::size_t>(k + 1)], r, k);
+            const auto box = static_cast<std::size_t>(k + 1);
+            *boxes[box] = ui::panelBox(panel, names[box], texts[k]);
+            grid->addWidget(*boxes[box], r, k);
         }
         ++r;
     };
@@ -453,9 +454,7 @@ void TShapesForm::AboutClick() {
                           ui::Buttons::Ok);
 }
 
-void TShapesForm::HELP2Click() {
-    ui::showHelpWindow(form2_, profile_, this);
-}
+void TShapesForm::HELP2Click() { ui::showHelpWindow(form2_, profile_, this); }
 
 // ---------------------------------------------------------------------------
 

@@ -422,8 +422,6 @@ void TShapesForm::Exit1Click() { close(); }
 
 void TShapesForm::AboutClick() { dialogs().information(this, std::string_view("NUVA Program - ENERGY CONSTRAINT MODULE")); }
 
-void TShapesForm::HELP2Click() {
-    ui::showHelpWindow(form2_, this);
-}
+void TShapesForm::HELP2Click() { ui::showHelpWindow(form2_, this); }
 
 }  // namespace nuva::powbound

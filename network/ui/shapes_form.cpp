@@ -498,9 +498,7 @@ void TShapesForm::closeEvent(QCloseEvent* event) {
 
 void TShapesForm::AboutClick() { dialogs().information(this, QString("\"NUVA Program - NETWORK CREATOR")); }
 
-void TShapesForm::HELP2Click() {
-    ui::showHelpWindow(form2_, this);
-}
+void TShapesForm::HELP2Click() { ui::showHelpWindow(form2_, this); }
 
 void TShapesForm::Saveas1Click() {
     if (std::optional<std::string_view> refusal = network::saveRefusal(table_, drawn_)) {

@@ -281,9 +281,7 @@ void TShapesForm::AboutClick() {
                           ui::Buttons::Ok);
 }
 
-void TShapesForm::HELP2Click() {
-    ui::showHelpWindow(form2_, this);
-}
+void TShapesForm::HELP2Click() { ui::showHelpWindow(form2_, this); }
 
 // ---------------------------------------------------------------------------
 

@@ -341,9 +341,7 @@ void TForm1::Button1Click() {
     setVisible("Image3", false);
 }
 
-void TForm1::Button2Click() {
-    ui::showHelpWindow(help_, program_);
-}
+void TForm1::Button2Click() { ui::showHelpWindow(help_, program_); }
 
 void TForm1::Button4Click() {
     message(taskProfile(program_).window.credits);
