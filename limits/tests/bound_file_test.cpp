@@ -157,7 +157,7 @@ TEST(BoundFile, SaveWritesTheBaseThenTheBoundFileAndNothingAfterAFailedBase) {
     Fixture f;
     f.set(2, 1, Upper, 3.0);
     TempDir d;
-    const std::string prefix = d.path().string() + "/";
+    const std::string prefix = d.prefix();
     EXPECT_FALSE(saveLimits(kHydbound, d / "limitall", prefix, f.counts, f.items, 1).has_value());
     EXPECT_EQ(d.read("limitall"), limitBaseBytes(kHydbound, f.counts, f.items));
     EXPECT_EQ(d.read("cnstr"), crlf({"*_________________________________", "flow.up('U2_K1','m1') =      3.00;"}));

@@ -21,7 +21,7 @@ std::string demand(int owners, int lines = 36) { return nuva::test::energyDemand
 // A working folder with the three task files an Open reads besides the base.
 struct Folder {
     TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     Folder(const std::string& owners = "2\r\n", const std::string& steps = "12 1\r\n") {
         dir.write("how_many.own", owners);
         dir.write("steps.in", steps);

@@ -33,7 +33,7 @@ std::string steps(int count, int unit, double length) {
 
 struct Folder {
     TempDir d;
-    std::string prefix() const { return d.path().string() + "/"; }
+    std::string prefix() const { return d.prefix(); }
 };
 
 }  // namespace

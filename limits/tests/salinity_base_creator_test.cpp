@@ -24,7 +24,7 @@ std::string expectedBase() { return nuva::test::readBytes(kData / "expected" / "
 struct Basin {
     TempDir dir;
     Basin() { nuva::test::copyFolder(kData / "basin", dir.path()); }
-    std::string prefix() const { return dir.path().string() + "/"; }
+    std::string prefix() const { return dir.prefix(); }
     SalbaseRun run() const { return runSalinityBaseCreator(prefix()); }
     std::string read(const std::string& name) const { return dir.read(name); }
     // Replaces line `n` (1-based) of a file of the folder.

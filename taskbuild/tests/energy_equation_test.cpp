@@ -25,7 +25,7 @@ std::string expected(const std::string& name, const std::string& prefix) {
 
 struct Work {
     nuva::test::TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     TaskState state;
     MemoryView view;
 

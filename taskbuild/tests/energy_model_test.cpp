@@ -24,7 +24,7 @@ const fs::path kExample = fs::path(NUVA_SOURCE_DIR) / "examples" / "work";
 // The example basin (two owners, two lakes joined by a gate) in a fresh folder.
 struct Basin {
     nuva::test::TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     TaskState state;
     MemoryView view;
 

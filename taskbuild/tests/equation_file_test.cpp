@@ -38,7 +38,7 @@ std::string withSolveLines(std::string file, int times) {
 
 struct Work {
     TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     TaskState state;
     MemoryView view;
 

@@ -17,7 +17,7 @@ namespace {
 // A working folder and the prefix the builders put before file names.
 struct Work {
     TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     TaskState state;
     MemoryView view;
 

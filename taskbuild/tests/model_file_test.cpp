@@ -26,7 +26,7 @@ const fs::path kExample = fs::path(NUVA_SOURCE_DIR) / "examples" / "work";
 
 struct Work {
     TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     TaskState state;
     MemoryView view;
 

@@ -41,7 +41,7 @@ std::string expected(const char* folder, const char* name, const std::string& pr
 
 struct Work {
     TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     TaskState state;
     MemoryView view;
 

@@ -18,7 +18,7 @@ namespace {
 
 struct Tables {
     TempDir dir;
-    std::string prefix = dir.path().string() + "/";
+    std::string prefix = dir.prefix();
     TaskState state;
     MemoryView view;
     const TaskProfile& profile = taskProfile(Program::hydtask);

@@ -26,6 +26,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // The folder as a working-folder prefix: its path and a separator.
+    std::string prefix() const { return path_.string() + "/"; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
     // Writes bytes as they are (give CR LF where the file needs them).
     void write(const std::string& name, const std::string& bytes) const;
