@@ -32,10 +32,8 @@ std::string demand(int lines) { return nuva::test::energyDemand(lines); }
 // with the task files an Open reads.
 struct Folders {
     TempDir start;
-    fs::path work = start / "work";
+    fs::path work = nuva::test::nameWorkingFolder(start, "work");
     Folders(bool withBase = true, const std::string& owners = "5\r\n", const std::string& steps = "12 2\r\n") {
-        fs::create_directories(work);
-        start.write("location.in", work.string() + "/\r\n");
         if (withBase) start.write("work/LIMITALE", startBase());
         start.write("work/how_many.own", owners);
         start.write("work/STEPS.IN", steps);

@@ -29,11 +29,9 @@ namespace {
 // A start-up folder whose location.in names a copy of the example folder.
 struct Folders {
     TempDir start;
-    fs::path work = start / "work";
+    fs::path work = nuva::test::nameWorkingFolder(start, "work");
     explicit Folders(bool example = true) {
-        fs::create_directories(work);
         if (example) copyFolder(fs::path(NUVA_SOURCE_DIR) / "examples" / "work", work);
-        start.write("location.in", work.string() + "/\r\n");
     }
     void point(const fs::path& folder) const { start.write("location.in", folder.string() + "/\r\n"); }
 };

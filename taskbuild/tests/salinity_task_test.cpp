@@ -355,11 +355,8 @@ namespace {
 // A start-up folder whose location.in names a copy of the given inputs.
 struct WindowFolders {
     TempDir start;
-    fs::path work = start / "work";
-    explicit WindowFolders(const fs::path& inputs) {
-        nuva::test::copyFolder(inputs, work);
-        start.write("location.in", work.string() + "/\r\n");
-    }
+    fs::path work = nuva::test::nameWorkingFolder(start, "work");
+    explicit WindowFolders(const fs::path& inputs) { nuva::test::copyFolder(inputs, work); }
 };
 
 void click(QWidget& form, const char* name) {

@@ -22,11 +22,7 @@ namespace {
 // A start-up folder whose location.in names a working folder beside it.
 struct Folders {
     TempDir start;
-    std::filesystem::path work = start / "work";
-    Folders() {
-        std::filesystem::create_directories(work);
-        start.write("location.in", work.string() + "/\r\n");
-    }
+    std::filesystem::path work = nuva::test::nameWorkingFolder(start, "work");
 };
 
 // The example basin as the working folder of a start-up folder.
