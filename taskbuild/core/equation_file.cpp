@@ -351,9 +351,7 @@ const EquationRows& waterEquationRows() {
     return rows;
 }
 
-namespace {
-
-CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     const TaskProfile& profile = taskProfile(program);
     const EquationSettings& settings = profile.equations;
     EquationContext context;
@@ -405,13 +403,6 @@ CommandEnd writeRowsFile(TaskState& state, Program program, TaskView& view, cons
     }
     view.setVisible("Label19", true);
     return CommandEnd::Completed;
-}
-
-}  // namespace
-
-CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
-    if (!taskProfile(program).equations.rows) return CommandEnd::Completed;
-    return writeRowsFile(state, program, view, prefix);
 }
 
 }  // namespace nuva::taskbuild

@@ -106,7 +106,7 @@ struct InputStart {
 // The equation file.
 struct EquationSettings {
     std::size_t solveCountWidth = 20;  // characters of Edit26 read as the repeat-solver count
-    // The rows of the file; none: EQUATIONS writes nothing yet.
+    // The rows of the file.
     const std::vector<EquationRow>& (*rows)() = nullptr;
     // The counts line of out.out: its messages, and Edit1 once it is read.
     const char* listingNotFound = "File \"OUT.OUT\" not found";
