@@ -20,7 +20,11 @@ bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-TextReader::TextReader(std::string bytes) : data_(std::move(bytes)) {}
+TextReader::TextReader(std::string bytes) : TextReader(std::make_shared<const std::string>(std::move(bytes))) {}
+
+TextReader::TextReader(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {
+    if (bytes_) data_ = *bytes_;
+}
 
 std::optional<TextReader> TextReader::open(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -73,7 +77,7 @@ double TextReader::readReal() {
 std::string TextReader::readText(std::size_t maxLength) {
     std::size_t start = pos_;
     while (!eof() && !isLineEnd(data_[pos_]) && pos_ - start < maxLength) ++pos_;
-    return data_.substr(start, pos_ - start);
+    return std::string(data_.substr(start, pos_ - start));
 }
 
 std::string TextReader::readRestOfLine() {

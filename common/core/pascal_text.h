@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class TextReader {
 public:
     TextReader() = default;
     explicit TextReader(std::string bytes);
+    // Over bytes shared with others (several passes over one file), not copied.
+    explicit TextReader(std::shared_ptr<const std::string> bytes);
 
     // nullopt when the file does not open.
     static std::optional<TextReader> open(const std::filesystem::path& file);
@@ -51,7 +54,8 @@ public:
 private:
     std::string_view nextToken();
 
-    std::string data_;
+    std::shared_ptr<const std::string> bytes_;  // keeps data_ alive
+    std::string_view data_;
     std::size_t pos_ = 0;
     bool failed_ = false;
 };
