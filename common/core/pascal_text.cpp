@@ -50,7 +50,46 @@ std::string_view nextToken(std::string_view text, std::size_t& pos) {
 
 std::string_view TextReader::nextToken() { return nuva::nextToken(data_, pos_); }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// mantissa * 10^scale of a number of `digits` digits, where one
+// multiplication or division of exact values rounds as correctly as strtod
+// does: at most 19 digits, no more than 2^53, and a power of ten a double
+// holds. Most numbers of the files are such; nullopt for the others.
+std::optional<double> shortDecimal(std::uint64_t mantissa, long long digits, long long scale, bool negative) {
+    if (digits > 19 || mantissa > (1ULL << 53) || scale < -22 || scale > 22) return std::nullopt;
+    const auto m = static_cast<double>(mantissa);
+    const double v = scale >= 0 ? m * kExactPowersOf10[scale] : m / kExactPowersOf10[-scale];
+    return negative ? -v : v;
+}
+
+}  // namespace
+
+void TextReader::skipSeparators() {
+    while (pos_ < data_.size() && isSeparator(data_[pos_])) ++pos_;
+}
+
 int TextReader::readInt() {
+    skipSeparators();
+    // The usual token, read while it is found: a sign and at most 9 digits.
+    const char* const first = data_.data() + pos_;
+    const char* const end = data_.data() + data_.size();
+    const char* p = first;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    const char* const digits = p;
+    std::int32_t value = 0;
+    for (; p < end && p - digits < 9 && isDigit(*p); ++p) value = value * 10 + (*p - '0');
+    if (p > digits && (p == end || isSeparator(*p))) {
+        pos_ += static_cast<std::size_t>(p - first);
+        return negative ? -value : value;
+    }
     std::string_view token = nextToken();
     if (token.empty()) return 0;  // end of file
     std::optional<std::int32_t> v;
@@ -63,6 +102,30 @@ int TextReader::readInt() {
 }
 
 double TextReader::readReal() {
+    skipSeparators();
+    // The usual token, read while it is found: a sign, digits and a point,
+    // no exponent, as parseReal reads it.
+    const char* const first = data_.data() + pos_;
+    const char* const end = data_.data() + data_.size();
+    const char* p = first;
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    std::uint64_t mantissa = 0;
+    const char* const intStart = p;
+    for (; p < end && isDigit(*p) && p - intStart < 20; ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    long long digits = p - intStart, fractionDigits = 0;
+    if (p < end && *p == '.') {
+        const char* const fractionStart = ++p;
+        for (; p < end && isDigit(*p) && digits + (p - fractionStart) < 20; ++p)
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        fractionDigits = p - fractionStart;
+        digits += fractionDigits;
+    }
+    if (digits > 0 && (p == end || isSeparator(*p)))
+        if (const std::optional<double> v = shortDecimal(mantissa, digits, -fractionDigits, negative)) {
+            pos_ += static_cast<std::size_t>(p - first);
+            return *v;
+        }
     std::string_view token = nextToken();
     if (token.empty()) return 0.0;
     std::optional<double> v;
@@ -156,16 +219,7 @@ std::optional<std::int32_t> parseInteger(std::string_view t) {
     return static_cast<std::int32_t>(v);
 }
 
-namespace {
-
-// The powers of ten a double holds exactly.
-constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-}  // namespace
-
 std::optional<double> parseReal(std::string_view t) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const char* p = t.data();
     const char* const last = p + t.size();
     bool negative = false;
@@ -192,15 +246,7 @@ std::optional<double> parseReal(std::string_view t) {
         if (negativeExponent) exponent = -exponent;
     }
     if (p != last) return std::nullopt;
-    // Most numbers of the files: at most 19 digits, no more than 2^53, and a
-    // power of ten a double holds. One multiplication or division of exact
-    // values then rounds as correctly as strtod does.
-    const long long scale = exponent - fractionDigits;
-    if (allDigits <= 19 && mantissa <= (1ULL << 53) && scale >= -22 && scale <= 22) {
-        const auto m = static_cast<double>(mantissa);
-        const double v = scale >= 0 ? m * kExactPowersOf10[scale] : m / kExactPowersOf10[-scale];
-        return negative ? -v : v;
-    }
+    if (const std::optional<double> v = shortDecimal(mantissa, allDigits, exponent - fractionDigits, negative)) return v;
     // from_chars reads the C locale's form whatever the program's locale and
     // rounds to nearest as strtod does, without its slow path for the short
     // numbers of our files. It takes no '+'.
@@ -322,6 +368,21 @@ std::optional<std::uint64_t> scaledDigits(double a, int decimals) {
     return digits / unit + (digits % unit >= unit / 2 ? 1 : 0);  // the first digit dropped is 5 or more
 }
 
+// scaledDigits where a * 10^decimals, taken in doubles, lies clearly away
+// from a half: below 2^40 the product is within 2e-4 of the 17 digits'
+// value times 10^decimals (those digits are within 5e-17 of a, the product
+// within 2^-53), so both round to the same integer. nullopt near a half
+// (the decimal ties among them) and beyond, for scaledDigits to decide.
+std::optional<std::uint64_t> nearScaled(double a, int decimals) {
+    if (decimals > 22) return std::nullopt;
+    const double scaled = a * kExactPowersOf10[decimals];
+    if (!(scaled < 0x1p40)) return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact below 2^52
+    if (std::fabs(fraction - 0.5) < 1e-3) return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
 // formatReal by the digit string of to_chars, for every value.
 std::string formatRealByDigitString(bool negative, double a, int width, int decimals) {
     // 17 significant digits as a plain digit string and a decimal exponent.
@@ -378,7 +439,8 @@ void appendReal(std::string& out, double value, int width, int decimals) {
     }
     const bool negative = std::signbit(value);
     const double a = std::fabs(value);
-    const std::optional<std::uint64_t> scaled = scaledDigits(a, decimals);
+    std::optional<std::uint64_t> scaled = nearScaled(a, decimals);
+    if (!scaled) scaled = scaledDigits(a, decimals);
     if (!scaled) {
         out += formatRealByDigitString(negative, a, width, decimals);
         return;

@@ -53,6 +53,7 @@ public:
 
 private:
     std::string_view nextToken();
+    void skipSeparators();
 
     std::shared_ptr<const std::string> bytes_;  // keeps data_ alive
     std::string_view data_;
