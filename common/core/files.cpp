@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -40,11 +41,16 @@ bool entryExists(const fs::path& file) {
     return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
 }
 
+// The names in the folder (none when it cannot be listed), without "." and "..".
 std::vector<std::string> entryNames(const fs::path& folder) {
     std::vector<std::string> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(it->path().filename().string());
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") entries.emplace_back(name);
+    }
+    ::closedir(dir);
     return entries;
 }
 
