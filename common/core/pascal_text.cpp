@@ -52,7 +52,7 @@ std::string_view TextReader::nextToken() { return nuva::nextToken(data_, pos_); 
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // The powers of ten a double holds exactly.
 constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -78,17 +78,19 @@ void TextReader::skipSeparators() {
 int TextReader::readInt() {
     skipSeparators();
     // The usual token, read while it is found: a sign and at most 9 digits.
+    // The bytes end in the string's terminating NUL, a separator, so the
+    // scan stops at the end without looking for it.
     const char* const first = data_.data() + pos_;
-    const char* const end = data_.data() + data_.size();
     const char* p = first;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '+' || *p == '-')) ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
     const char* const digits = p;
-    std::int32_t value = 0;
-    for (; p < end && p - digits < 9 && isDigit(*p); ++p) value = value * 10 + (*p - '0');
-    if (p > digits && (p == end || isSeparator(*p))) {
+    std::uint64_t value = 0;  // wraps only for tokens read the long way
+    for (; isDigit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (p > digits && p - digits <= 9 && isSeparator(*p)) {
         pos_ += static_cast<std::size_t>(p - first);
-        return negative ? -value : value;
+        const auto v = static_cast<std::int32_t>(value);
+        return negative ? -v : v;
     }
     std::string_view token = nextToken();
     if (token.empty()) return 0;  // end of file
@@ -104,24 +106,22 @@ int TextReader::readInt() {
 double TextReader::readReal() {
     skipSeparators();
     // The usual token, read while it is found: a sign, digits and a point,
-    // no exponent, as parseReal reads it.
+    // no exponent, as parseReal reads it (the NUL at the end stops the scan).
     const char* const first = data_.data() + pos_;
-    const char* const end = data_.data() + data_.size();
     const char* p = first;
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '+' || *p == '-')) ++p;
-    std::uint64_t mantissa = 0;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    std::uint64_t mantissa = 0;  // wraps only beyond 19 digits, read the long way
     const char* const intStart = p;
-    for (; p < end && isDigit(*p) && p - intStart < 20; ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    for (; isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
     long long digits = p - intStart, fractionDigits = 0;
-    if (p < end && *p == '.') {
+    if (*p == '.') {
         const char* const fractionStart = ++p;
-        for (; p < end && isDigit(*p) && digits + (p - fractionStart) < 20; ++p)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        for (; isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
         fractionDigits = p - fractionStart;
         digits += fractionDigits;
     }
-    if (digits > 0 && (p == end || isSeparator(*p)))
+    if (digits > 0 && isSeparator(*p))
         if (const std::optional<double> v = shortDecimal(mantissa, digits, -fractionDigits, negative)) {
             pos_ += static_cast<std::size_t>(p - first);
             return *v;
@@ -287,6 +287,12 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;  // GCC's 128-bit integers
 
+// "00" to "99", for writing two digits at a time.
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 constexpr std::uint64_t kPowersOf10[20] = {
     1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
     10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
@@ -377,10 +383,10 @@ std::optional<std::uint64_t> nearScaled(double a, int decimals) {
     if (decimals > 22) return std::nullopt;
     const double scaled = a * kExactPowersOf10[decimals];
     if (!(scaled < 0x1p40)) return std::nullopt;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;  // exact below 2^52
+    const auto whole = static_cast<std::uint64_t>(scaled);  // scaled >= 0: its integer part
+    const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
     if (std::fabs(fraction - 0.5) < 1e-3) return std::nullopt;
-    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    return whole + (fraction > 0.5 ? 1 : 0);
 }
 
 // formatReal by the digit string of to_chars, for every value.
@@ -445,17 +451,33 @@ void appendReal(std::string& out, double value, int width, int decimals) {
         out += formatRealByDigitString(negative, a, width, decimals);
         return;
     }
-    // The same digits in integer arithmetic, without the strings.
+    // The same digits in integer arithmetic, without the strings: two at a
+    // time from the end, zeros in front up to one before the point.
+    char digits[24];
+    char* const digitsEnd = digits + sizeof digits;
+    char* d = digitsEnd;
+    std::uint64_t rest = *scaled;
+    for (; rest >= 100; rest /= 100) {
+        d -= 2;
+        std::memcpy(d, kTwoDigits + 2 * (rest % 100), 2);
+    }
+    if (rest >= 10) {
+        d -= 2;
+        std::memcpy(d, kTwoDigits + 2 * rest, 2);
+    } else {
+        *--d = static_cast<char>('0' + rest);
+    }
+    while (digitsEnd - d < decimals + 1) *--d = '0';
     char buf[64];
     char* const end = buf + sizeof buf;
-    char* p = end;
-    std::uint64_t rest = *scaled;
-    for (int d = 0; d < decimals; ++d, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
-    if (decimals > 0) *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
+    char* p = end - (decimals > 0 ? decimals + 1 : 0);
+    if (decimals > 0) {
+        *p = '.';
+        std::memcpy(p + 1, digitsEnd - decimals, static_cast<std::size_t>(decimals));
+    }
+    const std::ptrdiff_t wholeDigits = digitsEnd - d - decimals;
+    p -= wholeDigits;
+    std::memcpy(p, d, static_cast<std::size_t>(wholeDigits));
     if (negative && *scaled != 0) *--p = '-';
     // Right-aligned in width: the blanks too in the buffer while they fit.
     if (const auto blanks = std::min<std::ptrdiff_t>(width - (end - p), p - buf); blanks > 0) {

@@ -56,7 +56,9 @@ private:
     void skipSeparators();
 
     std::shared_ptr<const std::string> bytes_;  // keeps data_ alive
-    std::string_view data_;
+    // All of bytes_ (or an empty literal), so data_.data()[data_.size()] is
+    // the terminating NUL that ends the number scans.
+    std::string_view data_ = "";
     std::size_t pos_ = 0;
     bool failed_ = false;
 };

@@ -348,7 +348,7 @@ TEST(TextWriter, RealsAgreeWithThePlainRuleOnTiesAndEveryMagnitude) {
     // where the short way hands over to the 17 digits.
     std::vector<std::pair<double, int>> nearHalves;
     for (int n = 0; n < 2000; ++n) {
-        const int decimals = static_cast<int>(random() % 7);
+        const int decimals = static_cast<int>(random() % 12);
         const double offsets[] = {0, 1e-2, 1.1e-3, 1e-3, 9e-4, 1e-6, 1e-12};
         const double offset = offsets[random() % 7] * (n % 2 ? -1 : 1);
         const double whole = static_cast<double>(random() % (n % 3 ? 1000 : 1000000000000ULL));
@@ -358,7 +358,7 @@ TEST(TextWriter, RealsAgreeWithThePlainRuleOnTiesAndEveryMagnitude) {
         ASSERT_EQ(nuva::formatReal(v, 10, decimals), realByPrintf(v, 10, decimals))
             << std::setprecision(17) << v << " to " << decimals;
     for (double v : values)
-        for (int decimals : {0, 1, 2, 3, 4, 6, 9})
+        for (int decimals : {0, 1, 2, 3, 4, 6, 9, 13, 18, 22})
             ASSERT_EQ(nuva::formatReal(v, 10, decimals), realByPrintf(v, 10, decimals))
                 << std::setprecision(17) << v << " to " << decimals;
 }
