@@ -452,32 +452,25 @@ void appendReal(std::string& out, double value, int width, int decimals) {
         return;
     }
     // The same digits in integer arithmetic, without the strings: two at a
-    // time from the end, zeros in front up to one before the point.
-    char digits[24];
-    char* const digitsEnd = digits + sizeof digits;
-    char* d = digitsEnd;
-    std::uint64_t rest = *scaled;
-    for (; rest >= 100; rest /= 100) {
-        d -= 2;
-        std::memcpy(d, kTwoDigits + 2 * (rest % 100), 2);
-    }
-    if (rest >= 10) {
-        d -= 2;
-        std::memcpy(d, kTwoDigits + 2 * rest, 2);
-    } else {
-        *--d = static_cast<char>('0' + rest);
-    }
-    while (digitsEnd - d < decimals + 1) *--d = '0';
+    // time from the end, the decimals first.
     char buf[64];
     char* const end = buf + sizeof buf;
-    char* p = end - (decimals > 0 ? decimals + 1 : 0);
-    if (decimals > 0) {
-        *p = '.';
-        std::memcpy(p + 1, digitsEnd - decimals, static_cast<std::size_t>(decimals));
+    char* p = end;
+    const auto twoDigits = [&](std::uint64_t pair) {
+        p -= 2;
+        std::memcpy(p, kTwoDigits + 2 * pair, 2);
+    };
+    std::uint64_t rest = *scaled;
+    int left = decimals;
+    for (; left >= 2; left -= 2, rest /= 100) twoDigits(rest % 100);
+    if (left == 1) {
+        *--p = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
-    const std::ptrdiff_t wholeDigits = digitsEnd - d - decimals;
-    p -= wholeDigits;
-    std::memcpy(p, d, static_cast<std::size_t>(wholeDigits));
+    if (decimals > 0) *--p = '.';
+    for (; rest >= 100; rest /= 100) twoDigits(rest % 100);
+    if (rest >= 10) twoDigits(rest);
+    else *--p = static_cast<char>('0' + rest);
     if (negative && *scaled != 0) *--p = '-';
     // Right-aligned in width: the blanks too in the buffer while they fit.
     if (const auto blanks = std::min<std::ptrdiff_t>(width - (end - p), p - buf); blanks > 0) {
