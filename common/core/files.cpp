@@ -32,10 +32,6 @@ std::string errorText(const fs::path& file, int err) {
     return "File: " + file.string() + ": " + std::strerror(err);
 }
 
-}  // namespace
-
-namespace {
-
 bool entryExists(const fs::path& file) {
     std::error_code ec;
     return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;

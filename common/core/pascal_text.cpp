@@ -246,7 +246,8 @@ std::optional<double> parseReal(std::string_view t) {
         if (negativeExponent) exponent = -exponent;
     }
     if (p != last) return std::nullopt;
-    if (const std::optional<double> v = shortDecimal(mantissa, allDigits, exponent - fractionDigits, negative)) return v;
+    if (const std::optional<double> v = shortDecimal(mantissa, allDigits, exponent - fractionDigits, negative))
+        return v;
     // from_chars reads the C locale's form whatever the program's locale and
     // rounds to nearest as strtod does, without its slow path for the short
     // numbers of our files. It takes no '+'.
