@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -31,20 +32,46 @@ std::string errorText(const fs::path& file, int err) {
     return "File: " + file.string() + ": " + std::strerror(err);
 }
 
+bool entryExists(const fs::path& file) {
+    std::error_code ec;
+    return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// The names in the folder (none when it cannot be listed), without "." and "..".
+std::vector<std::string> entryNames(const fs::path& folder) {
+    std::vector<std::string> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") entries.emplace_back(name);
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+// The entry matching name without regard to case, the first in byte order
+// when several do; folder/name as spelt when none does.
+fs::path firstMatch(const fs::path& folder, const std::vector<std::string>& entries, std::string_view name) {
+    const std::string* first = nullptr;
+    for (const std::string& entry : entries)
+        if (sameIgnoringCase(entry, name) && (!first || entry < *first)) first = &entry;
+    return folder / (first ? *first : std::string(name));
+}
+
 }  // namespace
 
 fs::path findInFolder(const fs::path& folder, std::string_view name) {
     fs::path exact = folder / std::string(name);
-    std::error_code ec;
-    if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec) return exact;
-    std::vector<std::string> matches;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (sameIgnoringCase(entry, name)) matches.push_back(entry);
-    }
-    if (matches.empty()) return exact;
-    std::sort(matches.begin(), matches.end());
-    return folder / matches.front();
+    if (entryExists(exact)) return exact;
+    return firstMatch(folder, entryNames(folder), name);
+}
+
+fs::path FolderListing::find(std::string_view name) const {
+    fs::path exact = folder_ / std::string(name);
+    if (entryExists(exact)) return exact;
+    if (!entries_) entries_ = entryNames(folder_);
+    return firstMatch(folder_, *entries_, name);
 }
 
 fs::path folderOfPrefix(std::string_view prefix) {
@@ -63,9 +90,17 @@ FileBytes readFileUpToError(const fs::path& file) {
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return read;
     read.opened = true;
-    char buf[65536];
+    // Read straight into the string, sized by the file's length (one byte
+    // more, so that the end shows without growing it); a file that grows
+    // meanwhile is still read to its end.
+    struct stat st {};
+    std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::string& bytes = read.bytes;
+    bytes.resize(size + 1);
+    std::size_t filled = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 65536);
+        ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
             break;
@@ -74,8 +109,9 @@ FileBytes readFileUpToError(const fs::path& file) {
             read.whole = true;
             break;
         }
-        read.bytes.append(buf, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
+    bytes.resize(filled);
     ::close(fd);
     return read;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nuva {
 
@@ -14,6 +15,21 @@ namespace nuva {
 // the one entry whose name matches without regard to letter case (the first
 // in byte order when several do), otherwise folder/name as spelt.
 std::filesystem::path findInFolder(const std::filesystem::path& folder, std::string_view name);
+
+// findInFolder for many names while the folder does not change (within one
+// command): the folder is listed once, at the first name not found under its
+// exact spelling, and that listing serves the later names. Entries made
+// after the listing are not seen, so use it only for names none of them can
+// match.
+class FolderListing {
+public:
+    explicit FolderListing(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::filesystem::path find(std::string_view name) const;
+
+private:
+    std::filesystem::path folder_;
+    mutable std::optional<std::vector<std::string>> entries_;  // names as listed
+};
 
 // The folder a working-folder prefix names: the prefix without the
 // separators ("/" or "\") it ends in; "/" for a prefix of separators only.

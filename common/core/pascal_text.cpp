@@ -20,7 +20,11 @@ bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-TextReader::TextReader(std::string bytes) : data_(std::move(bytes)) {}
+TextReader::TextReader(std::string bytes) : TextReader(std::make_shared<const std::string>(std::move(bytes))) {}
+
+TextReader::TextReader(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {
+    if (bytes_) data_ = *bytes_;
+}
 
 std::optional<TextReader> TextReader::open(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -46,7 +50,48 @@ std::string_view nextToken(std::string_view text, std::size_t& pos) {
 
 std::string_view TextReader::nextToken() { return nuva::nextToken(data_, pos_); }
 
+namespace {
+
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// mantissa * 10^scale of a number of `digits` digits, where one
+// multiplication or division of exact values rounds as correctly as strtod
+// does: at most 19 digits, no more than 2^53, and a power of ten a double
+// holds. Most numbers of the files are such; nullopt for the others.
+std::optional<double> shortDecimal(std::uint64_t mantissa, long long digits, long long scale, bool negative) {
+    if (digits > 19 || mantissa > (1ULL << 53) || scale < -22 || scale > 22) return std::nullopt;
+    const auto m = static_cast<double>(mantissa);
+    const double v = scale >= 0 ? m * kExactPowersOf10[scale] : m / kExactPowersOf10[-scale];
+    return negative ? -v : v;
+}
+
+}  // namespace
+
+void TextReader::skipSeparators() {
+    while (pos_ < data_.size() && isSeparator(data_[pos_])) ++pos_;
+}
+
 int TextReader::readInt() {
+    skipSeparators();
+    // The usual token, read while it is found: a sign and at most 9 digits.
+    // The bytes end in the string's terminating NUL, a separator, so the
+    // scan stops at the end without looking for it.
+    const char* const first = data_.data() + pos_;
+    const char* p = first;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    const char* const digits = p;
+    std::uint64_t value = 0;  // wraps only for tokens read the long way
+    for (; isDigit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    if (p > digits && p - digits <= 9 && isSeparator(*p)) {
+        pos_ += static_cast<std::size_t>(p - first);
+        const auto v = static_cast<std::int32_t>(value);
+        return negative ? -v : v;
+    }
     std::string_view token = nextToken();
     if (token.empty()) return 0;  // end of file
     std::optional<std::int32_t> v;
@@ -59,6 +104,28 @@ int TextReader::readInt() {
 }
 
 double TextReader::readReal() {
+    skipSeparators();
+    // The usual token, read while it is found: a sign, digits and a point,
+    // no exponent, as parseReal reads it (the NUL at the end stops the scan).
+    const char* const first = data_.data() + pos_;
+    const char* p = first;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    std::uint64_t mantissa = 0;  // wraps only beyond 19 digits, read the long way
+    const char* const intStart = p;
+    for (; isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    long long digits = p - intStart, fractionDigits = 0;
+    if (*p == '.') {
+        const char* const fractionStart = ++p;
+        for (; isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        fractionDigits = p - fractionStart;
+        digits += fractionDigits;
+    }
+    if (digits > 0 && isSeparator(*p))
+        if (const std::optional<double> v = shortDecimal(mantissa, digits, -fractionDigits, negative)) {
+            pos_ += static_cast<std::size_t>(p - first);
+            return *v;
+        }
     std::string_view token = nextToken();
     if (token.empty()) return 0.0;
     std::optional<double> v;
@@ -73,7 +140,7 @@ double TextReader::readReal() {
 std::string TextReader::readText(std::size_t maxLength) {
     std::size_t start = pos_;
     while (!eof() && !isLineEnd(data_[pos_]) && pos_ - start < maxLength) ++pos_;
-    return data_.substr(start, pos_ - start);
+    return std::string(data_.substr(start, pos_ - start));
 }
 
 std::string TextReader::readRestOfLine() {
@@ -152,16 +219,7 @@ std::optional<std::int32_t> parseInteger(std::string_view t) {
     return static_cast<std::int32_t>(v);
 }
 
-namespace {
-
-// The powers of ten a double holds exactly.
-constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-}  // namespace
-
 std::optional<double> parseReal(std::string_view t) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const char* p = t.data();
     const char* const last = p + t.size();
     bool negative = false;
@@ -188,15 +246,8 @@ std::optional<double> parseReal(std::string_view t) {
         if (negativeExponent) exponent = -exponent;
     }
     if (p != last) return std::nullopt;
-    // Most numbers of the files: at most 19 digits, no more than 2^53, and a
-    // power of ten a double holds. One multiplication or division of exact
-    // values then rounds as correctly as strtod does.
-    const long long scale = exponent - fractionDigits;
-    if (allDigits <= 19 && mantissa <= (1ULL << 53) && scale >= -22 && scale <= 22) {
-        const auto m = static_cast<double>(mantissa);
-        const double v = scale >= 0 ? m * kExactPowersOf10[scale] : m / kExactPowersOf10[-scale];
-        return negative ? -v : v;
-    }
+    if (const std::optional<double> v = shortDecimal(mantissa, allDigits, exponent - fractionDigits, negative))
+        return v;
     // from_chars reads the C locale's form whatever the program's locale and
     // rounds to nearest as strtod does, without its slow path for the short
     // numbers of our files. It takes no '+'.
@@ -236,6 +287,12 @@ std::string formatInt(long long value, int width) {
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;  // GCC's 128-bit integers
+
+// "00" to "99", for writing two digits at a time.
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 constexpr std::uint64_t kPowersOf10[20] = {
     1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
@@ -318,6 +375,21 @@ std::optional<std::uint64_t> scaledDigits(double a, int decimals) {
     return digits / unit + (digits % unit >= unit / 2 ? 1 : 0);  // the first digit dropped is 5 or more
 }
 
+// scaledDigits where a * 10^decimals, taken in doubles, lies clearly away
+// from a half: below 2^40 the product is within 2e-4 of the 17 digits'
+// value times 10^decimals (those digits are within 5e-17 of a, the product
+// within 2^-53), so both round to the same integer. nullopt near a half
+// (the decimal ties among them) and beyond, for scaledDigits to decide.
+std::optional<std::uint64_t> nearScaled(double a, int decimals) {
+    if (decimals > 22) return std::nullopt;
+    const double scaled = a * kExactPowersOf10[decimals];
+    if (!(scaled < 0x1p40)) return std::nullopt;
+    const auto whole = static_cast<std::uint64_t>(scaled);  // scaled >= 0: its integer part
+    const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
+    if (std::fabs(fraction - 0.5) < 1e-3) return std::nullopt;
+    return whole + (fraction > 0.5 ? 1 : 0);
+}
+
 // formatReal by the digit string of to_chars, for every value.
 std::string formatRealByDigitString(bool negative, double a, int width, int decimals) {
     // 17 significant digits as a plain digit string and a decimal exponent.
@@ -374,22 +446,32 @@ void appendReal(std::string& out, double value, int width, int decimals) {
     }
     const bool negative = std::signbit(value);
     const double a = std::fabs(value);
-    const std::optional<std::uint64_t> scaled = scaledDigits(a, decimals);
+    std::optional<std::uint64_t> scaled = nearScaled(a, decimals);
+    if (!scaled) scaled = scaledDigits(a, decimals);
     if (!scaled) {
         out += formatRealByDigitString(negative, a, width, decimals);
         return;
     }
-    // The same digits in integer arithmetic, without the strings.
+    // The same digits in integer arithmetic, without the strings: two at a
+    // time from the end, the decimals first.
     char buf[64];
     char* const end = buf + sizeof buf;
     char* p = end;
+    const auto twoDigits = [&](std::uint64_t pair) {
+        p -= 2;
+        std::memcpy(p, kTwoDigits + 2 * pair, 2);
+    };
     std::uint64_t rest = *scaled;
-    for (int d = 0; d < decimals; ++d, rest /= 10) *--p = static_cast<char>('0' + rest % 10);
-    if (decimals > 0) *--p = '.';
-    do {
+    int left = decimals;
+    for (; left >= 2; left -= 2, rest /= 100) twoDigits(rest % 100);
+    if (left == 1) {
         *--p = static_cast<char>('0' + rest % 10);
         rest /= 10;
-    } while (rest > 0);
+    }
+    if (decimals > 0) *--p = '.';
+    for (; rest >= 100; rest /= 100) twoDigits(rest % 100);
+    if (rest >= 10) twoDigits(rest);
+    else *--p = static_cast<char>('0' + rest);
     if (negative && *scaled != 0) *--p = '-';
     // Right-aligned in width: the blanks too in the buffer while they fit.
     if (const auto blanks = std::min<std::ptrdiff_t>(width - (end - p), p - buf); blanks > 0) {

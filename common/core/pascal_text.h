@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class TextReader {
 public:
     TextReader() = default;
     explicit TextReader(std::string bytes);
+    // Over bytes shared with others (several passes over one file), not copied.
+    explicit TextReader(std::shared_ptr<const std::string> bytes);
 
     // nullopt when the file does not open.
     static std::optional<TextReader> open(const std::filesystem::path& file);
@@ -50,8 +53,12 @@ public:
 
 private:
     std::string_view nextToken();
+    void skipSeparators();
 
-    std::string data_;
+    std::shared_ptr<const std::string> bytes_;  // keeps data_ alive
+    // All of bytes_ (or an empty literal), so data_.data()[data_.size()] is
+    // the terminating NUL that ends the number scans.
+    std::string_view data_ = "";
     std::size_t pos_ = 0;
     bool failed_ = false;
 };

@@ -25,6 +25,19 @@ TEST(FindInFolder, ExactSpellingFirstThenOneCaseInsensitiveMatch) {
     EXPECT_EQ(nuva::findInFolder(d.path(), "steps.in"), d / "steps.in");
 }
 
+TEST(FindInFolder, OneListingGivesTheSameAnswers) {
+    TempDir d;
+    d.write("KLAV.out", "a");
+    d.write("Klav.Out", "b");
+    d.write("user.in", "c");
+    const nuva::FolderListing listing(d.path());
+    for (const char* name : {"klav.out", "KLAV.OUT", "KLAV.out", "User.IN", "user.in", "steps.in"})
+        EXPECT_EQ(listing.find(name), nuva::findInFolder(d.path(), name)) << name;
+    // Exact spellings are still looked up one by one.
+    d.write("STEPS.IN", "d");
+    EXPECT_EQ(listing.find("STEPS.IN"), d / "STEPS.IN");
+}
+
 TEST(FindInFolder, PrefixWithAnySeparatorsAtItsEnd) {
     TempDir d;
     d.write("STEPS.IN", "1");

@@ -55,7 +55,17 @@ TEST(TextReader, MalformedNumberFailsButLaterReadsGoOn) {
         {"2147483647", true}, {"-2147483648", true}, {"2147483648", false},
         {"1.0", false}, {"12x", false}, {"$FF", true}, {"+", false},
         {"123456789012345678901234567890123", false},  // 33 characters
+        {"0", true}, {"-0", true}, {"+7", true}, {"999999999", true}, {"-999999999", true},
+        {"1000000000", true}, {"-1000000000", true}, {"0000000000012", true}, {"-", false}, {"5-", false},
+        {"+-5", false}, {"12$", false}, {"-$10", true},
     };
+    // The reader reads the usual integers as it scans them: the same values
+    // as the parser's.
+    for (auto [token, ok] : ints) {
+        TextReader r(std::string(token) + "\r\n");
+        const int v = r.readInt();
+        EXPECT_EQ(r.failed() ? std::nullopt : std::optional<std::int32_t>(v), nuva::parseInteger(token)) << token;
+    }
     for (auto [token, ok] : ints) {
         TextReader r(std::string(token) + "\r\n");
         r.readInt();
@@ -96,9 +106,7 @@ std::optional<double> strtodReal(std::string_view t) {
 }
 
 // Same failure, or the same bits (the sign of a zero included).
-::testing::AssertionResult sameAsStrtod(const std::string& token) {
-    const std::optional<double> now = nuva::parseReal(token);
-    const std::optional<double> before = strtodReal(token);
+::testing::AssertionResult sameReal(const std::string& token, std::optional<double> now, std::optional<double> before) {
     if (now.has_value() != before.has_value())
         return ::testing::AssertionFailure() << token << ": " << (now ? "read" : "failed") << " but was "
                                              << (before ? "read" : "failed");
@@ -106,6 +114,26 @@ std::optional<double> strtodReal(std::string_view t) {
         return ::testing::AssertionFailure() << token << std::setprecision(17) << ": " << *now << " but was "
                                              << *before;
     return ::testing::AssertionSuccess();
+}
+
+// A reader's real of one token, read the way the tables read it.
+std::optional<double> readerReal(const std::string& token) {
+    TextReader r(token + "\r\n");
+    const double v = r.readReal();
+    if (r.failed()) return std::nullopt;
+    return v;
+}
+
+// parseReal against strtod; and where the token is one token the reader
+// takes, the reader (which reads the usual numbers as it scans them) against
+// parseReal.
+::testing::AssertionResult sameAsStrtod(const std::string& token) {
+    const std::optional<double> now = nuva::parseReal(token);
+    ::testing::AssertionResult parsed = sameReal(token, now, strtodReal(token));
+    const bool oneToken = !token.empty() && token.size() <= 64 &&
+                          std::none_of(token.begin(), token.end(), [](char c) { return c <= ' '; });
+    if (!parsed || !oneToken) return parsed;
+    return sameReal(token + " (reader)", readerReal(token), now);
 }
 
 }  // namespace
@@ -316,8 +344,21 @@ TEST(TextWriter, RealsAgreeWithThePlainRuleOnTiesAndEveryMagnitude) {
         std::memcpy(&any, &bits, sizeof any);
         values.push_back(any);
     }
+    // Just off a half of the last decimal kept, on either side of the margin
+    // where the short way hands over to the 17 digits.
+    std::vector<std::pair<double, int>> nearHalves;
+    for (int n = 0; n < 2000; ++n) {
+        const int decimals = static_cast<int>(random() % 12);
+        const double offsets[] = {0, 1e-2, 1.1e-3, 1e-3, 9e-4, 1e-6, 1e-12};
+        const double offset = offsets[random() % 7] * (n % 2 ? -1 : 1);
+        const double whole = static_cast<double>(random() % (n % 3 ? 1000 : 1000000000000ULL));
+        nearHalves.push_back({(whole + 0.5 + offset) / std::pow(10.0, decimals), decimals});
+    }
+    for (const auto& [v, decimals] : nearHalves)
+        ASSERT_EQ(nuva::formatReal(v, 10, decimals), realByPrintf(v, 10, decimals))
+            << std::setprecision(17) << v << " to " << decimals;
     for (double v : values)
-        for (int decimals : {0, 1, 2, 3, 4, 6, 9})
+        for (int decimals : {0, 1, 2, 3, 4, 6, 9, 13, 18, 22})
             ASSERT_EQ(nuva::formatReal(v, 10, decimals), realByPrintf(v, 10, decimals))
                 << std::setprecision(17) << v << " to " << decimals;
 }

@@ -3,12 +3,17 @@
 // is read from disk once, at the first pass that asks for it. The bytes
 // cannot change between the passes of one command, and a table read again
 // by a later pass (user.in for its check and for its GAMS tables) gives that
-// pass what a reading of its own would give.
+// pass what a reading of its own would give. Names are matched without
+// regard to case against one listing of the folder: the only entries the
+// command makes meanwhile are its temporary model file and the spelling
+// links of its includes, and a link names the file a match finds anyway.
 
+#include "common/core/files.h"
 #include "common/core/pascal_text.h"
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,20 +22,26 @@ namespace nuva::taskbuild {
 
 class CommandFiles {
 public:
-    explicit CommandFiles(std::string prefix) : prefix_(std::move(prefix)) {}
+    explicit CommandFiles(std::string prefix) : prefix_(std::move(prefix)), folder_(folderOfPrefix(prefix_)) {}
 
     const std::string& prefix() const { return prefix_; }
 
     // The bytes of the file `name` after the prefix, found without regard to
     // case; nullptr when it does not open or cannot be read to its end.
     const std::string* bytes(std::string_view name) const;
-    // A reader from the file's start; nullopt when it does not open.
+    // A reader from the file's start over those bytes; nullopt when it does
+    // not open.
     std::optional<TextReader> reader(std::string_view name) const;
 
 private:
+    using Bytes = std::shared_ptr<const std::string>;  // null when nothing could be read
+    const Bytes& read(std::string_view name) const;
+
     std::string prefix_;
-    // What was read, by the file found; remembered also when nothing could be.
-    mutable std::map<std::filesystem::path, std::optional<std::string>> read_;
+    FolderListing folder_;
+    // What was read, by the name asked and by the file found.
+    mutable std::map<std::string, Bytes, std::less<>> byName_;
+    mutable std::map<std::filesystem::path, Bytes> byFile_;
 };
 
 }  // namespace nuva::taskbuild

@@ -3,6 +3,7 @@
 #include "common/core/pascal_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace nuva::taskbuild {
@@ -83,17 +84,30 @@ NodesByPoint::NodesByPoint(const std::vector<NodeRecord>& nodes) {
     sorted.reserve(nodes.size());
     for (const NodeRecord& node : nodes) sorted.emplace_back(pointKey(node.x, node.y), &node);
     std::ranges::stable_sort(sorted, {}, &std::pair<std::uint64_t, const NodeRecord*>::first);
+    std::size_t slots = 2;
+    while (slots < 2 * sorted.size()) slots *= 2;
+    points_.resize(slots);
+    hashShift_ = 64 - std::countr_zero(slots);
     nodes_.reserve(sorted.size());
     for (const auto& [key, node] : sorted) {
-        ++points_.try_emplace(key, nodes_.size(), 0).first->second.second;  // its first node, one more node
+        Point& point = points_[slotOf(key)];
+        if (point.count == 0) point = {key, nodes_.size(), 0};
+        ++point.count;
         nodes_.push_back(node);
     }
 }
 
+std::size_t NodesByPoint::slotOf(std::uint64_t key) const {
+    const std::size_t mask = points_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> hashShift_);
+    while (points_[slot].count != 0 && points_[slot].key != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
 std::span<const NodeRecord* const> NodesByPoint::at(int x, int y) const {
-    const auto found = points_.find(pointKey(x, y));
-    if (found == points_.end()) return {};
-    return std::span<const NodeRecord* const>(nodes_).subspan(found->second.first, found->second.second);
+    const Point& point = points_[slotOf(pointKey(x, y))];
+    if (point.count == 0) return {};
+    return std::span<const NodeRecord* const>(nodes_).subspan(point.first, point.count);
 }
 
 }  // namespace nuva::taskbuild

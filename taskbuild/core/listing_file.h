@@ -12,7 +12,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,8 +68,17 @@ public:
 private:
     // The nodes by point, in listing order within a point; per point where
     // its nodes start there and how many there are.
+    // Open addressing: a table of at least twice as many slots as points,
+    // a point in the first free slot from its hash on.
+    struct Point {
+        std::uint64_t key = 0;
+        std::size_t first = 0, count = 0;  // count 0: a free slot
+    };
+    std::size_t slotOf(std::uint64_t key) const;
+
     std::vector<const NodeRecord*> nodes_;
-    std::unordered_map<std::uint64_t, std::pair<std::size_t, std::size_t>> points_;
+    std::vector<Point> points_;
+    int hashShift_ = 64;
 };
 
 }  // namespace nuva::taskbuild

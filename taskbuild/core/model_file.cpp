@@ -312,7 +312,7 @@ BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pa
         m.out, head, m.state.steps.n, label,
         [&] {
             if (!read) {
-                read = readTablePass(pass, records, m.state.steps, m.files);
+                read = tableRows(m.readings.read(pass, records, m.files), pass, m.state.steps);
                 m.failure = read->failure;
             }
             return TableGroupRows{read->rows, !read->failure.empty()};

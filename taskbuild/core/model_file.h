@@ -11,6 +11,7 @@
 #include "listing_file.h"
 #include "common/core/pascal_text.h"
 #include "task_profile.h"
+#include "task_tables.h"
 
 #include <string>
 
@@ -35,6 +36,7 @@ struct ModelContext {
     bool nodeAtEnd = false;    // a node found at a connection end
     std::string failure;       // why the command failed (error box text)
     CommandFiles files{prefix};           // the task tables, each read once
+    TableReadings readings{};             // the tables' numbers, per way of reading them
     NodesByPoint points{state.nodes};     // the listing's nodes by point
 };
 

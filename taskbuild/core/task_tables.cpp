@@ -277,8 +277,9 @@ void readLossTable(TaskState& state, const TaskProfile& p, TaskView& view, const
     }
 }
 
-TableRows readTablePass(const TablePass& pass, int count, const StepData& steps, const CommandFiles& files) {
-    TableRows out;
+TableReading readTableFields(const TablePass& pass, int count, const CommandFiles& files) {
+    TableReading out;
+    out.fieldsPerLine = pass.stepFields.size();
     std::optional<TextReader> f = files.reader(pass.fileName);
     if (!f) {
         out.failure = "File: " + pass.messageName + " not found";
@@ -292,33 +293,70 @@ TableRows readTablePass(const TablePass& pass, int count, const StepData& steps,
         return true;
     };
     f->readLn();
+    const std::size_t recordSize = kMaxSteps * out.fieldsPerLine;
+    out.fields.reserve(static_cast<std::size_t>(std::max(records(count), 0)) * recordSize);
     for (int j = 1; j <= records(count); ++j) {
         for (int i = 0; i < pass.skipBefore; ++i) f->readLn();
         int flag = 0;
         if (pass.flagLine) {
             flag = f->readInt();
-            if (failedHere()) return out;
+            if (failedHere()) break;
             f->readInt();
-            if (failedHere()) return out;
+            if (failedHere()) break;
             f->readLn();
         }
-        std::array<double, kMaxSteps + 1> row{};
-        for (std::size_t k = 1; k <= kMaxSteps; ++k) {
-            for (std::size_t field = 0; field < pass.stepFields.size(); ++field) {
-                double v = pass.stepFields[field] == 'i' ? f->readInt() : f->readReal();
-                if (failedHere()) return out;
-                if (static_cast<int>(field) == pass.valueField) row[k] = v;
+        bool failed = false;
+        for (std::size_t k = 1; k <= kMaxSteps && !failed; ++k) {
+            for (char field : pass.stepFields) {
+                out.fields.push_back(field == 'i' ? f->readInt() : f->readReal());
+                if ((failed = failedHere())) break;
             }
             f->readLn();
         }
+        if (failed) {
+            out.fields.resize(out.flags.size() * recordSize);  // only whole records count
+            break;
+        }
+        for (int i = 0; i < pass.skipAfter; ++i) f->readLn();
+        out.flags.push_back(flag);
+    }
+    return out;
+}
+
+TableRows tableRows(const TableReading& reading, const TablePass& pass, const StepData& steps) {
+    TableRows out;
+    out.failure = reading.failure;
+    out.rows.reserve(reading.flags.size());
+    const auto field = static_cast<std::size_t>(pass.valueField);
+    const double* values = reading.fields.data();
+    for (int flag : reading.flags) {
+        std::array<double, kMaxSteps + 1> row{};
+        for (std::size_t k = 1; k <= kMaxSteps; ++k, values += reading.fieldsPerLine)
+            if (field < reading.fieldsPerLine) row[k] = values[field];
         bool scale = (pass.scaling == Scaling::FlagIsOne && flag == 1) ||
                      (pass.scaling == Scaling::FlagAboveZero && flag > 0);
         if (scale)
             for (std::size_t k = 1; k <= kMaxSteps; ++k) row[k] *= steps.time[k];
-        for (int i = 0; i < pass.skipAfter; ++i) f->readLn();
         out.rows.push_back(row);
     }
     return out;
+}
+
+TableRows readTablePass(const TablePass& pass, int count, const StepData& steps, const CommandFiles& files) {
+    return tableRows(readTableFields(pass, count, files), pass, steps);
+}
+
+const TableReading& TableReadings::read(const TablePass& pass, int count, const CommandFiles& files) {
+    const auto sameWay = [&](const Known& known) {
+        const TablePass& p = known.pass;
+        return known.records == count && p.fileName == pass.fileName && p.messageName == pass.messageName &&
+               p.skipBefore == pass.skipBefore && p.flagLine == pass.flagLine && p.stepFields == pass.stepFields &&
+               p.skipAfter == pass.skipAfter;
+    };
+    for (const Known& known : known_)
+        if (sameWay(known)) return known.reading;
+    known_.push_back({pass, count, readTableFields(pass, count, files)});
+    return known_.back().reading;
 }
 
 bool priorityFileReadable(const CommandFiles& files) {

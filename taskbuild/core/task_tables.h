@@ -10,6 +10,7 @@
 #include "task_view.h"
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,35 @@ struct TableRows {
     std::string failure;                                 // empty when all were read
 };
 TableRows readTablePass(const TablePass& pass, int records, const StepData& steps, const CommandFiles& files);
+
+// The same pass in two steps: what it reads of the table (every field of
+// every whole step line and each record's flag, or the failure that ended
+// it), then the rows of its value field, scaled as the pass says.
+struct TableReading {
+    std::size_t fieldsPerLine = 0;
+    std::vector<int> flags;      // per whole record
+    std::vector<double> fields;  // per whole record: 36 step lines of fieldsPerLine values
+    std::string failure;
+};
+TableReading readTableFields(const TablePass& pass, int records, const CommandFiles& files);
+TableRows tableRows(const TableReading& reading, const TablePass& pass, const StepData& steps);
+
+// The readings of one command: a pass that reads a table the way an earlier
+// pass did (a salinity column after the values' column of the same lines)
+// reads the same numbers and meets the same failure, so it takes that
+// reading instead of reading the numbers again.
+class TableReadings {
+public:
+    const TableReading& read(const TablePass& pass, int records, const CommandFiles& files);
+
+private:
+    struct Known {
+        TablePass pass;
+        int records = 0;
+        TableReading reading;
+    };
+    std::deque<Known> known_;  // a few per command; deque: references stay valid
+};
 
 // digits.in: true when it opens and its line 2 reads as a character and five
 // numbers. The values are not used; GAMS includes the file itself.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -360,6 +361,27 @@ TEST(ListingFile, NodesAtAPoint) {
     EXPECT_EQ(points.at(-10, 20)[0]->name, "U2");
     EXPECT_TRUE(points.at(21, 10).empty());
     EXPECT_TRUE(NodesByPoint({}).at(10, 20).empty());
+
+    // Many nodes on few points (shared points, negative and far ones, probes
+    // that collide): the same nodes in the same order as a scan finds them.
+    std::vector<NodeRecord> many(700);
+    std::mt19937 random(7);
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        const int spread = i % 3 == 0 ? 2000000000 : 12;
+        many[i].x = static_cast<int>(random() % 25) - 12 + (i % 7 == 0 ? spread : 0);
+        many[i].y = static_cast<int>(random() % 25) - 12;
+        many[i].name = "N" + std::to_string(i);
+    }
+    const NodesByPoint manyPoints(many);
+    for (int x = -14; x <= 14; ++x)
+        for (int y = -14; y <= 14; ++y)
+            for (int dx : {0, 12, 2000000000}) {
+                std::vector<std::string> scanned, found;
+                for (const NodeRecord& n : many)
+                    if (n.x == x + dx && n.y == y) scanned.push_back(n.name);
+                for (const NodeRecord* n : manyPoints.at(x + dx, y)) found.push_back(n->name);
+                ASSERT_EQ(found, scanned) << x + dx << " " << y;
+            }
 }
 
 TEST(CountBoard, TotalsAndStatusTexts) {

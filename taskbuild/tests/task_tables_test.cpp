@@ -263,6 +263,37 @@ TEST(TablePass, RecordsOfTheListingsCountScaledByTheirFlag) {
     EXPECT_EQ(rows.failure, "File: SUPPLIES.IN has incorrect format in line 42");
 }
 
+TEST(TablePass, ALaterPassReadingTheSameWayGetsWhatItsOwnReadingGives) {
+    Tables t;
+    StepData steps;
+    steps.time.fill(3.0);
+    auto supply = [](int flag, const char* bad) {
+        std::vector<std::string> lines{"position", std::to_string(flag) + " 0"};
+        for (int k = 1; k <= 36; ++k) lines.push_back(std::to_string(k) + ".5 " + (k == 20 ? bad : "0.25"));
+        return lines;
+    };
+    const TablePass values = t.profile.model.supplyPass;
+    TablePass salinities = values;  // the second field, never scaled
+    salinities.valueField = 1;
+    salinities.scaling = Scaling::Never;
+    TablePass other = values;  // another way of reading the same lines
+    other.stepFields = "r";
+    // Whole, failing in a record's step lines, failing in its flag line.
+    for (const auto& table : {join({{"supplies"}, supply(1, "0.5"), supply(2, "0.75")}),
+                              join({{"supplies"}, supply(1, "0.5"), supply(2, "x")}),
+                              join({{"supplies"}, supply(1, "0.5"), {"position", "one 0"}})}) {
+        t.dir.write("supplies.in", crlf(table));
+        const CommandFiles files(t.prefix);
+        TableReadings readings;
+        for (const TablePass* pass : std::vector<const TablePass*>{&values, &salinities, &other, &values}) {
+            const TableRows shared = tableRows(readings.read(*pass, 3, files), *pass, steps);
+            const TableRows own = readTablePass(*pass, 3, steps, CommandFiles(t.prefix));
+            EXPECT_EQ(shared.rows, own.rows);
+            EXPECT_EQ(shared.failure, own.failure);
+        }
+    }
+}
+
 TEST(PriorityFile, ACharacterAndFiveNumbersOnLineTwo) {
     Tables t;
     EXPECT_FALSE(priorityFileReadable(CommandFiles(t.prefix)));
