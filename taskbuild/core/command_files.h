@@ -25,6 +25,9 @@ public:
     explicit CommandFiles(std::string prefix) : prefix_(std::move(prefix)), folder_(folderOfPrefix(prefix_)) {}
 
     const std::string& prefix() const { return prefix_; }
+    // The file `name` after the prefix, found without regard to case in the
+    // command's one listing of the folder.
+    std::filesystem::path find(std::string_view name) const { return folder_.find(name); }
 
     // The bytes of the file `name` after the prefix, found without regard to
     // case; nullptr when it does not open or cannot be read to its end.

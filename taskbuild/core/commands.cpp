@@ -9,8 +9,11 @@ namespace nuva::taskbuild {
 
 CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     startInput(state, program, view);
-    if (!readMainFiles(state, program, view, prefix)) return CommandEnd::Stopped;
-    return writeModelFile(state, program, view, prefix);
+    // One listing of the folder and one reading of each file serve the
+    // whole command.
+    CommandFiles files(prefix);
+    if (!readMainFiles(state, program, view, files)) return CommandEnd::Stopped;
+    return writeModelFile(state, program, view, std::move(files));
 }
 
 std::string solveCountRefusal(int solveCount, Program program) {

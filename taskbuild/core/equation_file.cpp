@@ -364,7 +364,9 @@ CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, 
     context.state = &state;
     view.setVisible("Label19", false);
 
-    std::optional<std::string> listing = readFileBytes(taskFile(prefix, "out.out"));
+    // One listing of the folder finds both files: nothing is written between.
+    const FolderListing folder(folderOfPrefix(prefix));
+    std::optional<std::string> listing = readFileBytes(folder.find("out.out"));
     if (!listing) {
         view.message(settings.listingNotFound);
         return CommandEnd::Stopped;
@@ -397,7 +399,7 @@ CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, 
 
     context.counts = state.counts;
     std::string bytes = emitEquationRows(settings.rows(), context);
-    if (std::optional<std::string> error = writeFileAtomic(taskFile(prefix, profile.model.equationFile), bytes)) {
+    if (std::optional<std::string> error = writeFileAtomic(folder.find(profile.model.equationFile), bytes)) {
         view.errorMessage(*error);
         return CommandEnd::Failed;
     }

@@ -17,10 +17,6 @@ std::string numbered(const char* start, long long number, const char* end) {
     return text;
 }
 
-std::optional<std::string> readTaskFile(const std::string& prefix, std::string_view name) {
-    return readFileBytes(taskFile(prefix, name));
-}
-
 // A main file failed: its message now, the error note at the count board.
 void report(TaskState& state, TaskView& view, std::string_view message) {
     view.message(message);
@@ -84,10 +80,10 @@ void startInput(TaskState& state, Program program, TaskView& view) {
     }
 }
 
-void readStepFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+void readStepFile(TaskState& state, Program program, TaskView& view, const CommandFiles& files) {
     const MainFileTexts& t = mainFileTexts(program);
     StepData& steps = state.steps;
-    if (std::optional<std::string> bytes = readTaskFile(prefix, "STEPs.IN")) {
+    if (const std::string* bytes = files.bytes("STEPs.IN")) {
         const StepsRead read = readSteps(*bytes, kMaxSteps);
         steps.n = read.count;
         steps.unitCode = read.unitCode;
@@ -111,10 +107,10 @@ void readStepFile(TaskState& state, Program program, TaskView& view, const std::
     for (int k = 1; k <= steps.n; ++k) steps.time[k] = stepCoefficient(steps.time[k], steps.unitCode);
 }
 
-void readConnections(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+void readConnections(TaskState& state, Program program, TaskView& view, const CommandFiles& files) {
     const MainFileTexts& t = mainFileTexts(program);
     state.connections.clear();
-    if (std::optional<std::string> bytes = readTaskFile(prefix, "KLAV.out")) {
+    if (const std::string* bytes = files.bytes("KLAV.out")) {
         network::FreeFormatRead read = network::readNetworkFreeFormat(*bytes, kMaxConnections);
         state.connections = std::move(read.records);
         if (std::optional<std::string> message = failureMessage(read, t)) report(state, view, *message);
@@ -124,10 +120,10 @@ void readConnections(TaskState& state, Program program, TaskView& view, const st
     view.setText("Edit1", t.networkRead);
 }
 
-bool readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+bool readListingFile(TaskState& state, Program program, TaskView& view, const CommandFiles& files) {
     const MainFileTexts& t = mainFileTexts(program);
     state.nodes.clear();
-    if (std::optional<std::string> bytes = readTaskFile(prefix, "out.out")) {
+    if (const std::string* bytes = files.bytes("out.out")) {
         ListingRead read = readListing(*bytes, t.nameLetters, kMaxNodes);
         state.counts = read.counts.counts;
         const char* noLakes = taskProfile(program).input.noLakesMessage;
@@ -165,10 +161,10 @@ void showCountBoard(const TaskState& state, Program program, TaskView& view) {
     }
 }
 
-bool readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
-    readStepFile(state, program, view, prefix);
-    readConnections(state, program, view, prefix);
-    if (!readListingFile(state, program, view, prefix)) return false;
+bool readMainFiles(TaskState& state, Program program, TaskView& view, const CommandFiles& files) {
+    readStepFile(state, program, view, files);
+    readConnections(state, program, view, files);
+    if (!readListingFile(state, program, view, files)) return false;
     showCountBoard(state, program, view);
     // The note has told of the failures; the table stage starts afresh.
     state.errorFlag = false;

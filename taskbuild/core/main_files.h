@@ -2,6 +2,7 @@
 // First stage of INPUT: the time-step file, the network file and the node
 // listing, and the count board.
 
+#include "command_files.h"
 #include "listing_file.h"
 #include "task_data.h"
 #include "task_profile.h"
@@ -46,14 +47,14 @@ void startInput(TaskState& state, Program program, TaskView& view);
 // refuses one (false: the command ends there, the program with it); the
 // error note tells the user what failed, and the error flag is clear again
 // afterwards.
-bool readMainFiles(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+bool readMainFiles(TaskState& state, Program program, TaskView& view, const CommandFiles& files);
 
 // The three files one by one into the state: each shows its failure's
 // message and sets state.errorFlag.
-void readStepFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
-void readConnections(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+void readStepFile(TaskState& state, Program program, TaskView& view, const CommandFiles& files);
+void readConnections(TaskState& state, Program program, TaskView& view, const CommandFiles& files);
 // False when the listing has no lakes and the profile ends the program then.
-bool readListingFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+bool readListingFile(TaskState& state, Program program, TaskView& view, const CommandFiles& files);
 // The count board, and the error note when a reader failed.
 void showCountBoard(const TaskState& state, Program program, TaskView& view);
 

@@ -40,12 +40,12 @@ BlockEnd stop(ModelContext& m, const char* control, const char* text) {
 
 }  // namespace
 
-void linkIncludeSpelling(const std::string& prefix, std::string_view includeName) {
-    std::filesystem::path found = taskFile(prefix, includeName);
+void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName) {
+    std::filesystem::path found = files.find(includeName);
     std::string actual = found.filename().string();
     std::error_code ec;
     if (actual != includeName && std::filesystem::exists(found, ec))
-        linkSpelling(folderOfPrefix(prefix), actual, includeName);
+        linkSpelling(folderOfPrefix(files.prefix()), actual, includeName);
 }
 
 BlockEnd nodeSetNt(ModelContext& m) {
@@ -340,7 +340,7 @@ BlockEnd mouthTable(ModelContext& m) {
 
 BlockEnd priorityCheck(ModelContext& m) {
     if (!priorityFileReadable(m.files)) m.view.standardOutput(kDefaultPriority);
-    linkIncludeSpelling(m.prefix, "DIGITS.IN");
+    linkIncludeSpelling(m.files, "DIGITS.IN");
     return BlockEnd::Next;
 }
 
@@ -356,13 +356,14 @@ BlockEnd mouthSigns(ModelContext& m) {
 
 BlockEnd equationInclude(ModelContext& m) {
     writeInclude(m.out, m.prefix, m.profile.model.equationFile);
-    linkIncludeSpelling(m.prefix, m.profile.model.equationFile);
+    linkIncludeSpelling(m.files, m.profile.model.equationFile);
     return BlockEnd::Next;
 }
 
-CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
+CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files) {
     const TaskProfile& profile = taskProfile(program);
-    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}};
+    const std::string prefix = files.prefix();
+    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, std::move(files)};
     readTablesBeforeModel(state, profile, view, m.files);
 
     view.setText("Edit1", profile.model.creationStart);
@@ -371,7 +372,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, con
     // one, which stays whole until the command ends: a folder that takes no
     // file ends the command before any block runs.
     ReplacingFile file;
-    if (std::optional<std::string> error = file.open(taskFile(prefix, profile.model.modelFile))) {
+    if (std::optional<std::string> error = file.open(m.files.find(profile.model.modelFile))) {
         view.errorMessage(*error);
         view.setVisible("Image1", true);
         view.setVisible("Image3", false);

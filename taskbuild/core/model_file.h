@@ -17,12 +17,12 @@
 
 namespace nuva::taskbuild {
 
-CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files);
 
 // GAMS on this system matches include names with their case: when the
 // working folder holds the file under another spelling, a link with the
 // include's spelling lets GAMS find it.
-void linkIncludeSpelling(const std::string& prefix, std::string_view includeName);
+void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName);
 
 // What the blocks share while one model file is written.
 struct ModelContext {
@@ -35,7 +35,7 @@ struct ModelContext {
     int arcs = 0;              // finish nodes found by the arcs set
     bool nodeAtEnd = false;    // a node found at a connection end
     std::string failure;       // why the command failed (error box text)
-    CommandFiles files{prefix};           // the task tables, each read once
+    CommandFiles files{prefix};           // the command's files, each read once
     TableReadings readings{};             // the tables' numbers, per way of reading them
     NodesByPoint points{state.nodes};     // the listing's nodes by point
 };

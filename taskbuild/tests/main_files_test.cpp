@@ -24,10 +24,10 @@ struct Work {
 
     void steps(Program p = Program::hydtask) {
         startInput(state, p, view);
-        readStepFile(state, p, view, prefix);
+        readStepFile(state, p, view, CommandFiles(prefix));
     }
-    void network(Program p = Program::hydtask) { readConnections(state, p, view, prefix); }
-    void listing(Program p = Program::hydtask) { readListingFile(state, p, view, prefix); }
+    void network(Program p = Program::hydtask) { readConnections(state, p, view, CommandFiles(prefix)); }
+    void listing(Program p = Program::hydtask) { readListingFile(state, p, view, CommandFiles(prefix)); }
 };
 
 std::vector<std::string> header15() {
@@ -473,7 +473,7 @@ TEST(MainFiles, AllThreeMissingGiveThreeMessagesAndTheNote) {
     for (const Case& c : cases) {
         Work w;
         startInput(w.state, c.p, w.view);
-        readMainFiles(w.state, c.p, w.view, w.prefix);
+        readMainFiles(w.state, c.p, w.view, CommandFiles(w.prefix));
         EXPECT_EQ(w.view.messages, c.messages);
         EXPECT_EQ(w.view.text("Label17"), c.note1);
         EXPECT_EQ(w.view.text("Label18"), c.note2);
@@ -488,7 +488,7 @@ TEST(MainFiles, SoundFilesLeaveNoNote) {
     w.dir.write("KLAV.out", network({"1 100 200 150 220 1 2 1 1 a b"}));
     w.dir.write("out.out", crlf({"1 1 0 1 1 0 0 0 0 4", kListingHead, "1 100 200 1 1 1 K1<>a", "2 150 220 2 1 2 I1<>b"}));
     startInput(w.state, Program::hydtask, w.view);
-    readMainFiles(w.state, Program::hydtask, w.view, w.prefix);
+    readMainFiles(w.state, Program::hydtask, w.view, CommandFiles(w.prefix));
     EXPECT_TRUE(w.view.messages.empty());
     EXPECT_EQ(w.view.text("Label17"), "old note");  // an earlier note stays
     EXPECT_EQ(w.view.text("Edit1"), "Main files were read");
