@@ -364,7 +364,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
     const TaskProfile& profile = taskProfile(program);
     const std::string prefix = files.prefix();
     ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, std::move(files)};
-    readTablesBeforeModel(state, profile, view, m.files);
+    readTablesBeforeModel(state, profile, view, m.files, m.readings);
 
     view.setText("Edit1", profile.model.creationStart);
     view.setText("Edit12", "");

@@ -128,7 +128,65 @@ void readGateTable(TaskState& state, const TaskProfile&, TaskView& view, const C
     }
 }
 
-void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const CommandFiles& files) {
+namespace {
+
+// The GAMS table reqr reads user.in again, as this check does with one
+// value more per step line: the record's name, the flag line, 36 step lines,
+// the comment and two more lines. While both readings keep to the same lines
+// (each line holds what both read of it), the numbers read here are what
+// the table's own pass would read, and are kept for it.
+class UserTableFollower {
+public:
+    UserTableFollower(const TablePass& pass, int records, TableReadings* readings, const CommandFiles& files)
+        : pass_(pass), records_(records), readings_(readings) {
+        following_ = readings != nullptr && pass.skipBefore == 1 && pass.flagLine && pass.skipAfter == 3 &&
+                     (pass.stepFields == "ir" || pass.stepFields == "irr") &&
+                     files.bytes("user.IN") != nullptr && files.bytes("user.IN") == files.bytes(pass.fileName);
+        if (!following_) return;
+        reading_.fieldsPerLine = pass.stepFields.size();
+        reading_.fields.reserve(static_cast<std::size_t>(std::max(records, 0)) * kMaxSteps * reading_.fieldsPerLine);
+    }
+
+    // Before a read of the check that the table's pass skips with its line:
+    // the two part where the check's read would leave the line.
+    void checkReadsOnLine(const TextReader& f) {
+        if (following_ && f.restOfLineBlank()) following_ = false;
+    }
+    void flag(int value) { flag_ = value; }
+    // After the check's two values of a step line, read without failure: the
+    // table's own fields, the third read here where the line holds it.
+    void stepLine(TextReader& f, int first, double second) {
+        if (!following_) return;
+        reading_.fields.push_back(first);
+        reading_.fields.push_back(second);
+        if (reading_.fieldsPerLine < 3) return;
+        if (f.restOfLineBlank()) {
+            following_ = false;
+            return;
+        }
+        const double third = f.readReal();
+        if (f.takeFailure()) following_ = false;  // the table's pass fails here; the check reads on
+        reading_.fields.push_back(third);
+    }
+    void recordRead() { reading_.flags.push_back(flag_); }
+    // After a check that read every record.
+    void keep() {
+        if (following_) readings_->keep(pass_, records_, std::move(reading_));
+    }
+
+private:
+    const TablePass& pass_;
+    int records_;
+    TableReadings* readings_;
+    bool following_ = false;
+    int flag_ = 0;
+    TableReading reading_;
+};
+
+}  // namespace
+
+void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const CommandFiles& files,
+                   TableReadings* readings) {
     state.errorFlag = false;
     const int count = state.counts[User];
     std::optional<TextReader> f = files.reader("user.IN");
@@ -136,6 +194,8 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
         view.message(p.model.userNotFound);
         state.errorFlag = true;
     } else {
+        UserTableFollower table(p.model.userPass, count, readings, files);
+        table.checkReadsOnLine(*f);
         int written = f->readInt();
         f->readLn();
         if (f->takeFailure()) {
@@ -156,17 +216,18 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
                     fail(p.model.userFormat + number(u) + "top table (first line) ");
                     break;
                 }
-                f->readInt();
+                table.flag(f->readInt());
                 f->readInt();
                 f->readLn();
                 if (f->takeFailure()) {
                     fail(p.model.userFormat + number(u) + "top table (second line) ");
                     break;
                 }
-                // The step lines are only checked here; table reqr takes them later.
+                // The step lines are checked here; table reqr takes them later.
                 for (int k = 1; k <= 36; ++k) {
-                    f->readInt();
-                    f->readReal();
+                    const int first = f->readInt();
+                    const double second = f->readReal();
+                    if (!f->failed()) table.stepLine(*f, first, second);
                     f->readLn();
                     if (f->takeFailure()) {
                         fail(p.model.userFormat + number(k) + " line " + "table" + number(u));
@@ -180,7 +241,9 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
                     break;
                 }
                 for (int i = 1; i <= 2; ++i) {
+                    table.checkReadsOnLine(*f);
                     f->readInt();
+                    table.checkReadsOnLine(*f);
                     double v = f->readReal();
                     if (u <= kMaxUsers) state.users[static_cast<std::size_t>(u)][i == 1 ? 37 : 38] = v;
                     f->readLn();
@@ -189,7 +252,9 @@ void readUserTable(TaskState& state, const TaskProfile& p, TaskView& view, const
                         break;
                     }
                 }
+                if (!state.errorFlag) table.recordRead();
             }
+            if (!state.errorFlag) table.keep();
         }
     }
     if (state.errorFlag) note(view, p.model.userErrorNote, p.model.errorNote2);
@@ -233,10 +298,10 @@ void readLakeTable(TaskState& state, const TaskProfile& p, TaskView& view, const
 }
 
 void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
-                           const CommandFiles& files) {
+                           const CommandFiles& files, TableReadings& readings) {
     readLagTable(state, profile, view, files);
     readGateTable(state, profile, view, files);
-    readUserTable(state, profile, view, files);
+    readUserTable(state, profile, view, files, &readings);
     readLakeTable(state, profile, view, files);
 }
 
@@ -357,6 +422,10 @@ const TableReading& TableReadings::read(const TablePass& pass, int count, const 
         if (sameWay(known)) return known.reading;
     known_.push_back({pass, count, readTableFields(pass, count, files)});
     return known_.back().reading;
+}
+
+void TableReadings::keep(const TablePass& pass, int records, TableReading reading) {
+    known_.push_back({pass, records, std::move(reading)});
 }
 
 bool priorityFileReadable(const CommandFiles& files) {

@@ -20,13 +20,10 @@ namespace nuva::taskbuild {
 // line: 1000 / b / 3600 and the step unit's further divisors, at most 1.
 double lagCoefficient(double b, int unitCode);
 
-// The four tables read before the model file, in this order.
+// Tables read before the model file (with user.in's check, below).
 void readLagTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
 void readGateTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
-void readUserTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
 void readLakeTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
-void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
-                           const CommandFiles& files);
 
 // losses.in, read while the model file is written.
 void readLossTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);
@@ -59,6 +56,8 @@ TableRows tableRows(const TableReading& reading, const TablePass& pass, const St
 class TableReadings {
 public:
     const TableReading& read(const TablePass& pass, int records, const CommandFiles& files);
+    // What another pass read the same way, for the passes that follow.
+    void keep(const TablePass& pass, int records, TableReading reading);
 
 private:
     struct Known {
@@ -68,6 +67,15 @@ private:
     };
     std::deque<Known> known_;  // a few per command; deque: references stay valid
 };
+
+// user.in's check, which keeps what the GAMS table reqr will read of the
+// file in `readings` where it could read it on the way.
+void readUserTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files,
+                   TableReadings* readings = nullptr);
+
+// The four tables read before the model file, in this order.
+void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
+                           const CommandFiles& files, TableReadings& readings);
 
 // digits.in: true when it opens and its line 2 reads as a character and five
 // numbers. The values are not used; GAMS includes the file itself.

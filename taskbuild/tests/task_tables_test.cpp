@@ -166,6 +166,68 @@ TEST(UserTable, MessagesNameTheLineAndTheUser) {
     EXPECT_EQ(badCount.view.text("Label17"), "Errors exist in File: USER.IN ");
 }
 
+// The check of user.in keeps the numbers of table reqr where it could read
+// them on its way; what the table then takes must be what its own pass
+// reads, also where the file's lines part the two readings.
+TEST(UserTable, TheTableTakesWhatItsOwnPassWouldRead) {
+    struct Case { const char* name; int user; int line; std::string text; };
+    // line: 1 position, 2 flag, 3..38 step lines, 39 comment, 40 ret, 41 reb
+    const Case cases[] = {
+        {"plain", 1, 1, "  1   10   20"},
+        {"no third value", 2, 5, "3 4.5"},
+        {"a bad third value", 1, 9, "7 4.5 x"},
+        {"the values over two lines", 2, 12, "10"},
+        {"ret over two lines", 1, 40, "1"},
+        {"a blank reb line", 2, 41, ""},
+        {"reb over two lines", 1, 41, "2\r\n1.5"},
+        {"the third value alone on the next line", 1, 8, "6 4.5\r\n1"},
+        {"a bad step value", 2, 4, "2 bad 0.5"},
+        {"tabs and a signed third value", 1, 6, "\t4\t+2.25\t-1e1\t"},
+    };
+    for (Program program : {Program::hydtask, Program::saltask, Program::powtask}) {
+        for (const Case& c : cases) {
+            Tables t;
+            t.state.counts[nuva::User] = 2;
+            std::vector<std::vector<std::string>> users{userRecord(1, 2.5, 0.25, 1.5), userRecord(2, 1.25, 0, 0)};
+            users[static_cast<std::size_t>(c.user - 1)][static_cast<std::size_t>(c.line - 1)] = c.text;
+            t.dir.write("user.in", crlf(join({{"2"}, users[0], users[1], {"end"}})));
+            const TaskProfile& profile = taskProfile(program);
+            const TablePass& pass = profile.model.userPass;
+            const TableReading own = readTableFields(pass, 2, CommandFiles(t.prefix));
+
+            CommandFiles files(t.prefix);
+            TableReadings readings;
+            readUserTable(t.state, profile, t.view, files, &readings);
+            const TableReading& taken = readings.read(pass, 2, files);
+            EXPECT_EQ(taken.flags, own.flags) << c.name;
+            EXPECT_EQ(taken.fields, own.fields) << c.name;
+            EXPECT_EQ(taken.failure, own.failure) << c.name;
+
+            // The check itself reads as it does without keeping anything.
+            Tables alone;
+            alone.state.counts[nuva::User] = 2;
+            readUserTable(alone.state, profile, alone.view, CommandFiles(t.prefix));
+            EXPECT_EQ(t.view.messages, alone.view.messages) << c.name;
+            EXPECT_EQ(t.state.errorFlag, alone.state.errorFlag) << c.name;
+            for (std::size_t u : {1, 2})
+                for (std::size_t column : {37, 38}) EXPECT_EQ(t.state.users[u][column], alone.state.users[u][column]) << c.name;
+        }
+    }
+    // The file a first line of nothing but blanks: the check reads its count
+    // from the next line, the table skips the line.
+    Tables blankFirst;
+    blankFirst.state.counts[nuva::User] = 1;
+    blankFirst.dir.write("user.in", crlf(join({{"   ", "1"}, userRecord(1, 2.5, 0.25, 1.5)})));
+    const TablePass& pass = blankFirst.profile.model.userPass;
+    const TableReading own = readTableFields(pass, 1, CommandFiles(blankFirst.prefix));
+    CommandFiles files(blankFirst.prefix);
+    TableReadings readings;
+    readUserTable(blankFirst.state, blankFirst.profile, blankFirst.view, files, &readings);
+    const TableReading& taken = readings.read(pass, 1, files);
+    EXPECT_EQ(taken.fields, own.fields);
+    EXPECT_EQ(taken.failure, own.failure);
+}
+
 TEST(LakeTable, SevenRowsPerLakeAndOneMessageForEveryFailure) {
     Tables t;
     t.state.counts[nuva::Lake] = 1;
