@@ -147,6 +147,7 @@ void ReplacingFile::discard() {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     fd_ = -1;
     temporary_.clear();
+    appendError_ = 0;
 }
 
 std::optional<std::string> ReplacingFile::open(const fs::path& file) {
@@ -172,6 +173,10 @@ std::optional<std::string> ReplacingFile::open(const fs::path& file) {
     return std::nullopt;
 }
 
+void ReplacingFile::append(std::string_view bytes) {
+    if (fd_ >= 0 && appendError_ == 0) appendError_ = writeAll(fd_, bytes.data(), bytes.size());
+}
+
 std::optional<std::string> ReplacingFile::commit(std::string_view bytes) {
     return commitWith([&](int fd) -> std::optional<std::string> {
         if (int err = writeAll(fd, bytes.data(), bytes.size())) return errorText(file_, err);
@@ -181,6 +186,11 @@ std::optional<std::string> ReplacingFile::commit(std::string_view bytes) {
 
 std::optional<std::string> ReplacingFile::commitWith(const std::function<std::optional<std::string>(int fd)>& fill) {
     if (fd_ < 0) return errorText(file_, EBADF);
+    if (appendError_ != 0) {
+        const int err = appendError_;
+        discard();
+        return errorText(file_, err);
+    }
     if (std::optional<std::string> failed = fill(fd_)) {
         discard();
         return failed;

@@ -64,6 +64,10 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     std::optional<std::string> open(const std::filesystem::path& file);
+    // Writes a first part of the contents now, so that a large file need not
+    // be held whole in memory; a failure here is reported by the commit.
+    void append(std::string_view bytes);
+    // Writes the rest and puts the file in place.
     std::optional<std::string> commit(std::string_view bytes);
     // The same with the contents written by `fill` into the temporary file
     // (an error text on failure), for contents that are streamed.
@@ -76,6 +80,7 @@ private:
     std::filesystem::path target_;  // what is replaced (a spelling link resolved)
     std::string temporary_;
     int fd_ = -1;
+    int appendError_ = 0;  // errno of a failed append
 };
 
 // Writes the file whole through a ReplacingFile, so that a failed write

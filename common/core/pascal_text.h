@@ -102,6 +102,7 @@ public:
 
     const std::string& bytes() const { return data_; }
     std::string take() { return std::move(data_); }
+    void clear() { data_.clear(); }  // keeps the room for what follows
 
 private:
     std::string data_;

@@ -133,6 +133,34 @@ TEST(ReplacingFile, TheOldFileStaysWholeUntilACommitSucceeds) {
     EXPECT_EQ(names(), std::vector<std::string>{"riv_new.gms"});
 }
 
+TEST(ReplacingFile, PartsWrittenAheadAreCommittedWithTheRestOrNotAtAll) {
+    TempDir d;
+    d.write("riv_new.gms", "old model");
+    nuva::ReplacingFile file;
+    ASSERT_FALSE(file.open(d / "riv_new.gms"));
+    file.append("new ");
+    file.append("model ");
+    EXPECT_EQ(d.read("riv_new.gms"), "old model");
+    EXPECT_FALSE(file.commit("file"));
+    EXPECT_EQ(d.read("riv_new.gms"), "new model file");
+    {
+        ASSERT_FALSE(file.open(d / "riv_new.gms"));
+        nuva::test::FileSizeLimit fullDisk(4);
+        file.append(std::string(100, 'x'));  // fails here: the commit says so
+        std::optional<std::string> err = file.commit("end");
+        ASSERT_TRUE(err.has_value());
+        EXPECT_NE(err->find(std::strerror(EFBIG)), std::string::npos) << *err;
+    }
+    EXPECT_EQ(d.read("riv_new.gms"), "new model file");
+    // Opened again, the file starts empty and without the old failure.
+    ASSERT_FALSE(file.open(d / "riv_new.gms"));
+    EXPECT_FALSE(file.commit("again"));
+    EXPECT_EQ(d.read("riv_new.gms"), "again");
+    int files = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++files;
+    EXPECT_EQ(files, 1);
+}
+
 TEST(WriteFileAtomic, WritesThroughASpellingLink) {
     TempDir d;
     d.write("cnstr", "a");

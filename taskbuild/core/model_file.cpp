@@ -360,7 +360,8 @@ BlockEnd equationInclude(ModelContext& m) {
     return BlockEnd::Next;
 }
 
-CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files) {
+CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files,
+                          std::size_t pieceSize) {
     const TaskProfile& profile = taskProfile(program);
     const std::string prefix = files.prefix();
     ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, std::move(files)};
@@ -382,6 +383,10 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
     for (ModelBlock block : profile.model.blocks) {
         end = block(m);
         if (end != BlockEnd::Next) break;
+        if (m.out.bytes().size() >= pieceSize) {
+            file.append(m.out.bytes());
+            m.out.clear();
+        }
     }
 
     CommandEnd result = CommandEnd::Completed;

@@ -1,10 +1,10 @@
 #pragma once
 // The rest of INPUT: the task tables and the GAMS model file. A temporary
 // file beside the model file is created before the first block (a folder
-// that takes no file ends the command there); the file is built in memory
-// block by block, as the profile lists the blocks, and put in place whole at
-// the end, also when a stop or a failing table ends it early (then with what
-// was built up to there). A failed write leaves the old model file whole.
+// that takes no file ends the command there); the file is built block by
+// block, as the profile lists the blocks, and put in place whole at the end,
+// also when a stop or a failing table ends it early (then with what was
+// built up to there). A failed write leaves the old model file whole.
 
 #include "command_files.h"
 #include "commands.h"
@@ -17,7 +17,11 @@
 
 namespace nuva::taskbuild {
 
-CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files);
+// What is built goes to the temporary file between blocks, once it is
+// `pieceSize` bytes or more, so the whole file is never held in memory.
+inline constexpr std::size_t kModelPieceSize = 32 * 1024;
+CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files,
+                          std::size_t pieceSize = kModelPieceSize);
 
 // GAMS on this system matches include names with their case: when the
 // working folder holds the file under another spelling, a link with the

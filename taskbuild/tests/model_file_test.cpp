@@ -1,4 +1,5 @@
 #include "taskbuild/core/commands.h"
+#include "taskbuild/core/main_files.h"
 #include "taskbuild/core/model_file.h"
 #include "taskbuild/core/task_tables.h"
 #include "tests/support/test_support.h"
@@ -51,6 +52,27 @@ TEST(ModelFile, ExampleBasinWritesTheWholeFileWithoutAMessage) {
     EXPECT_TRUE(w.view.visible["Label16"]);
     EXPECT_TRUE(w.view.visible["Image1"]);
     EXPECT_FALSE(w.view.visible["Image3"]);
+}
+
+TEST(ModelFile, WrittenInPiecesTheFileIsTheSame) {
+    // Every block written out as soon as it is built, and a stop part-way.
+    for (const char* stop : {"", "steps.in"}) {
+        Work w;
+        nuva::test::copyFolder(kExample, w.dir.path());
+        if (*stop) fs::remove(w.dir / stop);
+        Work whole;
+        nuva::test::copyFolder(w.dir.path(), whole.dir.path());
+        const CommandEnd wholeEnd = whole.input();
+
+        startInput(w.state, Program::hydtask, w.view);
+        CommandFiles files(w.prefix);
+        ASSERT_TRUE(readMainFiles(w.state, Program::hydtask, w.view, files));
+        EXPECT_EQ(writeModelFile(w.state, Program::hydtask, w.view, std::move(files), 1), wholeEnd) << stop;
+        std::string expected = whole.model();  // with this folder's name in the includes
+        for (std::size_t at; (at = expected.find(whole.prefix)) != std::string::npos;)
+            expected.replace(at, whole.prefix.size(), w.prefix);
+        EXPECT_EQ(w.model(), expected) << stop;
+    }
 }
 
 namespace {
