@@ -134,6 +134,14 @@ double TextReader::readReal() {
     const char* p = first;
     const bool negative = *p == '-';
     if (negative || *p == '+') ++p;
+    // The most usual of them, a digit, a point and a digit ("0.8"), at once.
+    // (Each byte tested is before the end, so the next one may be read.)
+    if (const unsigned whole = digitValue(p[0]), tenth = whole < 10 && p[1] == '.' ? digitValue(p[2]) : 10;
+        tenth < 10 && isSeparator(p[3])) {
+        pos_ = static_cast<std::size_t>(p + 3 - data_.data());
+        const double v = static_cast<double>(whole * 10 + tenth) / kExactPowersOf10[1];
+        return negative ? -v : v;
+    }
     const char* const intStart = p;
     std::uint64_t mantissa = 0;  // wraps only beyond 19 digits, read the long way
     for (unsigned digit; (digit = digitValue(*p)) < 10; ++p) mantissa = mantissa * 10 + digit;
@@ -196,12 +204,6 @@ bool TextReader::restOfFileBlank() const {
     for (std::size_t i = pos_; i < data_.size(); ++i)
         if (!isSeparator(data_[i])) return false;
     return true;
-}
-
-bool TextReader::takeFailure() {
-    bool f = failed_;
-    failed_ = false;
-    return f;
 }
 
 std::size_t TextReader::lineNumber() const {

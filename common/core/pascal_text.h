@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace nuva {
 
@@ -46,7 +47,7 @@ public:
     // The failure status of the reads since the last takeFailure().
     bool failed() const { return failed_; }
     // Returns the status and clears it, as the programs test it after a line.
-    bool takeFailure();
+    bool takeFailure() { return std::exchange(failed_, false); }
 
     // 1-based number of the line the next read starts in.
     std::size_t lineNumber() const;
