@@ -54,7 +54,7 @@ namespace {
 
 bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 // The digit's value, 10 or more for any other byte.
-unsigned digitValue(char c) { return static_cast<unsigned char>(c) - 48u; }
+unsigned digitValue(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
 // The powers of ten a double holds exactly.
 constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -187,8 +187,8 @@ std::string TextReader::readRestOfLine() {
 
 void TextReader::readLn() {
     const char* p = lineEnd();
-    // Past CR LF, LF or a lone CR. At the end p stays; *p and p[1] are
-    // there to read (the NUL after the data and, after a CR, at worst it).
+    // Past CR LF, LF or a lone CR. At the end *p is the NUL after the data
+    // and p stays; after a CR before the end, p[1] is at worst that NUL.
     if (*p == '\r' && p[1] == '\n') p += 2;
     else if (isLineEnd(*p)) ++p;
     pos_ = static_cast<std::size_t>(p - data_.data());
