@@ -53,6 +53,8 @@ std::string_view TextReader::nextToken() { return nuva::nextToken(data_, pos_); 
 namespace {
 
 bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+// The digit's value, 10 or more for any other byte.
+unsigned digitValue(char c) { return static_cast<unsigned char>(c) - unsigned{'0'}; }
 
 // The powers of ten a double holds exactly.
 constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -71,27 +73,46 @@ std::optional<double> shortDecimal(std::uint64_t mantissa, long long digits, lon
 
 }  // namespace
 
-void TextReader::skipSeparators() {
-    while (pos_ < data_.size() && isSeparator(data_[pos_])) ++pos_;
+const char* TextReader::skipSeparators() const {
+    // The NUL after the data is a separator too: the end is checked only
+    // on separators.
+    const char* p = data_.data() + pos_;
+    const char* const end = data_.data() + data_.size();
+    while (isSeparator(*p) && p != end) ++p;
+    return p;
+}
+
+const char* TextReader::lineEnd() const {
+    const char* p = data_.data() + pos_;
+    const char* const end = data_.data() + data_.size();
+    for (;; ++p) {
+        // Bytes above CR are never line ends: one comparison for each of the
+        // line's usual bytes. The NUL after the data stops the scan too.
+        while (static_cast<unsigned char>(*p) > '\r') ++p;
+        if (*p == '\r' || *p == '\n' || p == end) return p;
+    }
 }
 
 int TextReader::readInt() {
-    skipSeparators();
     // The usual token, read while it is found: a sign and at most 9 digits.
     // The bytes end in the string's terminating NUL, a separator, so the
     // scan stops at the end without looking for it.
-    const char* const first = data_.data() + pos_;
+    const char* const first = skipSeparators();
     const char* p = first;
     const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
+    if (negative || *p == '+') ++p;
     const char* const digits = p;
-    std::uint64_t value = 0;  // wraps only for tokens read the long way
-    for (; isDigit(*p); ++p) value = value * 10 + static_cast<std::uint64_t>(*p - '0');
+    std::uint32_t value = 0;  // wraps only for tokens read the long way
+    for (unsigned digit; (digit = digitValue(*p)) < 10; ++p) value = value * 10 + digit;
     if (p > digits && p - digits <= 9 && isSeparator(*p)) {
-        pos_ += static_cast<std::size_t>(p - first);
+        pos_ = static_cast<std::size_t>(p - data_.data());
         const auto v = static_cast<std::int32_t>(value);
         return negative ? -v : v;
     }
+    return readIntToken();
+}
+
+int TextReader::readIntToken() {
     std::string_view token = nextToken();
     if (token.empty()) return 0;  // end of file
     std::optional<std::int32_t> v;
@@ -104,28 +125,42 @@ int TextReader::readInt() {
 }
 
 double TextReader::readReal() {
-    skipSeparators();
-    // The usual token, read while it is found: a sign, digits and a point,
-    // no exponent, as parseReal reads it (the NUL at the end stops the scan).
-    const char* const first = data_.data() + pos_;
+    // The usual token, read while it is found: a sign, at most 15 digits and
+    // a point, no exponent (the NUL at the end stops the scan). As an
+    // integer its digits are exact in a double, and so is the power of ten
+    // of its decimals: one division rounds as strtod does, as parseReal
+    // reads it.
+    const char* const first = skipSeparators();
     const char* p = first;
     const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
-    std::uint64_t mantissa = 0;  // wraps only beyond 19 digits, read the long way
+    if (negative || *p == '+') ++p;
+    // The most usual of them, a digit, a point and a digit ("0.8"), at once.
+    // (Each byte tested is before the end, so the next one may be read.)
+    if (const unsigned whole = digitValue(p[0]), tenth = whole < 10 && p[1] == '.' ? digitValue(p[2]) : 10;
+        tenth < 10 && isSeparator(p[3])) {
+        pos_ = static_cast<std::size_t>(p + 3 - data_.data());
+        const double v = static_cast<double>(whole * 10 + tenth) / kExactPowersOf10[1];
+        return negative ? -v : v;
+    }
     const char* const intStart = p;
-    for (; isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-    long long digits = p - intStart, fractionDigits = 0;
+    std::uint64_t mantissa = 0;  // wraps only beyond 19 digits, read the long way
+    for (unsigned digit; (digit = digitValue(*p)) < 10; ++p) mantissa = mantissa * 10 + digit;
+    std::ptrdiff_t digits = p - intStart, fractionDigits = 0;
     if (*p == '.') {
         const char* const fractionStart = ++p;
-        for (; isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        for (unsigned digit; (digit = digitValue(*p)) < 10; ++p) mantissa = mantissa * 10 + digit;
         fractionDigits = p - fractionStart;
         digits += fractionDigits;
     }
-    if (digits > 0 && isSeparator(*p))
-        if (const std::optional<double> v = shortDecimal(mantissa, digits, -fractionDigits, negative)) {
-            pos_ += static_cast<std::size_t>(p - first);
-            return *v;
-        }
+    if (digits > 0 && digits <= 15 && isSeparator(*p)) {
+        pos_ = static_cast<std::size_t>(p - data_.data());
+        const double v = static_cast<double>(mantissa) / kExactPowersOf10[fractionDigits];
+        return negative ? -v : v;
+    }
+    return readRealToken();
+}
+
+double TextReader::readRealToken() {
     std::string_view token = nextToken();
     if (token.empty()) return 0.0;
     std::optional<double> v;
@@ -138,9 +173,12 @@ double TextReader::readReal() {
 }
 
 std::string TextReader::readText(std::size_t maxLength) {
-    std::size_t start = pos_;
-    while (!eof() && !isLineEnd(data_[pos_]) && pos_ - start < maxLength) ++pos_;
-    return std::string(data_.substr(start, pos_ - start));
+    const char* const start = data_.data() + pos_;
+    const char* const limit = start + std::min(maxLength, data_.size() - pos_);
+    const char* p = start;
+    while (p != limit && !isLineEnd(*p)) ++p;
+    pos_ += static_cast<std::size_t>(p - start);
+    return std::string(start, p);
 }
 
 std::string TextReader::readRestOfLine() {
@@ -148,14 +186,12 @@ std::string TextReader::readRestOfLine() {
 }
 
 void TextReader::readLn() {
-    while (!eof() && !isLineEnd(data_[pos_])) ++pos_;
-    if (eof()) return;
-    if (data_[pos_] == '\r') {
-        ++pos_;
-        if (!eof() && data_[pos_] == '\n') ++pos_;
-    } else {
-        ++pos_;
-    }
+    const char* p = lineEnd();
+    // Past CR LF, LF or a lone CR. At the end *p is the NUL after the data
+    // and p stays; after a CR before the end, p[1] is at worst that NUL.
+    if (*p == '\r' && p[1] == '\n') p += 2;
+    else if (isLineEnd(*p)) ++p;
+    pos_ = static_cast<std::size_t>(p - data_.data());
 }
 
 bool TextReader::restOfLineBlank() const {
@@ -168,12 +204,6 @@ bool TextReader::restOfFileBlank() const {
     for (std::size_t i = pos_; i < data_.size(); ++i)
         if (!isSeparator(data_[i])) return false;
     return true;
-}
-
-bool TextReader::takeFailure() {
-    bool f = failed_;
-    failed_ = false;
-    return f;
 }
 
 std::size_t TextReader::lineNumber() const {
@@ -266,22 +296,50 @@ std::optional<double> parseReal(std::string_view t) {
     return v;
 }
 
+namespace {
+
+// text right-aligned in width, appended to out.
+void appendText(std::string& out, std::string_view text, int width) {
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        out.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    out.append(text);
+}
+
+// The decimal digits of value, written into digits (room for 20 and a sign).
+std::string_view intDigits(long long value, char (&digits)[24]) {
+    const char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return {digits, static_cast<std::size_t>(end - digits)};
+}
+
+}  // namespace
+
 std::string formatText(std::string_view text, int width) {
     std::string out;
-    if (width > 0 && text.size() < static_cast<std::size_t>(width))
-        out.assign(static_cast<std::size_t>(width) - text.size(), ' ');
-    out.append(text);
+    out.reserve(std::max(text.size(), static_cast<std::size_t>(std::max(width, 0))));
+    appendText(out, text, width);
     return out;
 }
 
 std::string padRight(std::string_view text, std::size_t length) {
-    std::string out(text);
-    if (out.size() < length) out.append(length - out.size(), ' ');
+    std::string out(std::max(text.size(), length), ' ');
+    text.copy(out.data(), text.size());
     return out;
 }
 
 std::string formatInt(long long value, int width) {
-    return formatText(std::to_string(value), width);
+    char digits[24];
+    return formatText(intDigits(value, digits), width);
+}
+
+TextWriter& TextWriter::text(std::string_view s, int width) {
+    appendText(data_, s, width);
+    return *this;
+}
+
+TextWriter& TextWriter::integer(long long v, int width) {
+    char digits[24];
+    appendText(data_, intDigits(v, digits), width);
+    return *this;
 }
 
 namespace {
@@ -293,6 +351,8 @@ constexpr char kTwoDigits[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+constexpr char kSixteenBlanks[16] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 
 constexpr std::uint64_t kPowersOf10[20] = {
     1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL, 1000000000ULL,
@@ -384,10 +444,11 @@ std::optional<std::uint64_t> nearScaled(double a, int decimals) {
     if (decimals > 22) return std::nullopt;
     const double scaled = a * kExactPowersOf10[decimals];
     if (!(scaled < 0x1p40)) return std::nullopt;
-    const auto whole = static_cast<std::uint64_t>(scaled);  // scaled >= 0: its integer part
+    // scaled >= 0: its integer part (a signed one converts without checks)
+    const auto whole = static_cast<std::int64_t>(scaled);
     const double fraction = scaled - static_cast<double>(whole);  // exact below 2^52
     if (std::fabs(fraction - 0.5) < 1e-3) return std::nullopt;
-    return whole + (fraction > 0.5 ? 1 : 0);
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
 // formatReal by the digit string of to_chars, for every value.
@@ -437,23 +498,10 @@ std::string formatRealByDigitString(bool negative, double a, int width, int deci
     return formatText(out, width);
 }
 
-// formatReal appended to out.
-void appendReal(std::string& out, double value, int width, int decimals) {
-    if (decimals < 0) decimals = 0;
-    if (!std::isfinite(value)) {
-        out += formatText(std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
-        return;
-    }
-    const bool negative = std::signbit(value);
-    const double a = std::fabs(value);
-    std::optional<std::uint64_t> scaled = nearScaled(a, decimals);
-    if (!scaled) scaled = scaledDigits(a, decimals);
-    if (!scaled) {
-        out += formatRealByDigitString(negative, a, width, decimals);
-        return;
-    }
-    // The same digits in integer arithmetic, without the strings: two at a
-    // time from the end, the decimals first.
+// scaled / 10^decimals in fixed point, right-aligned in width, appended to
+// out: the digits in integer arithmetic, two at a time from the end, the
+// decimals first.
+void appendScaled(std::string& out, bool negative, std::uint64_t scaled, int width, int decimals) {
     char buf[64];
     char* const end = buf + sizeof buf;
     char* p = end;
@@ -461,7 +509,7 @@ void appendReal(std::string& out, double value, int width, int decimals) {
         p -= 2;
         std::memcpy(p, kTwoDigits + 2 * pair, 2);
     };
-    std::uint64_t rest = *scaled;
+    std::uint64_t rest = scaled;
     int left = decimals;
     for (; left >= 2; left -= 2, rest /= 100) twoDigits(rest % 100);
     if (left == 1) {
@@ -472,14 +520,44 @@ void appendReal(std::string& out, double value, int width, int decimals) {
     for (; rest >= 100; rest /= 100) twoDigits(rest % 100);
     if (rest >= 10) twoDigits(rest);
     else *--p = static_cast<char>('0' + rest);
-    if (negative && *scaled != 0) *--p = '-';
-    // Right-aligned in width: the blanks too in the buffer while they fit.
-    if (const auto blanks = std::min<std::ptrdiff_t>(width - (end - p), p - buf); blanks > 0) {
-        p -= blanks;
-        std::memset(p, ' ', static_cast<std::size_t>(blanks));
+    if (negative && scaled != 0) *--p = '-';
+    // Right-aligned in width: up to 16 blanks in the buffer, stored at once
+    // (the number takes at most 25 of its 64 bytes), more before it.
+    std::ptrdiff_t blanks = width - (end - p);
+    if (blanks > 16) {
+        out.append(static_cast<std::size_t>(blanks - 16), ' ');
+        blanks = 16;
     }
-    if (end - p < width) out.append(static_cast<std::size_t>(width - (end - p)), ' ');
+    if (blanks > 0) {
+        std::memcpy(p - 16, kSixteenBlanks, 16);
+        p -= blanks;
+    }
     out.append(p, static_cast<std::size_t>(end - p));
+}
+
+// appendReal for the values nearScaled leaves: infinities, NaN, ties and
+// the very large and small. Out of line, so that the usual way stays short.
+[[gnu::noinline]] void appendRealTheLongWay(std::string& out, double value, int width, int decimals) {
+    if (!std::isfinite(value)) {
+        appendText(out, std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf"), width);
+        return;
+    }
+    const bool negative = std::signbit(value);
+    const double a = std::fabs(value);
+    if (const std::optional<std::uint64_t> scaled = scaledDigits(a, decimals))
+        appendScaled(out, negative, *scaled, width, decimals);
+    else
+        out += formatRealByDigitString(negative, a, width, decimals);
+}
+
+// formatReal appended to out.
+void appendReal(std::string& out, double value, int width, int decimals) {
+    if (decimals < 0) decimals = 0;
+    // nearScaled takes no infinity or NaN: a * 10^decimals is not below 2^40.
+    if (const std::optional<std::uint64_t> scaled = nearScaled(std::fabs(value), decimals))
+        appendScaled(out, std::signbit(value), *scaled, width, decimals);
+    else
+        appendRealTheLongWay(out, value, width, decimals);
 }
 
 }  // namespace

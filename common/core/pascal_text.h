@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace nuva {
 
@@ -46,14 +47,20 @@ public:
     // The failure status of the reads since the last takeFailure().
     bool failed() const { return failed_; }
     // Returns the status and clears it, as the programs test it after a line.
-    bool takeFailure();
+    bool takeFailure() { return std::exchange(failed_, false); }
 
     // 1-based number of the line the next read starts in.
     std::size_t lineNumber() const;
 
 private:
     std::string_view nextToken();
-    void skipSeparators();
+    // The first byte from the read position that is no separator, or the end.
+    const char* skipSeparators() const;
+    // The first CR or LF from the read position, or the end.
+    const char* lineEnd() const;
+    // The numbers the usual way does not read: by their token.
+    int readIntToken();
+    double readRealToken();
 
     std::shared_ptr<const std::string> bytes_;  // keeps data_ alive
     // All of bytes_ (or an empty literal), so data_.data()[data_.size()] is
@@ -94,8 +101,8 @@ long long roundHalfEven(double value);
 class TextWriter {
 public:
     TextWriter& text(std::string_view s) { data_.append(s); return *this; }
-    TextWriter& text(std::string_view s, int width) { data_.append(formatText(s, width)); return *this; }
-    TextWriter& integer(long long v, int width = 0) { data_.append(formatInt(v, width)); return *this; }
+    TextWriter& text(std::string_view s, int width);  // as formatText
+    TextWriter& integer(long long v, int width = 0);  // as formatInt
     TextWriter& real(double v, int width, int decimals);  // as formatReal
     TextWriter& endLine() { data_.append("\r\n"); return *this; }
     TextWriter& line(std::string_view s) { return text(s).endLine(); }

@@ -12,11 +12,13 @@
 #include <cstring>
 #include <filesystem>
 #include <iomanip>
+#include <limits>
 #include <locale.h>
 #include <optional>
 #include <random>
 #include <stdlib.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using nuva::TextReader;
@@ -72,6 +74,13 @@ TEST(TextReader, MalformedNumberFailsButLaterReadsGoOn) {
         EXPECT_EQ(r.takeFailure(), !ok) << token;
         EXPECT_FALSE(r.failed());  // taking the status clears it
     }
+    // Where the data ends after the token, or a NUL byte follows it.
+    for (auto [token, ok] : ints)
+        for (const std::string& bytes : {std::string(token), std::string(token) + std::string(1, '\0') + "7"}) {
+            TextReader r(bytes);
+            const int v = r.readInt();
+            EXPECT_EQ(r.failed() ? std::nullopt : std::optional<std::int32_t>(v), nuva::parseInteger(token)) << token;
+        }
 }
 
 namespace {
@@ -124,6 +133,18 @@ std::optional<double> readerReal(const std::string& token) {
     return v;
 }
 
+// The same token where the data ends after it, or a NUL byte follows it:
+// both end it as a line end does.
+::testing::AssertionResult sameAtTheEnd(const std::string& token, std::optional<double> expected) {
+    for (const std::string& bytes : {token, token + std::string(1, '\0') + "7"}) {
+        TextReader r(bytes);
+        const double v = r.readReal();
+        ::testing::AssertionResult same = sameReal(token + " (at the end)", r.failed() ? std::nullopt : std::optional(v), expected);
+        if (!same) return same;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // parseReal against strtod; and where the token is one token the reader
 // takes, the reader (which reads the usual numbers as it scans them) against
 // parseReal.
@@ -133,7 +154,9 @@ std::optional<double> readerReal(const std::string& token) {
     const bool oneToken = !token.empty() && token.size() <= 64 &&
                           std::none_of(token.begin(), token.end(), [](char c) { return c <= ' '; });
     if (!parsed || !oneToken) return parsed;
-    return sameReal(token + " (reader)", readerReal(token), now);
+    ::testing::AssertionResult read = sameReal(token + " (reader)", readerReal(token), now);
+    if (!read) return read;
+    return sameAtTheEnd(token, now);
 }
 
 }  // namespace
@@ -154,6 +177,10 @@ TEST(ParseReal, AgreesWithStrtodOnTrickyTokens) {
         "123456789012345678901234567890123456789012345678901234567890",
         "0.000000000000000000000000000000000000000000000000000000000001",
         "00000000000000000000000000000000000000000000000000000000000001e-20",
+        // about the 15 digits the reader takes as it scans them
+        "999999999999999", "9999999999999999", "-99999999999999.9", "0.00000000000001", "0.000000000000001",
+        "123456789.123456", "12345678.1234567", "9007199254740992.5", "1844674407370955161.5", "18446744073709551616",
+        "000000000000000000001", ".000000000000000000009", "1234567890123456789012.",
         // the ends of the doubles, and beyond them
         "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308", "-1.7976931348623159e308",
         "1e308", "1e309", "1e400", "-1e400", "10000000000000000000000000000000000000000000000000e300",
@@ -227,6 +254,46 @@ TEST(TextReader, ReadLnSkipsTheRestOfTheLine) {
     EXPECT_EQ(r.readInt(), 5);
 }
 
+namespace {
+
+// What readText(maxLength) then readLn() take from each line, written the
+// plain way: a text stops at CR or LF, a line end is CR LF, LF or a lone CR.
+std::vector<std::string> plainLines(const std::string& s, std::size_t maxLength) {
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    const auto lineEnd = [&](std::size_t k) { return k < s.size() && (s[k] == '\r' || s[k] == '\n'); };
+    while (i < s.size()) {
+        std::string text;
+        for (; i < s.size() && !lineEnd(i) && text.size() < maxLength; ++i) text.push_back(s[i]);
+        while (i < s.size() && !lineEnd(i)) ++i;
+        if (i < s.size() && s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') i += 2;
+        else if (i < s.size()) ++i;
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(TextReader, LinesAgreeWithThePlainRuleOnEveryMixOfLineEnds) {
+    // Short texts of letters, blanks, tabs, NUL bytes and line ends of every
+    // kind, at the end of the data too; texts cut short or read whole.
+    std::mt19937 random(20);
+    const std::string bytes("ab \t\r\n\0\x7f", 8);
+    for (int n = 0; n < 20000; ++n) {
+        std::string s;
+        for (auto k = random() % 13; k > 0; --k) s.push_back(bytes[random() % bytes.size()]);
+        const std::size_t maxLength = n % 5 == 4 ? std::string::npos : n % 5;
+        TextReader r(s);
+        std::vector<std::string> read;
+        while (!r.eof()) {
+            read.push_back(r.readText(maxLength));
+            r.readLn();
+        }
+        ASSERT_EQ(read, plainLines(s, maxLength)) << ::testing::PrintToString(s) << " to " << maxLength;
+    }
+}
+
 TEST(TextReader, RestOfLineBlankLooksOnlyAtTheCurrentLine) {
     TextReader r(" \t \r\n7 x\r\n  \r\n");
     EXPECT_TRUE(r.restOfLineBlank());
@@ -267,6 +334,20 @@ TEST(TextWriter, IntegersAndTextsRightAlignedWiderValuesPush) {
     for (const Case& c : cases) EXPECT_EQ(nuva::formatInt(c.v, c.w), c.out);
     EXPECT_EQ(nuva::formatText("ab", 5), "   ab");
     EXPECT_EQ(nuva::formatText("abcdef", 3), "abcdef");
+    // The writer's fields are the same, appended to what is there.
+    for (const Case& c : cases) EXPECT_EQ(nuva::TextWriter().text("x").integer(c.v, c.w).bytes(), "x" + std::string(c.out));
+    const long long most = std::numeric_limits<long long>::max(), least = std::numeric_limits<long long>::min();
+    EXPECT_EQ(nuva::TextWriter().integer(least, 25).integer(most, -1).bytes(),
+              "     -9223372036854775808" "9223372036854775807");
+    EXPECT_EQ(nuva::TextWriter().text("ab", 30).text("c", 0).text("d", -2).bytes(), std::string(28, ' ') + "abcd");
+}
+
+TEST(TextWriter, PadRightFillsWithBlanksAndKeepsLongerTexts) {
+    const std::tuple<const char*, std::size_t, const char*> cases[] = {
+        {"ab", 5, "ab   "}, {"abc", 3, "abc"}, {"abcdef", 3, "abcdef"}, {"", 2, "  "}, {"", 0, ""},
+        {"set DUGA1(DUGA);", 20, "set DUGA1(DUGA);    "},
+    };
+    for (auto [text, length, out] : cases) EXPECT_EQ(nuva::padRight(text, length), out) << text << ":" << length;
 }
 
 TEST(TextWriter, RealsFixedPointWithTiesAwayFromZero) {
@@ -361,6 +442,16 @@ TEST(TextWriter, RealsAgreeWithThePlainRuleOnTiesAndEveryMagnitude) {
         for (int decimals : {0, 1, 2, 3, 4, 6, 9, 13, 18, 22})
             ASSERT_EQ(nuva::formatReal(v, 10, decimals), realByPrintf(v, 10, decimals))
                 << std::setprecision(17) << v << " to " << decimals;
+    // Fields of every width, about the blanks written with the number and
+    // those written before it.
+    for (std::size_t n = 0; n < 3000; ++n)
+        for (int width : {-3, 0, 1, 5, 15, 16, 17, 18, 21, 26, 40})
+            for (int decimals : {0, 3, 22}) {
+                nuva::TextWriter w;
+                w.text("|").real(values[n], width, decimals);
+                ASSERT_EQ(w.bytes(), "|" + realByPrintf(values[n], width, decimals))
+                    << std::setprecision(17) << values[n] << " in " << width << " to " << decimals;
+            }
 }
 
 namespace {
