@@ -2,6 +2,7 @@
 
 #include "common/core/pascal_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -21,13 +22,19 @@ CountsLine readListingCounts(std::string_view bytes) {
 }
 
 ListingRead readListing(std::string_view bytes, std::string_view nameLetters, std::size_t maxNodes) {
+    return readListing(TextReader{std::string(bytes)}, nameLetters, maxNodes);
+}
+
+ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t maxNodes) {
     ListingRead read;
-    TextReader in{std::string(bytes)};
     read.counts = readCountsLine(in);
     if (!read.counts.sound) {
         read.failure = ListingFailure::CountsLine;
         return read;
     }
+    // Room for the nodes the counts announce (never more than the table).
+    const std::int64_t announced = read.counts.counts.sum();
+    if (announced > 0) read.nodes.reserve(std::min(maxNodes, static_cast<std::size_t>(announced)));
     in.readLn();
     if (in.takeFailure()) {
         read.failure = ListingFailure::TopTable;
