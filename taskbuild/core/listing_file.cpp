@@ -16,11 +16,6 @@ CountsLine readCountsLine(TextReader& in) {
     return line;
 }
 
-CountsLine readListingCounts(std::string_view bytes) {
-    TextReader in{std::string(bytes)};
-    return readCountsLine(in);
-}
-
 ListingRead readListing(std::string_view bytes, std::string_view nameLetters, std::size_t maxNodes) {
     return readListing(TextReader{std::string(bytes)}, nameLetters, maxNodes);
 }

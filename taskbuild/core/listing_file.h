@@ -29,8 +29,6 @@ struct CountsLine {
 
 // Reads the first line from where the reader stands and passes its end.
 CountsLine readCountsLine(TextReader& in);
-// The first line of the file's bytes.
-CountsLine readListingCounts(std::string_view bytes);
 
 enum class ListingFailure {
     None,
