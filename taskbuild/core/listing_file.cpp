@@ -82,7 +82,7 @@ std::uint64_t pointKey(int x, int y) {
 
 NodesByPoint::NodesByPoint(const std::vector<NodeRecord>& nodes) {
     std::size_t slots = 2;
-    while (slots < 2 * nodes.size()) slots *= 2;
+    while (slots < 4 * nodes.size()) slots *= 2;
     points_.resize(slots);
     hashShift_ = 64 - std::countr_zero(slots);
     // Counted per point first, then each point given its run of nodes_ and

@@ -68,8 +68,9 @@ public:
 private:
     // The nodes by point, in listing order within a point; per point where
     // its nodes start there and how many there are.
-    // Open addressing: a table of at least twice as many slots as points,
-    // a point in the first free slot from its hash on.
+    // Open addressing: a table of at least four times as many slots as
+    // nodes, so that probe runs stay short, a point in the first free slot
+    // from its hash on.
     struct Point {
         std::uint64_t key = 0;
         std::size_t first = 0, count = 0;  // count 0: a free slot
