@@ -250,8 +250,11 @@ ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& t
 }
 
 FreeFormatRead readNetworkFreeFormat(std::string_view bytes, std::size_t limit) {
+    return readNetworkFreeFormat(TextReader{std::string(bytes)}, limit);
+}
+
+FreeFormatRead readNetworkFreeFormat(TextReader in, std::size_t limit) {
     FreeFormatRead result;
-    TextReader in{std::string(bytes)};
     for (int line = 0; line < kHeaderLines && result.headerRead; ++line) {
         in.readLn();
         result.headerRead = !in.takeFailure();

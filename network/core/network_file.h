@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace nuva {
+class TextReader;
+}
+
 namespace nuva::network {
 
 using OwnerNames = std::array<std::string, 5>;
@@ -116,5 +120,7 @@ struct FreeFormatRead {
 // is reported, because a model built on part of the network would be wrong.
 // Blank lines and the end of the file make no record.
 FreeFormatRead readNetworkFreeFormat(std::string_view bytes, std::size_t limit);
+// The same from the reader's start, over bytes it may share.
+FreeFormatRead readNetworkFreeFormat(TextReader in, std::size_t limit);
 
 }  // namespace nuva::network

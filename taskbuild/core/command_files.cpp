@@ -5,10 +5,10 @@ namespace nuva::taskbuild {
 const CommandFiles::Bytes& CommandFiles::read(std::string_view name) const {
     if (auto known = byName_.find(name); known != byName_.end()) return known->second;
     const std::filesystem::path file = folder_.find(name);
-    auto found = byFile_.find(file);
+    auto found = byFile_.find(file.native());
     if (found == byFile_.end()) {
         std::optional<std::string> bytes = readFileBytes(file);
-        found = byFile_.emplace(file, bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr).first;
+        found = byFile_.emplace(file.native(), bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr).first;
     }
     return byName_.emplace(std::string(name), found->second).first->second;
 }

@@ -42,9 +42,10 @@ private:
 
     std::string prefix_;
     FolderListing folder_;
-    // What was read, by the name asked and by the file found.
+    // What was read, by the name asked and by the file found (its path as
+    // text: compared as paths they would be taken apart at every step).
     mutable std::map<std::string, Bytes, std::less<>> byName_;
-    mutable std::map<std::filesystem::path, Bytes> byFile_;
+    mutable std::map<std::string, Bytes, std::less<>> byFile_;
 };
 
 }  // namespace nuva::taskbuild

@@ -3,6 +3,8 @@
 #include "equation_file.h"
 #include "listing_file.h"
 
+#include "common/core/pascal_text.h"
+
 namespace nuva::taskbuild {
 
 namespace {
@@ -256,8 +258,8 @@ const EquationRows& energyEquationRows() {
     return rows;
 }
 
-CountsLine readNodeOwners(std::string_view listing, TaskState& state) {
-    ListingRead read = readListing(listing, "", kMaxNodes);
+CountsLine readNodeOwners(TextReader listing, TaskState& state) {
+    ListingRead read = readListing(std::move(listing), "", kMaxNodes);
     state.lakeOwners.clear();
     state.userOwners.clear();
     for (const NodeRecord& node : read.nodes) {

@@ -17,6 +17,6 @@ const EquationRows& energyEquationRows();
 // Reads the listing's counts and its node lines, keeping the owner of every
 // lake and of every user in listing order. The line is not sound when any
 // line failed; the owners are then those of the nodes before it.
-CountsLine readNodeOwners(std::string_view listing, TaskState& state);
+CountsLine readNodeOwners(TextReader listing, TaskState& state);
 
 }  // namespace nuva::taskbuild

@@ -371,7 +371,8 @@ CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, 
         view.message(settings.listingNotFound);
         return CommandEnd::Stopped;
     }
-    const CountsLine line = settings.nodeOwners ? readNodeOwners(*listing, state) : readListingCounts(*listing);
+    TextReader in{std::move(*listing)};
+    const CountsLine line = settings.nodeOwners ? readNodeOwners(std::move(in), state) : readCountsLine(in);
     state.counts = line.counts;
     if (settings.nodeOwners) state.total = state.counts.sum();
     const bool failed = !line.sound;

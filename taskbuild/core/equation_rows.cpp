@@ -42,10 +42,8 @@ std::vector<std::string> solveLines(const EquationRow& row, const EquationContex
 std::vector<std::string> frwrdBackPairs(const EquationRow&, const EquationContext& c) {
     std::vector<std::string> lines;
     if (!c.state) return lines;
-    const auto cut = [&](std::string s) {
-        if (s.size() > static_cast<std::size_t>(c.pairNameLength)) s.resize(static_cast<std::size_t>(c.pairNameLength));
-        return s;
-    };
+    const std::size_t length = static_cast<std::size_t>(std::max(c.pairNameLength, 0));
+    const auto cut = [&](const std::string& name) { return std::string_view(name).substr(0, length); };
     const NodesByPoint points(c.state->nodes);
     for (const ConnectionRecord& arc : c.state->connections) {
         if (arc.type1 != Lake || arc.type2 != Lake) continue;
@@ -53,8 +51,13 @@ std::vector<std::string> frwrdBackPairs(const EquationRow&, const EquationContex
             if (start->type != Lake) continue;
             for (const NodeRecord* finish : points.at(arc.x2, arc.y2)) {
                 if (finish->type != Lake) continue;
-                lines.push_back(cut(start->name) + "_" + cut(finish->name) + "." +
-                                cut(cut(finish->name) + "_" + cut(start->name)));
+                // The forward arc, ".", then the back arc, whose whole name is
+                // cut once more.
+                std::string& line = lines.emplace_back();
+                line.append(cut(start->name)).append("_").append(cut(finish->name)).append(".");
+                const std::size_t back = line.size();
+                line.append(cut(finish->name)).append("_").append(cut(start->name));
+                line.resize(std::min(line.size(), back + length));
             }
         }
     }
@@ -65,8 +68,17 @@ std::vector<std::string> frwrdBackPairs(const EquationRow&, const EquationContex
 
 std::string emitEquationRows(const EquationRows& rows, const EquationContext& context) {
     TextWriter out;
+    // The text, then blanks up to the length: no padded copy per line.
+    static constexpr std::string_view blanks = "                                ";
     const auto put = [&](std::string_view text, int length) {
-        out.line(padRight(text, static_cast<std::size_t>(std::max(length, 0))));
+        out.text(text);
+        const std::size_t width = static_cast<std::size_t>(std::max(length, 0));
+        for (std::size_t missing = width > text.size() ? width - text.size() : 0; missing > 0;) {
+            const std::size_t part = std::min(missing, blanks.size());
+            out.text(blanks.substr(0, part));
+            missing -= part;
+        }
+        out.endLine();
     };
     for (const EquationRow& row : rows) {
         if (row.when && !row.when(context)) continue;

@@ -16,19 +16,20 @@ CountsLine readCountsLine(TextReader& in) {
     return line;
 }
 
-CountsLine readListingCounts(std::string_view bytes) {
-    TextReader in{std::string(bytes)};
-    return readCountsLine(in);
+ListingRead readListing(std::string_view bytes, std::string_view nameLetters, std::size_t maxNodes) {
+    return readListing(TextReader{std::string(bytes)}, nameLetters, maxNodes);
 }
 
-ListingRead readListing(std::string_view bytes, std::string_view nameLetters, std::size_t maxNodes) {
+ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t maxNodes) {
     ListingRead read;
-    TextReader in{std::string(bytes)};
     read.counts = readCountsLine(in);
     if (!read.counts.sound) {
         read.failure = ListingFailure::CountsLine;
         return read;
     }
+    // Room for the nodes the counts announce (never more than the table).
+    const std::int64_t announced = read.counts.counts.sum();
+    if (announced > 0) read.nodes.reserve(std::min(maxNodes, static_cast<std::size_t>(announced)));
     in.readLn();
     if (in.takeFailure()) {
         read.failure = ListingFailure::TopTable;
@@ -80,21 +81,31 @@ std::uint64_t pointKey(int x, int y) {
 }  // namespace
 
 NodesByPoint::NodesByPoint(const std::vector<NodeRecord>& nodes) {
-    std::vector<std::pair<std::uint64_t, const NodeRecord*>> sorted;
-    sorted.reserve(nodes.size());
-    for (const NodeRecord& node : nodes) sorted.emplace_back(pointKey(node.x, node.y), &node);
-    std::ranges::stable_sort(sorted, {}, &std::pair<std::uint64_t, const NodeRecord*>::first);
     std::size_t slots = 2;
-    while (slots < 2 * sorted.size()) slots *= 2;
+    while (slots < 4 * nodes.size()) slots *= 2;
     points_.resize(slots);
     hashShift_ = 64 - std::countr_zero(slots);
-    nodes_.reserve(sorted.size());
-    for (const auto& [key, node] : sorted) {
-        Point& point = points_[slotOf(key)];
-        if (point.count == 0) point = {key, nodes_.size(), 0};
+    // Counted per point first, then each point given its run of nodes_ and
+    // filled in listing order: no sort needed to keep that order.
+    std::vector<std::size_t> slotOfNode;
+    slotOfNode.reserve(nodes.size());
+    for (const NodeRecord& node : nodes) {
+        const std::uint64_t key = pointKey(node.x, node.y);
+        const std::size_t slot = slotOf(key);
+        Point& point = points_[slot];
+        if (point.count == 0) point.key = key;
         ++point.count;
-        nodes_.push_back(node);
+        slotOfNode.push_back(slot);
     }
+    std::size_t first = 0;
+    for (Point& point : points_) {
+        point.first = first;
+        first += point.count;
+    }
+    nodes_.resize(nodes.size());
+    for (std::size_t k = 0; k < nodes.size(); ++k) nodes_[points_[slotOfNode[k]].first++] = &nodes[k];
+    // Filling moved each run's start to its end: back to the start.
+    for (Point& point : points_) point.first -= point.count;
 }
 
 std::size_t NodesByPoint::slotOf(std::uint64_t key) const {

@@ -29,8 +29,6 @@ struct CountsLine {
 
 // Reads the first line from where the reader stands and passes its end.
 CountsLine readCountsLine(TextReader& in);
-// The first line of the file's bytes.
-CountsLine readListingCounts(std::string_view bytes);
 
 enum class ListingFailure {
     None,
@@ -50,6 +48,8 @@ struct ListingRead {
 // with the given capital letters (see internalName). Blank lines and the end
 // of the file make no record.
 ListingRead readListing(std::string_view bytes, std::string_view nameLetters, std::size_t maxNodes);
+// The same from the reader's start, over bytes it may share.
+ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t maxNodes);
 
 // The internal name of a listing node from the rest of its line: the text
 // before the first "<>", only its digits and the given capital letters kept,
@@ -68,8 +68,9 @@ public:
 private:
     // The nodes by point, in listing order within a point; per point where
     // its nodes start there and how many there are.
-    // Open addressing: a table of at least twice as many slots as points,
-    // a point in the first free slot from its hash on.
+    // Open addressing: a table of at least four times as many slots as
+    // nodes, so that probe runs stay short, a point in the first free slot
+    // from its hash on.
     struct Point {
         std::uint64_t key = 0;
         std::size_t first = 0, count = 0;  // count 0: a free slot

@@ -110,8 +110,8 @@ void readStepFile(TaskState& state, Program program, TaskView& view, const Comma
 void readConnections(TaskState& state, Program program, TaskView& view, const CommandFiles& files) {
     const MainFileTexts& t = mainFileTexts(program);
     state.connections.clear();
-    if (const std::string* bytes = files.bytes("KLAV.out")) {
-        network::FreeFormatRead read = network::readNetworkFreeFormat(*bytes, kMaxConnections);
+    if (std::optional<TextReader> in = files.reader("KLAV.out")) {
+        network::FreeFormatRead read = network::readNetworkFreeFormat(std::move(*in), kMaxConnections);
         state.connections = std::move(read.records);
         if (std::optional<std::string> message = failureMessage(read, t)) report(state, view, *message);
     } else {
@@ -123,8 +123,8 @@ void readConnections(TaskState& state, Program program, TaskView& view, const Co
 bool readListingFile(TaskState& state, Program program, TaskView& view, const CommandFiles& files) {
     const MainFileTexts& t = mainFileTexts(program);
     state.nodes.clear();
-    if (const std::string* bytes = files.bytes("out.out")) {
-        ListingRead read = readListing(*bytes, t.nameLetters, kMaxNodes);
+    if (std::optional<TextReader> in = files.reader("out.out")) {
+        ListingRead read = readListing(std::move(*in), t.nameLetters, kMaxNodes);
         state.counts = read.counts.counts;
         const char* noLakes = taskProfile(program).input.noLakesMessage;
         if (noLakes && read.counts.sound && state.counts[Lake] == 0) {

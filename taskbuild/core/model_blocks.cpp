@@ -1,6 +1,8 @@
 #include "model_blocks.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace nuva::taskbuild {
 
@@ -17,12 +19,20 @@ void forNodesAt(const NodesByPoint& nodes, int x, int y, F f) {
 
 bool isLakeToLake(const ConnectionRecord& c) { return c.type1 == Lake && c.type2 == Lake; }
 
-// "m" + step, blanks up to ten characters.
-std::string stepLabel(int s) { return padRight("m" + std::to_string(s), 10); }
+// A letter and a number, blanks up to width: the step and row labels of the
+// column tables. Put together in place, as a table writes one per record
+// and group.
+void writeLabel(TextWriter& out, char letter, int number, std::size_t width) {
+    std::array<char, 16> cell;
+    cell.fill(' ');
+    cell[0] = letter;
+    const char* end = std::to_chars(cell.data() + 1, cell.data() + cell.size(), number).ptr;
+    out.text(std::string_view(cell.data(), std::max(static_cast<std::size_t>(end - cell.data()), width)));
+}
 
 }  // namespace
 
-std::string shortName(const std::string& name, std::size_t length) { return name.substr(0, length); }
+std::string_view shortName(std::string_view name, std::size_t length) { return name.substr(0, length); }
 
 
 int countTypes(const std::vector<NodeRecord>& nodes, std::initializer_list<NodeType> types) {
@@ -71,7 +81,7 @@ ArcCount writeArcs(TextWriter& out, const NodesByPoint& nodes,
     out.line("SETS duga          /  ");
     ArcCount count;
     enum class Mark { None, FinishSeen, BothSeen } mark = Mark::None;
-    std::string backStart, backFinish;
+    std::string_view backStart, backFinish;  // views into the listing's names
     for (const ConnectionRecord& c : connections) {
         forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
             out.text(n.name).text("_");
@@ -107,7 +117,7 @@ void writeGateArcs(TextWriter& out, const NodesByPoint& nodes,
             if (n.type == Lake) f(n);
         });
     };
-    std::string finishPart;
+    std::string_view finishPart;
     // Forward and back arc of one connection, as gates and manage hold them.
     auto bothArcs = [&](const ConnectionRecord& c, auto afterStart) {
         lakesAt(c.x2, c.y2, [&](const NodeRecord& n) {
@@ -169,7 +179,7 @@ bool writeArcsEntering(TextWriter& out, const NodesByPoint& nodes,
     out.line("Set  conec_du(duga,N1)/");
     bool found = false;
     for (const ConnectionRecord& c : connections) {
-        std::string startPart, finishPart;
+        std::string_view startPart, finishPart;
         int pairs = 0;
         forNodesAt(nodes, c.x2, c.y2, [&](const NodeRecord& n) {
             out.text(n.name).text("_");
@@ -198,7 +208,7 @@ bool writeArcsLeaving(TextWriter& out, const NodesByPoint& nodes,
     out.line("Set  conec_ud(N1,duga)/");
     bool found = false;
     for (const ConnectionRecord& c : connections) {
-        std::string startPart, finishPart;
+        std::string_view startPart, finishPart;
         int pairs = 0;
         forNodesAt(nodes, c.x1, c.y1, [&](const NodeRecord& n) {
             out.text(n.name).text(".");
@@ -301,12 +311,12 @@ bool writeColumnTable(TextWriter& out, std::string_view head, int n, char label,
     for (int first = 1; first <= n; first += 5) {
         const int last = std::min(first + 4, n);
         if (first > 1) out.endLine().text("      +       ");
-        for (int s = first; s <= last; ++s) out.text(stepLabel(s));
+        for (int s = first; s <= last; ++s) writeLabel(out, 'm', s, 10);
         out.text(" ").endLine();
         TableGroupRows group = readRows();
         int j = 0;
         for (const auto& row : group.rows) {
-            out.text(padRight(std::string(1, label) + std::to_string(++j), 7));
+            writeLabel(out, label, ++j, 7);
             for (int s = first; s <= last; ++s) {
                 double v = s <= kMaxSteps ? row[static_cast<std::size_t>(s)] : 0.0;
                 out.real(shown ? shown(v) : v, 10, 3);

@@ -17,8 +17,9 @@
 
 namespace nuva::taskbuild {
 
-// The first `length` characters of a name (the whole name when shorter).
-std::string shortName(const std::string& name, std::size_t length);
+// The first `length` characters of a name (the whole name when shorter),
+// a view into the name.
+std::string_view shortName(std::string_view name, std::size_t length);
 
 // Sets nt and n1: every node's name and "," after the head, 29 names on the
 // first line and 30 on every further one, then "total /; ".

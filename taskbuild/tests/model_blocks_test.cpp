@@ -210,6 +210,19 @@ TEST(ColumnTables, GroupsOfFiveStepsWithMouthValuesShiftedByTen) {
     }));
 }
 
+TEST(ColumnTables, RowLabelsOfEveryWidthPaddedToSeven) {
+    // One step, rows 1..1000: each label is the letter and the row number,
+    // blanks up to 7 characters (a longer one is kept whole).
+    nuva::TextWriter out;
+    std::vector<std::array<double, kMaxSteps + 1>> rows(1000);
+    writeColumnTable(out, "table supl(n1,m) ", 1, 'i', [&] { return TableGroupRows{rows, false}; }, {}, {});
+    std::string expected = crlf({"table supl(n1,m) ", "              m1         "});
+    for (int j = 1; j <= 1000; ++j)
+        expected += nuva::padRight("i" + std::to_string(j), 7) + "     0.000  \r\n";
+    expected += crlf({" ;"});
+    EXPECT_EQ(out.bytes(), expected);
+}
+
 TEST(ModelBlocks, StartVolumeWarningBelowOneHundredthAndCurveFloor) {
     TaskState state;
     state.nodes = {node("V1", 0, 0, 3), node("V2", 1, 1, 3)};
