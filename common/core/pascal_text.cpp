@@ -568,6 +568,16 @@ std::string formatReal(double value, int width, int decimals) {
     return out;
 }
 
+void TextWriter::handPiecesTo(std::function<void(std::string_view)> sink, std::size_t pieceSize) {
+    sink_ = std::move(sink);
+    pieceSize_ = sink_ ? pieceSize : std::numeric_limits<std::size_t>::max();
+}
+
+void TextWriter::handOn() {
+    sink_(data_);
+    data_.clear();  // the room stays for the next piece
+}
+
 TextWriter& TextWriter::real(double v, int width, int decimals) {
     appendReal(data_, v, width, decimals);
     return *this;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,15 +106,27 @@ public:
     TextWriter& text(std::string_view s, int width);  // as formatText
     TextWriter& integer(long long v, int width = 0);  // as formatInt
     TextWriter& real(double v, int width, int decimals);  // as formatReal
-    TextWriter& endLine() { data_.append("\r\n"); return *this; }
+    TextWriter& endLine() {
+        data_.append("\r\n");
+        if (data_.size() >= pieceSize_) handOn();
+        return *this;
+    }
     TextWriter& line(std::string_view s) { return text(s).endLine(); }
+
+    // From now on the text goes to `sink` at a line end whenever `pieceSize`
+    // bytes or more are held, so that a long text is never held whole;
+    // bytes() is then what was not handed on yet.
+    void handPiecesTo(std::function<void(std::string_view)> sink, std::size_t pieceSize);
 
     const std::string& bytes() const { return data_; }
     std::string take() { return std::move(data_); }
-    void clear() { data_.clear(); }  // keeps the room for what follows
 
 private:
+    void handOn();
+
     std::string data_;
+    std::function<void(std::string_view)> sink_;
+    std::size_t pieceSize_ = std::numeric_limits<std::size_t>::max();
 };
 
 }  // namespace nuva

@@ -379,14 +379,11 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
         view.setVisible("Image3", false);
         return CommandEnd::Failed;
     }
+    m.out.handPiecesTo([&](std::string_view piece) { file.append(piece); }, pieceSize);
     BlockEnd end = BlockEnd::Next;
     for (ModelBlock block : profile.model.blocks) {
         end = block(m);
         if (end != BlockEnd::Next) break;
-        if (m.out.bytes().size() >= pieceSize) {
-            file.append(m.out.bytes());
-            m.out.clear();
-        }
     }
 
     CommandEnd result = CommandEnd::Completed;

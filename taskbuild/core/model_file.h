@@ -17,7 +17,7 @@
 
 namespace nuva::taskbuild {
 
-// What is built goes to the temporary file between blocks, once it is
+// What is built goes to the temporary file at line ends, once it is
 // `pieceSize` bytes or more, so the whole file is never held in memory.
 inline constexpr std::size_t kModelPieceSize = 32 * 1024;
 CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files,
