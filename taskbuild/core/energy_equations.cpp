@@ -259,7 +259,7 @@ const EquationRows& energyEquationRows() {
 }
 
 CountsLine readNodeOwners(TextReader listing, TaskState& state) {
-    ListingRead read = readListing(std::move(listing), "", kMaxNodes);
+    ListingRead read = readListing(std::move(listing), "", kMaxNodes, ListingNames::Skipped);
     state.lakeOwners.clear();
     state.userOwners.clear();
     for (const NodeRecord& node : read.nodes) {

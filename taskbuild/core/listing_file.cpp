@@ -20,7 +20,7 @@ ListingRead readListing(std::string_view bytes, std::string_view nameLetters, st
     return readListing(TextReader{std::string(bytes)}, nameLetters, maxNodes);
 }
 
-ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t maxNodes) {
+ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t maxNodes, ListingNames names) {
     ListingRead read;
     read.counts = readCountsLine(in);
     if (!read.counts.sound) {
@@ -44,15 +44,17 @@ ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t
         }
         NodeRecord r;
         for (int* field : {&r.n, &r.x, &r.y, &r.type, &r.owner, &r.number}) *field = in.readInt();
-        std::string rest = in.readRestOfLine();
+        std::string rest = names == ListingNames::Kept ? in.readRestOfLine() : std::string();
         in.readLn();
         if (in.takeFailure()) {
             read.failure = ListingFailure::Record;
             read.failedRecord = number;
             break;
         }
-        r.name = internalName(rest, nameLetters);
-        r.names = std::move(rest);
+        if (names == ListingNames::Kept) {
+            r.name = internalName(rest, nameLetters);
+            r.names = std::move(rest);
+        }
         read.nodes.push_back(std::move(r));
     }
     return read;

@@ -48,8 +48,11 @@ struct ListingRead {
 // with the given capital letters (see internalName). Blank lines and the end
 // of the file make no record.
 ListingRead readListing(std::string_view bytes, std::string_view nameLetters, std::size_t maxNodes);
-// The same from the reader's start, over bytes it may share.
-ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t maxNodes);
+// The same from the reader's start, over bytes it may share. Without
+// `names` the records keep their numbers only (a reader of types and owners).
+enum class ListingNames { Kept, Skipped };
+ListingRead readListing(TextReader in, std::string_view nameLetters, std::size_t maxNodes,
+                        ListingNames names = ListingNames::Kept);
 
 // The internal name of a listing node from the rest of its line: the text
 // before the first "<>", only its digits and the given capital letters kept,
