@@ -18,9 +18,9 @@ std::filesystem::path findInFolder(const std::filesystem::path& folder, std::str
 
 // findInFolder for many names while the folder does not change (within one
 // command): the folder is listed once, at the first name not found under its
-// exact spelling, and that listing serves the later names. Entries made
-// after the listing are not seen, so use it only for names none of them can
-// match.
+// exact spelling, and that listing serves the later names, exact spellings
+// included. Entries made after the listing are not seen, so use it only for
+// names none of them can match.
 class FolderListing {
 public:
     explicit FolderListing(std::filesystem::path folder) : folder_(std::move(folder)) {}

@@ -33,7 +33,7 @@ TEST(FindInFolder, OneListingGivesTheSameAnswers) {
     const nuva::FolderListing listing(d.path());
     for (const char* name : {"klav.out", "KLAV.OUT", "KLAV.out", "User.IN", "user.in", "steps.in"})
         EXPECT_EQ(listing.find(name), nuva::findInFolder(d.path(), name)) << name;
-    // Exact spellings are still looked up one by one.
+    // A name made after the listing, asked as spelt, comes out as spelt.
     d.write("STEPS.IN", "d");
     EXPECT_EQ(listing.find("STEPS.IN"), d / "STEPS.IN");
 }
