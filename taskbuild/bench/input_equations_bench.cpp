@@ -4,10 +4,10 @@
 // nodes belong to five owners.
 //
 // Beside the benchmark's own times, each run reports as counters the floor
-// of this work, measured in the same run: every input file read from disk
-// once and the bytes the commands wrote written once, the way they write
-// them (floor_ms, CPU time); and the commands' CPU time as a multiple of it
-// (x_floor).
+// of this work, measured in the same run, a floor run after every run of
+// the commands: every input file read from disk once and the bytes the
+// commands wrote written once, the way they write them (floor_ms, CPU
+// time); and the commands' CPU time as a multiple of it (x_floor).
 
 #include "common/core/files.h"
 #include "taskbuild/core/commands.h"
@@ -172,23 +172,24 @@ double cpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// CPU ms of one floor run, over `runs` runs: the inputs read, the outputs
-// (their bytes taken from the files the commands wrote) written.
-double floorMs(const Folder& folder, const std::vector<fs::path>& outputs, int runs) {
-    std::vector<std::string> bytes;
-    for (const fs::path& file : outputs) bytes.push_back(nuva::readFileBytes(file).value_or(""));
-    const double start = cpuMs();
-    for (int run = 0; run < runs; ++run) {
-        for (const fs::path& file : folder.inputs()) benchmark::DoNotOptimize(nuva::readFileBytes(file));
-        for (std::size_t k = 0; k < outputs.size(); ++k) nuva::writeFileAtomic(outputs[k], bytes[k]);
-    }
-    return (cpuMs() - start) / runs;
+// One floor run: the inputs read, the outputs written with the bytes the
+// commands wrote.
+void floorRun(const Folder& folder, const std::vector<fs::path>& outputs, const std::vector<std::string>& bytes) {
+    for (const fs::path& file : folder.inputs()) benchmark::DoNotOptimize(nuva::readFileBytes(file));
+    for (std::size_t k = 0; k < outputs.size(); ++k) nuva::writeFileAtomic(outputs[k], bytes[k]);
 }
 
 void inputAndEquations(benchmark::State& bench, Program program) {
     Folder folder;
-    const double start = cpuMs();
+    const ModelSettings& files = taskProfile(program).model;
+    const fs::path folderPath = folder.prefix();
+    const std::vector<fs::path> outputs{folderPath / files.modelFile, folderPath / files.equationFile};
+    std::vector<std::string> bytes;
+    // The commands and the floor take turns, so that both meet the same
+    // state of the machine (its disk above all).
+    double commandsMs = 0, floorMs = 0;
     for (auto _ : bench) {
+        const double start = cpuMs();
         TaskState state;
         state.ownerCount = 5;
         MemoryView view;
@@ -196,24 +197,28 @@ void inputAndEquations(benchmark::State& bench, Program program) {
         if (program == Program::powtask) view.checked["CheckBox1"] = true;  // the link box as it starts
         CommandEnd input = runInput(state, program, view, folder.prefix());
         CommandEnd equations = runEquations(state, program, view, folder.prefix());
+        commandsMs += cpuMs() - start;
         if (input != CommandEnd::Completed || equations != CommandEnd::Completed || !view.messages.empty()) {
             bench.SkipWithError(view.messages.empty() ? "a command stopped" : view.messages.front().c_str());
             break;
         }
         benchmark::DoNotOptimize(state.connections.data());
+
+        bench.PauseTiming();
+        if (bytes.empty())
+            for (const fs::path& file : outputs) bytes.push_back(nuva::readFileBytes(file).value_or(""));
+        const double floorStart = cpuMs();
+        floorRun(folder, outputs, bytes);
+        floorMs += cpuMs() - floorStart;
+        bench.ResumeTiming();
     }
-    const auto runs = std::max<benchmark::IterationCount>(bench.iterations(), 1);
-    const double commandsMs = (cpuMs() - start) / static_cast<double>(runs);
     // What one run wrote, as a check that both files came out whole.
-    const fs::path folderPath = folder.prefix();
     std::error_code ec;
-    const ModelSettings& files = taskProfile(program).model;
-    const std::vector<fs::path> outputs{folderPath / files.modelFile, folderPath / files.equationFile};
     bench.counters["model_bytes"] = static_cast<double>(fs::file_size(outputs[0], ec));
     bench.counters["equation_bytes"] = static_cast<double>(fs::file_size(outputs[1], ec));
-    const double floor = floorMs(folder, outputs, static_cast<int>(std::clamp<benchmark::IterationCount>(runs, 20, 1000)));
-    bench.counters["floor_ms"] = floor;
-    bench.counters["x_floor"] = commandsMs / floor;
+    const auto runs = static_cast<double>(std::max<benchmark::IterationCount>(bench.iterations(), 1));
+    bench.counters["floor_ms"] = floorMs / runs;
+    bench.counters["x_floor"] = floorMs > 0 ? commandsMs / floorMs : 0.0;
 }
 
 }  // namespace
