@@ -73,7 +73,8 @@ public:
 
 private:
     static std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
-    std::array<std::array<EnergyItem, kEnergySlots>, kEnergyOwners> items_{};
+    // Every member has its initializer (an empty {} here crashes clang 14).
+    std::array<std::array<EnergyItem, kEnergySlots>, kEnergyOwners> items_;
 };
 
 // The table at start: placeholders everywhere, objects 1..11 of all owners
