@@ -51,13 +51,12 @@ std::vector<std::string> entryNames(const fs::path& folder) {
 }
 
 // The entry matching name without regard to case, the first in byte order
-// when several do (the exact spelling before all others when `exactFirst`);
-// folder/name as spelt when none does.
-fs::path firstMatch(const fs::path& folder, const std::vector<std::string>& entries, std::string_view name,
-                    bool exactFirst) {
+// when several do (the exact spelling before all others); folder/name as
+// spelt when none does.
+fs::path firstMatch(const fs::path& folder, const std::vector<std::string>& entries, std::string_view name) {
     const std::string* first = nullptr;
     for (const std::string& entry : entries) {
-        if (exactFirst && entry == name) return folder / entry;
+        if (entry == name) return folder / entry;
         if (sameIgnoringCase(entry, name) && (!first || entry < *first)) first = &entry;
     }
     return folder / (first ? *first : std::string(name));
@@ -68,18 +67,18 @@ fs::path firstMatch(const fs::path& folder, const std::vector<std::string>& entr
 fs::path findInFolder(const fs::path& folder, std::string_view name) {
     fs::path exact = folder / std::string(name);
     if (entryExists(exact)) return exact;
-    return firstMatch(folder, entryNames(folder), name, false);
+    return firstMatch(folder, entryNames(folder), name);
 }
 
 fs::path FolderListing::find(std::string_view name) const {
     // Once listed, the folder is not looked at again: the listing has the
     // exact spelling if there is one, and a name made since and not listed
     // comes out as spelt all the same.
-    if (entries_) return firstMatch(folder_, *entries_, name, true);
+    if (entries_) return firstMatch(folder_, *entries_, name);
     fs::path exact = folder_ / std::string(name);
     if (entryExists(exact)) return exact;
     entries_ = entryNames(folder_);
-    return firstMatch(folder_, *entries_, name, false);
+    return firstMatch(folder_, *entries_, name);
 }
 
 fs::path folderOfPrefix(std::string_view prefix) {

@@ -148,7 +148,7 @@ public:
     }
 
     // Before a read of the check that the table's pass skips with its line:
-    // the two part where the check's read would leave the line.
+    // the two readings part where the check's read would leave the line.
     void checkReadsOnLine(const TextReader& f) {
         if (following_ && f.restOfLineBlank()) following_ = false;
     }
