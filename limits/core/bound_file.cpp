@@ -76,25 +76,10 @@ std::optional<std::string> writeIncludedFile(std::string_view prefix, std::strin
     return std::nullopt;
 }
 
-std::string compactName(std::string_view name) {
-    std::string s(name.substr(0, kCompactedNameLength));
-    // Each blank found goes; the character that moves into its place is not
-    // looked at, so a run of k blanks keeps k / 2 of them.
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (s[i] == ' ') s.erase(i, 1);
-    return s;
-}
-
 std::optional<std::string> saveLimits(const LimitProfile& profile, const fs::path& baseFile,
-                                      std::string_view prefix, const LimitCounts& counts, ItemTable& items,
+                                      std::string_view prefix, const LimitCounts& counts, const ItemTable& items,
                                       int nSteps) {
     if (auto error = writeLimitBase(profile, baseFile, counts, items)) return error;
-    const int blocks = std::min(counts.blocks, static_cast<int>(items.size()));
-    for (int i = 0; i < blocks; ++i) {
-        LimitItem& item = items[static_cast<std::size_t>(i)];
-        item.first.externalName = compactName(item.first.externalName);
-        item.second.externalName = compactName(item.second.externalName);
-    }
     return writeBoundFile(profile, prefix, counts, items, nSteps);
 }
 

@@ -43,16 +43,11 @@ std::optional<std::string> writeBoundFile(const LimitProfile& profile, std::stri
 std::optional<std::string> writeIncludedFile(std::string_view prefix, std::string_view name,
                                              std::string_view includedAs, std::string_view bytes);
 
-// The name compaction of a Save: the name cut to kCompactedNameLength, then
-// every run of k blanks cut to k / 2 blanks.
-constexpr std::size_t kCompactedNameLength = 45;
-std::string compactName(std::string_view name);
-
-// Save: the base to baseFile, then, only when that succeeded, the external
-// names of the blocks compacted (a later Save writes them so) and the bound
-// file written.
+// Save: the base to baseFile, then, only when that succeeded, the bound
+// file. The external names are kept as they were read: the base holds them
+// and a Save never changes them.
 std::optional<std::string> saveLimits(const LimitProfile& profile, const std::filesystem::path& baseFile,
-                                      std::string_view prefix, const LimitCounts& counts, ItemTable& items,
+                                      std::string_view prefix, const LimitCounts& counts, const ItemTable& items,
                                       int nSteps);
 
 }  // namespace nuva::limits

@@ -254,12 +254,6 @@ bool energySaveReplacesUnread(std::string_view prefix, const EnergyLimits& limit
 
 std::optional<std::string> saveEnergyTask(std::string_view prefix, EnergyLimits& limits) {
     if (auto error = writeFileAtomic(taskFile(prefix, kEnergyBaseSaveName), energyBaseBytes(limits))) return error;
-    for (int owner = 1; owner <= ownersInUse(limits); ++owner)
-        for (int object = 1; object <= kEnergyObjects; ++object) {
-            EnergyItem& item = limits.table.item(owner, object);
-            item.start.externalName = compactName(item.start.externalName);
-            item.end.externalName = compactName(item.end.externalName);
-        }
     limits.baseKnown = true;
     return writeIncludedFile(prefix, kEnergyBoundFile, kEnergyBoundSpelling, energyBoundBytes(limits));
 }

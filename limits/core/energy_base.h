@@ -61,8 +61,8 @@ std::vector<std::string> energyWarnings(const EnergyLimits& limits);
 // not seen.
 bool energySaveReplacesUnread(std::string_view prefix, const EnergyLimits& limits);
 
-// Save: compacts the external names of owners 1..ownerCount, writes
-// LIMITALE whole, then cnstr_e. The error text, or nullopt.
+// Save: writes LIMITALE whole, then cnstr_e; the external names stay as
+// they are. The error text, or nullopt.
 std::optional<std::string> saveEnergyTask(std::string_view prefix, EnergyLimits& limits);
 
 }  // namespace nuva::limits

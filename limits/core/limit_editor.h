@@ -2,7 +2,7 @@
 // What the water and salinity constraint editors do to their item table,
 // apart from showing it: the Open of the base, the listing and the time
 // steps; the rules of the value boxes, the use flags and the step
-// coefficient; the checks and the name compaction of Save.
+// coefficient; the checks of Save.
 
 #include "limit_base.h"
 #include "limit_items.h"

@@ -156,8 +156,18 @@ TEST_F(EditorTest, HydboundOpenHoverEditAndSaveWriteTheExpectedFiles) {
     EXPECT_EQ(work.read("LIMITALL"), dataFile("expected/hyd_limitall"));
     EXPECT_EQ(work.read("cnstr"), dataFile("expected/hyd_cnstr"));
     EXPECT_EQ(work.read("CNSTR"), dataFile("expected/hyd_cnstr"));
-    // The names are compacted once the bound file is written; the next Save keeps them so.
-    EXPECT_EQ(item(1).first.externalName, "Big lake north");
+    // The names are kept whole: a second Save and a new Open give them back
+    // with every blank, and the base byte for byte.
+    form->Saveas1Click();
+    EXPECT_EQ(work.read("LIMITALL"), dataFile("expected/hyd_limitall"));
+    form->Load1Click();
+    EXPECT_EQ(item(1).first.externalName, "Big  lake   north");
+    EXPECT_EQ(item(1).second.externalName, "Big  lake   north");
+    press(10, 10);
+    move(120, 240);
+    EXPECT_EQ(text("Edit1"), "Big  lake   north");
+    form->Saveas1Click();
+    EXPECT_EQ(work.read("LIMITALL"), dataFile("expected/hyd_limitall"));
 }
 
 TEST_F(EditorTest, SalboundShowsItemOneAndSavesToTheChosenFile) {

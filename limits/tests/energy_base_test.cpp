@@ -291,20 +291,31 @@ TEST(EnergyBase, WarningsPerOwnerObjectAndStepWithTheMargin) {
     EXPECT_EQ(energyWarnings(limits), (std::vector<std::string>{w, w}));
 }
 
-TEST(EnergyBase, SaveCompactsTheNamesOfTheOwnersInUse) {
+TEST(EnergyBase, SaveKeepsTheNamesWhole) {
     Folder f;
     EnergyLimits limits;
     limits.ownerCount = 2;
     ASSERT_FALSE(saveEnergyTask(f.prefix, limits));
-    EXPECT_EQ(limits.table.item(1, 2).start.externalName, "Heatstation (calculated  )");
-    EXPECT_EQ(limits.table.item(2, 3).start.externalName, "HYDROSTATIONS" + std::string(8, ' '));
-    EXPECT_EQ(limits.table.item(3, 2).start.externalName, "Heat station  (calculated    )");
-    // The next Save writes them into the base.
+    const std::string first = f.dir.read("limitale");
+    EXPECT_NE(first.find("  Small station (not calculated) owner N  1\r\n"), std::string::npos);
+    EXPECT_NE(first.find("  Heat station  (calculated    ) owner N  1\r\n"), std::string::npos);
+    // A second Save, and a Save after an Open of what was saved, write the
+    // same bytes; the names held are the built-in ones, every blank kept.
     ASSERT_FALSE(saveEnergyTask(f.prefix, limits));
-    EXPECT_NE(f.dir.read("limitale").find("  Heatstation (calculated  ) owner N  1\r\n"), std::string::npos);
-    EXPECT_EQ(compactName("Big  lake   north "), "Big lake north");
-    EXPECT_EQ(compactName("a    b"), "a  b");
-    EXPECT_EQ(compactName(std::string(50, 'x')), std::string(45, 'x'));
+    EXPECT_EQ(f.dir.read("limitale"), first);
+    EXPECT_TRUE(openEnergyTask(f.prefix, limits).empty());
+    ASSERT_FALSE(saveEnergyTask(f.prefix, limits));
+    // (The header's ninth value marks that an Open has read a header.)
+    const auto blocks = [](const std::string& base) { return base.substr(base.find("\r\n")); };
+    EXPECT_EQ(blocks(f.dir.read("limitale")), blocks(first));
+    const EnergyTable builtIn = builtInEnergyTable();
+    for (int owner = 1; owner <= kEnergyOwners; ++owner)
+        for (int object = 1; object <= kEnergyObjects; ++object) {
+            EXPECT_EQ(limits.table.item(owner, object).start.externalName,
+                      builtIn.item(owner, object).start.externalName);
+            EXPECT_EQ(limits.table.item(owner, object).end.externalName, builtIn.item(owner, object).end.externalName);
+        }
+    EXPECT_EQ(limits.table.item(1, 1).start.externalName, "Small station (not calculated)");
 }
 
 TEST(EnergyBase, OwnerNamesFromOwnerListCutTo15) {

@@ -197,7 +197,7 @@ TEST(LimitEditing, ChartPointsAreValuesInUseRoundedHalvesToEven) {
     EXPECT_TRUE(chartSeries(item, 0)[0].empty());
 }
 
-TEST(LimitSave, WarningsRefusalAndCompactedNames) {
+TEST(LimitSave, WarningsAndRefusal) {
     EditorData data;
     data.counts.items = 4;
     data.counts.C(3) = 1;
@@ -215,12 +215,6 @@ TEST(LimitSave, WarningsRefusalAndCompactedNames) {
     data.counts.items = kItemSlots;  // n + C3 beyond the table: the check stays inside it
     EXPECT_EQ(lowerAboveUpper(data).back().first, 5);
 
-    struct Case { const char* name; const char* compacted; };
-    const Case cases[] = {{"Big  lake   north ", "Big lake north"}, {"a  b", "a b"}, {"a    b", "a  b"},
-                          {"a     b", "a  b"}, {" x", "x"}, {"", ""}};
-    for (const Case& c : cases) EXPECT_EQ(compactName(c.name), c.compacted) << c.name;
-    EXPECT_EQ(compactName(std::string(60, 'x')), std::string(45, 'x'));
-
     // Save writes nothing unless the last Open read the base whole.
     TempDir d;
     EditorData fresh;
@@ -228,4 +222,36 @@ TEST(LimitSave, WarningsRefusalAndCompactedNames) {
               std::string(kHydbound.messages.notSaved));
     EXPECT_FALSE(d.exists("limitall"));
     EXPECT_FALSE(d.exists("cnstr"));
+}
+
+TEST(LimitSave, NamesComeBackWholeAfterTwoSavesAndAnOpen) {
+    // Single, double and longer runs of blanks, at the ends too, and a full
+    // 50-character name: a Save changes none of them.
+    const std::string names[] = {"Big  lake   north ", "Small station (not calculated)", "a  b c    d",
+                                 " x", "", std::string(24, 'y') + "  " + std::string(24, 'z')};
+    for (const LimitProfile* profile : {&kHydbound, &kSalbound}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::string(profile->files.baseName) + " |" + name + "|");
+            TempDir d;
+            nuva::test::copyFolder(fs::path(NUVA_TEST_DATA) / (profile == &kHydbound ? "editor_hyd" : "editor_sal"),
+                                   d.path());
+            EditorData data;
+            openLimits(*profile, d.prefix(), data);
+            ASSERT_TRUE(data.baseRead);
+            for (int i = 1; i <= data.counts.items; ++i)
+                data.item(i).first.externalName = data.item(i).second.externalName = name;
+            const fs::path base = d / std::string(profile->files.baseName);
+            ASSERT_FALSE(saveEditor(*profile, base, d.prefix(), data));
+            const std::string first = d.read(std::string(profile->files.baseName));
+            ASSERT_FALSE(saveEditor(*profile, base, d.prefix(), data));
+            EXPECT_EQ(d.read(std::string(profile->files.baseName)), first);
+            EditorData reopened;
+            openLimits(*profile, d.prefix(), reopened);
+            ASSERT_EQ(reopened.counts.items, data.counts.items);
+            for (int i = 1; i <= data.counts.items; ++i) {
+                EXPECT_EQ(reopened.item(i).first.externalName, name) << i;
+                EXPECT_EQ(reopened.item(i).second.externalName, name) << i;
+            }
+        }
+    }
 }
