@@ -25,6 +25,11 @@ enum NodeType : int {
 
 inline constexpr int kNodeTypeCount = 9;
 
+// The largest basin the suite's tables are made for: nodes of the listing
+// and connections of the network.
+inline constexpr int kListingNodeLimit = 500;
+inline constexpr int kConnectionLimit = 500;
+
 constexpr bool isNodeType(int value) { return value >= Simple && value <= Gates; }
 
 // One count per node type, indexed by the type itself.

@@ -1,5 +1,5 @@
 // The hover of the constraint editors with the chart update, on a base that
-// fills the item table (400 items). Every mouse move should stay under 8 ms.
+// fills the item table. Every mouse move should stay under 8 ms.
 #include "limits/core/limit_base.h"
 #include "limits/ui/editor_form.h"
 #include "common/ui/dialogs.h"
@@ -15,8 +15,9 @@ using namespace nuva::limits;
 
 namespace {
 
-// A working folder with a base of 20 lakes and 380 connections spread over
-// the picture, every item with some flags, and 36 monthly steps.
+// A working folder with a base of 20 lakes and connections for the rest of
+// the table spread over the picture, every item with some flags, and 36
+// monthly steps.
 fs::path fullFolder() {
     const fs::path folder = fs::temp_directory_path() / "nuva_hover_bench";
     fs::create_directories(folder / "start");
@@ -28,7 +29,7 @@ fs::path fullFolder() {
     counts.lakeItems = counts.lakes = 20;
     for (int i = 0; i < kItemSlots; ++i) {
         LimitItem& item = items[static_cast<std::size_t>(i)];
-        const int x = 40 + (i % 20) * 90, y = 40 + (i / 20) * 95;
+        const int x = 40 + (i % 40) * 47, y = 40 + (i / 40) * 50;
         item.first = {i < 20 ? 3 : 1, 1, i + 1, x, y, "K1", "start"};
         item.second = {i < 20 ? 3 : 4, 1, i + 2, i < 20 ? x : x + 60, i < 20 ? y : y + 40, "U1", "finish"};
         for (int s = 1; s <= kSteps; ++s) {

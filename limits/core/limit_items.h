@@ -2,6 +2,7 @@
 // The item table of the water and salinity constraint editors and the
 // profile that holds everything in which hydbound and salbound differ.
 
+#include "common/core/node_type.h"
 #include "folders/core/startup.h"
 
 #include <array>
@@ -13,8 +14,11 @@
 
 namespace nuva::limits {
 
-constexpr int kSteps = 36;       // step lines in every block, whatever the task's step count
-constexpr int kItemSlots = 400;  // items of the editors' table
+constexpr int kSteps = 36;  // step lines in every block, whatever the task's step count
+// Items of the editors' table: the blocks of any base written for a basin
+// within the suite's limits (a lake block per listing node at most, a
+// connection block per connection), then the listing's nodes.
+constexpr int kItemSlots = kListingNodeLimit + kConnectionLimit + kListingNodeLimit;
 constexpr std::size_t kMaxNodeCode = 10;
 constexpr std::size_t kMaxExternalName = 50;
 

@@ -5,6 +5,7 @@
 // in its own widths and texts; the editors read them like their own.
 
 #include "common/core/files.h"
+#include "common/core/node_type.h"
 
 #include <cstddef>
 #include <optional>
@@ -16,7 +17,7 @@ namespace nuva::limits {
 
 // The node table and the connections one base can be built from.
 inline constexpr std::size_t kSalbaseNodes = 400;
-inline constexpr std::size_t kSalbaseConnections = 500;
+inline constexpr std::size_t kSalbaseConnections = kConnectionLimit;
 
 // The command's messages.
 inline constexpr std::string_view kSalbaseNetworkNotFound = " KLAV.OUT not found. restart and show the WAY";

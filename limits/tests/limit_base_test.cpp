@@ -415,7 +415,7 @@ TEST(LimitBase, MissingBaseReadsNothingAndKeepsTheCounts) {
     EXPECT_EQ(counts.lakes, 0);
     EXPECT_EQ(items[0].first.nodeCode, "unk");
     EXPECT_EQ(items[0].first.externalName, "unknown");
-    EXPECT_EQ(items.size(), 400u);
+    EXPECT_EQ(items.size(), static_cast<std::size_t>(kItemSlots));
 }
 
 TEST(LimitBase, MoreBlocksThanTheTableHoldsIsIncorrect) {

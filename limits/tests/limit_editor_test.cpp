@@ -2,6 +2,7 @@
 // what Save checks, on the item table without a window.
 #include "limits/core/bound_file.h"
 #include "limits/core/limit_editor.h"
+#include "common/core/pascal_text.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -98,14 +99,22 @@ TEST(LimitEditorOpen, ListingNodesFollowTheBlocksAsManyAsTheBaseCounts) {
     EXPECT_EQ(u1.listingNumber, 4);
     EXPECT_EQ(data.item(2).listingNumber, 0);
 
+    // A lake count at the top of the integer range adds to the base's
+    // connection count without overflow.
+    listing[0] = "    2    1 2147483647    1    1    1    0    0    0    8";
+    f.d.write("out.out", crlf(listing));
+    EditorData wide;
+    EXPECT_TRUE(openLimits(kHydbound, f.prefix(), wide).enough);
+    EXPECT_EQ(wide.counts.C(3), 2147483647);
+
     // Nodes beyond the table: refused, the table never overrun.
-    std::vector<std::string> header = {"  400    0    0    0    0    0    0    0    0    0"};
+    std::vector<std::string> header = {nuva::formatInt(kItemSlots, 5) + "    0    0    0    0    0    0    0    0    0"};
     TempDir big;
     big.write("out.out", crlf(header));
     LimitCounts counts;
     ItemTable items = newItemTable();
-    EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, 398), BaseStatus::IncorrectFormat);
-    EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, 397), BaseStatus::Read);
+    EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, kItemSlots - 2), BaseStatus::IncorrectFormat);
+    EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, kItemSlots - 3), BaseStatus::Read);
 }
 
 TEST(LimitEditorOpen, StepCoefficientsComeOnlyFromTheLengthsOfThisOpen) {

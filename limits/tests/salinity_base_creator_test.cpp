@@ -1,5 +1,6 @@
 #include "limits/core/salinity_base_creator.h"
 #include "limits/core/limit_base.h"
+#include "limits/core/limit_editor.h"
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
 #include "tests/support/test_support.h"
@@ -244,6 +245,47 @@ TEST(SalinityBaseCreator, SalinityEditorOpensTheBaseSalbaseWrites) {
             EXPECT_EQ(items[static_cast<std::size_t>(i)].step(s).value, (std::array<double, 3>{0.0, 10.0, 0.0}));
             EXPECT_EQ(items[static_cast<std::size_t>(i)].step(s).flag, (std::array<int, 3>{0, 0, 0}));
         }
+}
+
+TEST(SalinityBaseCreator, TheLargestBaseOpensInTheSalinityEditorAndSavesBack) {
+    // As many lakes as salbase's node table holds, each at its own point,
+    // and as many connections as it takes, lake to lake.
+    TempDir dir;
+    const int lakes = static_cast<int>(kSalbaseNodes), connections = static_cast<int>(kSalbaseConnections);
+    const auto x = [](int n) { return 10 + (n % 20) * 70; };
+    const auto y = [](int n) { return 10 + (n / 20) * 70; };
+    std::vector<std::string> listing = {"    0    0" + nuva::formatInt(lakes, 5) + "    0    0    0    0    0    0",
+                                        "   N     x     y  type owner number  name"};
+    for (int n = 1; n <= lakes; ++n)
+        listing.push_back(listingNode(n, x(n), y(n), 3, "      V" + std::to_string(n % 10) + "  <> Lake"));
+    dir.write("out.out", crlf(listing));
+    std::vector<std::string> network(15, "header");
+    for (int k = 1; k <= connections; ++k) {
+        const int from = 1 + k % lakes, to = 1 + (k + 1) % lakes;
+        network.push_back(networkRecord(k, x(from), y(from), x(to), y(to)));
+    }
+    dir.write("klav.out", crlf(network));
+    ASSERT_EQ(runSalinityBaseCreator(dir.prefix()).messages,
+              std::vector<std::string>{std::string(kSalbaseNoPreviousBase)});
+
+    EditorData data;
+    const OpenResult opened = openLimits(kSalbound, dir.prefix(), data);
+    EXPECT_EQ(opened.base, BaseStatus::Read);
+    EXPECT_EQ(opened.listing, BaseStatus::Read);
+    EXPECT_EQ(data.counts.items, lakes + connections);
+    EXPECT_EQ(data.counts.lakes, lakes);
+    EXPECT_EQ(data.listingNodes, lakes);
+    EXPECT_EQ(data.item(lakes + connections).step(36).value, (std::array<double, 3>{0.0, 10.0, 0.0}));
+    EXPECT_EQ(data.item(lakes + connections + lakes).listingNumber, lakes);
+    // Saved by the editor, opened and saved again: the same bytes.
+    const fs::path base = dir / "LIMITALS";
+    ASSERT_FALSE(saveEditor(kSalbound, base, dir.prefix(), data));
+    const std::string saved = dir.read("LIMITALS");
+    EditorData again;
+    EXPECT_EQ(openLimits(kSalbound, dir.prefix(), again).messages,
+              std::vector<std::string_view>{kSalbound.messages.stepsNotFound});
+    ASSERT_FALSE(saveEditor(kSalbound, base, dir.prefix(), again));
+    EXPECT_EQ(dir.read("LIMITALS"), saved);
 }
 
 TEST(SalinityBaseCreator, NumbersThatFillTheirFieldStayApart) {

@@ -1,6 +1,5 @@
 // The water results viewer's hover with the grid and the chart, on a base
-// that fills the item table (500 positions). Every mouse move should stay
-// under 8 ms.
+// that fills the item table. Every mouse move should stay under 8 ms.
 #include "results/core/water_results.h"
 #include "results/ui/results_form.h"
 
@@ -19,7 +18,7 @@ using namespace nuva;
 
 namespace {
 
-// 20 lakes and 480 connections spread over the picture, with flags, 36
+// 20 lakes and connections for the rest of the table spread over the picture, with flags, 36
 // monthly steps and a result for every block.
 fs::path fullFolder() {
     const fs::path folder = fs::temp_directory_path() / "nuva_results_hover_bench";
@@ -33,7 +32,7 @@ fs::path fullFolder() {
     counts.lakeItems = counts.lakes = lakes;
     for (int i = 0; i < results::kWaterPositions; ++i) {
         limits::LimitItem& item = items[static_cast<std::size_t>(i)];
-        const int x = 40 + (i % 20) * 90, y = 40 + (i / 20) * 75;
+        const int x = 40 + (i % 40) * 47, y = 40 + (i / 40) * 50;
         const bool lake = i < lakes;
         item.first = {lake ? 3 : 1, 1, i + 1, x, y, "K1", "start"};
         item.second = {lake ? 3 : 4, 1, i + 2, lake ? x : x + 60, lake ? y : y + 40, "U1", "finish"};

@@ -16,7 +16,7 @@
 
 namespace nuva::results {
 
-constexpr int kWaterPositions = 500;  // items and listing nodes together
+constexpr int kWaterPositions = limits::kItemSlots;  // blocks and listing nodes together, as the editors hold them
 constexpr int kWaterUsers = 200;
 constexpr std::size_t kWaterNodeCode = 3;
 

@@ -1,6 +1,7 @@
 // The water results viewer's Open over hand-written working folders.
 #include "results/core/water_results.h"
 
+#include "common/core/pascal_text.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -237,10 +238,11 @@ TEST(WaterResults, TablesNeverOverrun) {
                                         "File: USER.IN has incorrect format! Rerun DATA INPUT module."}));
     EXPECT_LE(source.steps(), kSteps);
 
-    // A base of 501 blocks, and a listing beyond the table's end.
+    // A base of one block more than the table holds, and a listing beyond the table's end.
     TempDir full;
-    std::vector<std::string> base = {"    0    0    0    0    0    0    0    0    0  501"};
-    for (int b = 0; b < 501; ++b)
+    std::vector<std::string> base = {"    0    0    0    0    0    0    0    0    0" +
+                                     nuva::formatInt(kWaterPositions + 1, 5)};
+    for (int b = 0; b < kWaterPositions + 1; ++b)
         append(base, block("    1    1    0    1    1", "K1", "    1    1    0    3    3", "K2",
                            "    0.000     0.000     0.000  0  0  0"));
     full.write("LIMITALL", crlf(base));
