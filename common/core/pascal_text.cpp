@@ -326,6 +326,13 @@ std::string padRight(std::string_view text, std::size_t length) {
     return out;
 }
 
+std::string separatedField(std::string_view number, std::size_t width, bool afterNumber) {
+    const bool blank = number.size() > width || (afterNumber && number.size() == width);
+    std::string out(blank ? 1 : width - number.size(), ' ');
+    out.append(number);
+    return out;
+}
+
 std::string formatInt(long long value, int width) {
     char digits[24];
     return formatText(intDigits(value, digits), width);
@@ -584,6 +591,11 @@ TextWriter& TextWriter::real(double v, int width, int decimals) {
 }
 
 long long roundHalfEven(double value) {
+    // Beyond the integers a long long holds, the nearest one it holds (no
+    // value of a file overflows the conversion); no number at all is 0.
+    if (std::isnan(value)) return 0;
+    if (value >= 0x1p63) return std::numeric_limits<long long>::max();
+    if (value <= -0x1p63) return std::numeric_limits<long long>::min();
     return static_cast<long long>(std::nearbyint(value));  // default mode: to nearest, ties to even
 }
 

@@ -87,6 +87,11 @@ std::optional<double> parseReal(std::string_view token);
 
 // Integer right-aligned in width; a wider value takes what it needs.
 std::string formatInt(long long value, int width = 0);
+// A number's text right-aligned in its fixed field, never touching the number
+// before it: one that needs more than its field gets one blank in front, and
+// so does one that exactly fills it when a number stands right before it.
+// Numbers that touch would be read back as one.
+std::string separatedField(std::string_view number, std::size_t width, bool afterNumber);
 // Fixed-point real right-aligned in width with the given decimals. Exact
 // decimal ties round away from zero (0.125 to 2 decimals gives 0.13), taken
 // on the value's 17 significant digits; a result of zero carries no sign.
@@ -96,7 +101,8 @@ std::string formatText(std::string_view text, int width);
 // Text left-aligned in length (shorter texts get blanks after them).
 std::string padRight(std::string_view text, std::size_t length);
 
-// Rounds halves to the even integer.
+// Rounds halves to the even integer. A value beyond the range of long long
+// gives the nearest end of it, and NaN gives 0.
 long long roundHalfEven(double value);
 
 // Builds the bytes of one text file; every line ends in CR LF.

@@ -504,4 +504,14 @@ TEST(TextWriter, LinesEndInCrLf) {
 TEST(Round, HalvesGoToTheEvenInteger) {
     const std::pair<double, long long> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {2.6, 3}, {101.5, 102}};
     for (auto [v, r] : cases) EXPECT_EQ(nuva::roundHalfEven(v), r) << v;
+    // Values no integer holds round to the nearest end of the range, without overflow.
+    constexpr long long top = std::numeric_limits<long long>::max(), bottom = std::numeric_limits<long long>::min();
+    const std::pair<double, long long> wide[] = {{1e39, top},
+                                                 {-1e39, bottom},
+                                                 {0x1p63, top},
+                                                 {-0x1p63, bottom},
+                                                 {std::numeric_limits<double>::infinity(), top},
+                                                 {-std::numeric_limits<double>::infinity(), bottom},
+                                                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (auto [v, r] : wide) EXPECT_EQ(nuva::roundHalfEven(v), r) << v;
 }

@@ -170,7 +170,10 @@ bool scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>
     for (std::size_t k = 0; k < 3; ++k) {
         std::optional<double> v = boxNumber(texts[k], 20);
         if (!v) break;
-        item.step(s).value[k] = divide ? *v / coefficient : *v * coefficient;
+        const double scaled = divide ? *v / coefficient : *v * coefficient;
+        // A result no box would accept stops the loop like a text that is no number.
+        if (!limitValueAccepted(scaled)) break;
+        item.step(s).value[k] = scaled;
     }
     return true;
 }

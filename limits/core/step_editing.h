@@ -16,6 +16,17 @@ namespace nuva::limits {
 // "month", "decade", "day", "hour" for StepUnitCodes 1 to 4; empty otherwise.
 std::string_view stepKindWord(int unitCode);
 
+// The largest magnitude of a limit a value box accepts. A box shows a value
+// in 10 characters and keeps what it shows, so larger values would lose
+// digits at their next showing; the bases, the bound files, the chart and
+// the grid all take this range with room to spare.
+inline constexpr double kLargestLimitValue = 1e8;
+// A typed (or computed) value the editors keep: at most kLargestLimitValue
+// either side of 0. Any other number is refused and the stored value stays.
+inline bool limitValueAccepted(double value) {
+    return value >= -kLargestLimitValue && value <= kLargestLimitValue;
+}
+
 // A value as a value box shows it: 2 decimals right-aligned in 10, cut to 10.
 std::string valueBoxText(double value);
 // The number a box's text holds, read from its first maxLength characters;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace nuva;
@@ -168,6 +169,46 @@ TEST_F(EditorTest, HydboundOpenHoverEditAndSaveWriteTheExpectedFiles) {
     EXPECT_EQ(text("Edit1"), "Big  lake   north");
     form->Saveas1Click();
     EXPECT_EQ(work.read("LIMITALL"), dataFile("expected/hyd_limitall"));
+}
+
+TEST_F(EditorTest, EveryValueABoxAcceptsSurvivesSaveAndOpen) {
+    start(kHydbound, "editor_hyd");
+    form->Load1Click();
+    ASSERT_EQ(form->currentItem(), 1);
+    // Each text is put in whole, as a paste puts it.
+    struct Case { const char* box; Bound bound; const char* typed; std::optional<double> kept; };
+    const Case cases[] = {
+        {"Edit12", Lower, "100000000", 1e8},  // the largest magnitude accepted
+        {"Edit13", Upper, "-100000000", -1e8},
+        {"Edit14", Fixed, "100000000.01", std::nullopt},  // the smallest refused
+        {"Edit14", Fixed, "-100000000.01", std::nullopt},
+        {"Edit14", Fixed, "1e61", std::nullopt},
+        {"Edit14", Fixed, "-1e39", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const double before = item(1).step(1).value[c.bound];
+        QLineEdit* box = widget<QLineEdit>(c.box);
+        box->selectAll();
+        box->insert(c.typed);
+        if (c.kept) {
+            EXPECT_EQ(item(1).step(1).value[c.bound], *c.kept);
+            EXPECT_EQ(box->text(), c.typed);
+        } else {
+            // Refused: the stored value is shown again, and kept as shown.
+            const std::string shown = valueBoxText(before);
+            EXPECT_EQ(box->text().toStdString(), shown);
+            EXPECT_EQ(item(1).step(1).value[c.bound], *boxNumber(shown, 40));
+        }
+    }
+    const double fixed = item(1).step(1).value[Fixed];
+    form->Saveas1Click();
+    dialogs.calls.clear();
+    form->Load1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(item(1).step(1).value, (std::array<double, 3>{1e8, -1e8, fixed}));
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(EditorTest, SalboundShowsItemOneAndSavesToTheChosenFile) {

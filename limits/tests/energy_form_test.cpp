@@ -248,6 +248,39 @@ TEST(EnergyForm, ValueBoxesUseBoxesAndTheStepButtons) {
     EXPECT_EQ(form.strip(Upper).image().pixelColor(9, 4), QColor(255, 0, 0));
 }
 
+TEST(EnergyForm, ValuesTheBaseCannotHoldAreRefusedAndTheOthersSurviveSaveAndOpen) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hover(form, 2, 8);
+    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    EnergyItem& item = form.data().table.item(2, 8);
+    // Each text is put in whole, as a paste puts it.
+    const auto paste = [&form](const char* edit, const QString& t) {
+        QLineEdit* box = child<QLineEdit>(form, edit);
+        box->selectAll();
+        box->insert(t);
+    };
+    paste("Edit12", "100000000");  // the largest magnitude accepted
+    paste("Edit13", "-100000000");
+    EXPECT_EQ(item.step(1).value[Lower], 1e8);
+    EXPECT_EQ(item.step(1).value[Upper], -1e8);
+    for (const char* refused : {"100000000.01", "-100000000.01", "1e61", "1e39"}) {
+        SCOPED_TRACE(refused);
+        paste("Edit14", refused);
+        EXPECT_EQ(text(form, "Edit14"), "    1.00");
+        EXPECT_EQ(item.step(1).value[Fixed], 1.0);
+    }
+    form.Saveas1Click();
+    TShapesForm reopened(f.start.path());
+    dialogs.calls.clear();
+    reopened.Load1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(reopened.data().table.item(2, 8).step(1).value, (std::array<double, 3>{1e8, -1e8, 1.0}));
+}
+
 TEST(EnergyForm, SaveWarnsPerOwnerAndStepAndWritesBothFiles) {
     Folders f(true, "2\r\n");
     ScriptedDialogs dialogs;

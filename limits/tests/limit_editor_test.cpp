@@ -191,6 +191,11 @@ TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{2.5, 5, 7.5}));
     EXPECT_TRUE(scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, false));  // Multiply by 0 gives 0
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{0, 0, 0}));
+    // A result no box would accept stops there, as a box without a number does.
+    scaleByCoefficient(m, 2, {"40000000", "50000000", "1"}, 2.5, false);
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{1e8, 0, 0}));
+    scaleByCoefficient(m, 2, {"-1", "-40000001", "1"}, 0.4, true);
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{-2.5, 0, 0}));
 }
 
 TEST(LimitEditing, ChartPointsAreValuesInUseRoundedHalvesToEven) {
@@ -204,6 +209,12 @@ TEST(LimitEditing, ChartPointsAreValuesInUseRoundedHalvesToEven) {
     EXPECT_EQ(series[1], (std::vector<double>{4, 8}));   // Series2: upper
     EXPECT_EQ(series[2], (std::vector<double>{2, -2}));  // Series3: lower
     EXPECT_TRUE(chartSeries(item, 0)[0].empty());
+    // Values read from a base beyond every integer round to the nearest one held.
+    item.step(1).value = {-1e39, 1e300, 0};
+    item.step(1).flag = {1, 7, 0};
+    const auto wide = chartSeries(item, 1);
+    EXPECT_EQ(wide[1][0], static_cast<double>(std::numeric_limits<long long>::max()));
+    EXPECT_EQ(wide[2][0], static_cast<double>(std::numeric_limits<long long>::min()));
 }
 
 TEST(LimitSave, WarningsAndRefusal) {

@@ -265,14 +265,16 @@ void TShapesForm::showPanel(const LimitItem& item) {
 }
 
 void TShapesForm::showValues(int s) {
-    LimitItem* item = current();
-    if (!item || s < 1 || s > kSteps) return;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const QString text = fromBytes(valueBoxText(item->step(s).value[k]));
-        if (values_[k]->text() == text) continue;
-        values_[k]->setText(text);
-        if (std::optional<double> v = boxNumber(toBytes(text), 40)) item->step(s).value[k] = *v;
-    }
+    if (!current() || s < 1 || s > kSteps) return;
+    for (std::size_t k = 0; k < 3; ++k) showValue(k, s);
+}
+
+void TShapesForm::showValue(std::size_t k, int s) {
+    double& value = current()->step(s).value[k];
+    const QString text = fromBytes(valueBoxText(value));
+    if (values_[k]->text() == text) return;
+    values_[k]->setText(text);
+    if (std::optional<double> v = boxNumber(toBytes(text), 40)) value = *v;
 }
 
 void TShapesForm::showFlags(const LimitItem& item, int s) {
@@ -319,7 +321,11 @@ void TShapesForm::EditChange(Bound bound) {
     const int s = currentStep();
     if (!item || s < 1 || s > kSteps) return;
     const auto k = static_cast<std::size_t>(bound);
-    if (std::optional<double> v = boxNumber(toBytes(values_[k]->text()), 40)) item->step(s).value[k] = *v;
+    if (std::optional<double> v = boxNumber(toBytes(values_[k]->text()), 40)) {
+        // A number the bases could not hold is refused: the stored value goes back.
+        if (limitValueAccepted(*v)) item->step(s).value[k] = *v;
+        else showValue(k, s);
+    }
     refreshChart();
 }
 

@@ -84,6 +84,7 @@ private:
     // Shows the current item's values of step s; a shown value is kept as
     // its two-decimal text, as the boxes have always stored what they show.
     void showValues(int s);
+    void showValue(std::size_t bound, int s);
     // Ticks the IN USE boxes whose flag of step s is 1, clears those with 0.
     void showFlags(const LimitItem& item, int s);
     void showCoefficient(int s);

@@ -346,11 +346,13 @@ void TShapesForm::valueChanged(Bound bound) {
     if (!item) return;
     QLineEdit* box = valueBox(bound);
     double& value = item->step(currentStep()).value[bound];
-    if (auto typed = limits::valueBoxNumber(toBytes(box->text()), kValueBoxRead)) {
+    if (auto typed = limits::valueBoxNumber(toBytes(box->text()), kValueBoxRead);
+        typed && limits::limitValueAccepted(*typed)) {
         value = *typed;
         return;
     }
-    // Not a number: the box shows the stored value again, which it then holds.
+    // Not a number, or one the base could not hold: the box shows the stored
+    // value again, which it then holds.
     const std::string stored = nuva::formatReal(value, kInvalidValueWidth, 2);
     QSignalBlocker block(box);
     box->setText(fromBytes(stored));
