@@ -1,8 +1,8 @@
 #pragma once
-// An up-down control tied to an edit: its arrows step the number shown in
-// the edit between Min and Max, without wrapping. A number typed into the
-// edit is where the next step starts from. Setting the position or the
-// range from the program shows the position but reports no click.
+// An up-down control tied to an edit: its arrows, and the Up and Down keys
+// in the edit, step the number shown in the edit between Min and Max,
+// without wrapping. Setting the position or the range from the program
+// shows the position but reports no click.
 
 #include <QWidget>
 
@@ -14,7 +14,18 @@ namespace nuva::ui {
 class UpDown : public QWidget {
     Q_OBJECT
 public:
-    UpDown(int min, int max, int position, QWidget* parent = nullptr);
+    // What a text typed into the edit does.
+    enum class Typing {
+        // It stays as typed (its reader takes it as it is); the next step
+        // starts from the number it holds.
+        Kept,
+        // A whole number within the range becomes the position at once,
+        // reported as a click; any other text gives the position back to
+        // the edit (an emptied edit gets it when the editing ends).
+        Position,
+    };
+
+    UpDown(int min, int max, int position, QWidget* parent = nullptr, Typing typing = Typing::Kept);
 
     void setAssociate(QLineEdit* edit);
     int position() const { return position_; }
@@ -26,17 +37,24 @@ public:
     void setPosition(int position);
 
 signals:
-    // An arrow was clicked (also at the end of the range); the position is set.
+    // An arrow was clicked (also at the end of the range), an arrow key
+    // pressed in the edit, or a position typed; the position is set.
     void clicked();
 
 public slots:
     void stepUp() { step(+1); }
     void stepDown() { step(-1); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void step(int delta);
+    void typed(const QString& text);
+    void showPosition();
 
     int min_, max_, position_;
+    Typing typing_;
     QLineEdit* edit_ = nullptr;
     QToolButton* up_;
     QToolButton* down_;

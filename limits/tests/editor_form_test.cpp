@@ -211,6 +211,45 @@ TEST_F(EditorTest, EveryValueABoxAcceptsSurvivesSaveAndOpen) {
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
+TEST_F(EditorTest, ATypedStepIsTheCurrentStepAtOnce) {
+    start(kHydbound, "editor_hyd");
+    form->Load1Click();
+    ASSERT_EQ(form->currentItem(), 1);
+    LimitItem& lake = form->data().item(1);
+    lake.step(5).value = {2.0, 3.0, 4.0};
+    lake.step(5).flag = {0, 1, 0};
+    lake.step(6).value[Lower] = 6.0;
+    const QList<QPointF> before = series(2);
+    QLineEdit* step = widget<QLineEdit>("Edit18");
+    step->selectAll();
+    QTest::keyClicks(step, "5");
+    EXPECT_EQ(form->currentStep(), 5);
+    EXPECT_EQ(text("Edit12"), "      2.00");  // the step's values and boxes, as the arrows show them
+    EXPECT_TRUE(checked("CheckBox2"));
+    EXPECT_EQ(text("Edit15"), "   2.59200");
+    type("Edit13", "44");
+    EXPECT_EQ(lake.step(5).value[Upper], 44.0);
+    EXPECT_EQ(lake.step(1).value[Upper], item(1).step(1).value[Upper]);
+    EXPECT_EQ(series(2)[4], QPointF(5, 44));
+    EXPECT_EQ(series(2)[0], before[0]);  // step 1's upper limit is untouched
+
+    // Anything but a step of the task puts the current step back.
+    for (const char* typed : {"13", "0", "x"}) {
+        step->selectAll();
+        step->insert(typed);
+        EXPECT_EQ(step->text(), "5") << typed;
+        EXPECT_EQ(form->currentStep(), 5) << typed;
+    }
+    // The arrow keys step as the arrows do.
+    QTest::keyClick(step, Qt::Key_Up);
+    EXPECT_EQ(form->currentStep(), 6);
+    EXPECT_EQ(text("Edit18"), "6");
+    EXPECT_EQ(text("Edit12"), "      6.00");
+    QTest::keyClick(step, Qt::Key_Down);
+    QTest::keyClick(step, Qt::Key_Down);
+    EXPECT_EQ(form->currentStep(), 4);
+}
+
 TEST_F(EditorTest, SalboundShowsItemOneAndSavesToTheChosenFile) {
     start(kSalbound, "editor_sal");
     form->Load1Click();

@@ -281,6 +281,37 @@ TEST(EnergyForm, ValuesTheBaseCannotHoldAreRefusedAndTheOthersSurviveSaveAndOpen
     EXPECT_EQ(reopened.data().table.item(2, 8).step(1).value, (std::array<double, 3>{1e8, -1e8, 1.0}));
 }
 
+TEST(EnergyForm, ATypedStepIsTheCurrentStepAtOnce) {
+    Folders f(true, "1\r\n");
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hover(form, 1, 2);
+    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    EnergyItem& item = form.data().table.item(1, 2);
+    item.step(5).value[Lower] = 2.0;
+    item.step(5).flag[Upper] = 1;
+    QLineEdit* step = child<QLineEdit>(form, "Edit18");
+    step->selectAll();
+    QTest::keyClicks(step, "5");
+    EXPECT_EQ(form.currentStep(), 5);
+    EXPECT_EQ(text(form, "Edit12"), "      2.00");
+    EXPECT_TRUE(child<QCheckBox>(form, "CheckBox2")->isChecked());
+    type(form, "Edit13", "44");
+    EXPECT_EQ(item.step(5).value[Upper], 44.0);
+    EXPECT_EQ(item.step(1).value[Upper], 1.0);
+    form.Saveas1Click();
+    EXPECT_EQ(f.read("cnstr_e"), kBoundHead + crlf({"e.up('owner1','H1owner1','m5') =       44.00;"}));
+
+    step->selectAll();
+    step->insert("13");  // beyond the 12 steps of the task
+    EXPECT_EQ(step->text(), "5");
+    QTest::keyClick(step, Qt::Key_Up);
+    EXPECT_EQ(form.currentStep(), 6);
+    EXPECT_EQ(text(form, "Edit18"), "6");
+}
+
 TEST(EnergyForm, SaveWarnsPerOwnerAndStepAndWritesBothFiles) {
     Folders f(true, "2\r\n");
     ScriptedDialogs dialogs;

@@ -116,7 +116,7 @@ void TShapesForm::buildWindow() {
     edit19_ = ui::panelBox(panel, "Edit19", "36");
     edit18_ = new QLineEdit(panel);
     edit18_->setObjectName("Edit18");
-    upDown1_ = new ui::UpDown(1, kSteps, 1, panel);
+    upDown1_ = new ui::UpDown(1, kSteps, 1, panel, ui::UpDown::Typing::Position);
     upDown1_->setObjectName("UpDown1");
     upDown1_->setAssociate(edit18_);
     upDown1_->setFixedWidth(20);

@@ -204,7 +204,7 @@ void TShapesForm::buildWindow() {
     edit18_ = new QLineEdit(central);
     edit18_->setObjectName("Edit18");
     edit18_->setGeometry(right, y + 20, 50, 22);
-    upDown1_ = new ui::UpDown(1, limits::kSteps, 1, central);
+    upDown1_ = new ui::UpDown(1, limits::kSteps, 1, central, ui::UpDown::Typing::Position);
     upDown1_->setObjectName("UpDown1");
     upDown1_->setAssociate(edit18_);
     upDown1_->setGeometry(right + 52, y + 18, 20, 26);
