@@ -33,8 +33,9 @@ void Dialogs::information(QWidget* parent, std::string_view text) {
     information(parent, fromBytes(text));
 }
 
-Answer Dialogs::question(QWidget* parent, const QString& text, Buttons buttons) {
-    return message(parent, programTitle(), text, Icon::Question, buttons);
+Answer Dialogs::question(QWidget* parent, const QString& text, Buttons buttons,
+                         std::optional<Answer> defaultButton) {
+    return message(parent, programTitle(), text, Icon::Question, buttons, defaultButton);
 }
 
 void Dialogs::plain(QWidget* parent, std::string_view text) {
@@ -52,7 +53,7 @@ bool Dialogs::writeError(QWidget* parent, const std::optional<std::string>& erro
 }
 
 Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
-                          Buttons buttons) {
+                          Buttons buttons, std::optional<Answer> defaultButton) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
@@ -70,6 +71,14 @@ Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& 
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (defaultButton) {
+        switch (*defaultButton) {
+        case Answer::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+        case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+        case Answer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+        case Answer::No: box.setDefaultButton(QMessageBox::No); break;
+        }
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

@@ -19,8 +19,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
+    // defaultButton: the answer Enter gives (unset: the box's own choice,
+    // its first button).
     virtual Answer message(QWidget* parent, const QString& title, const QString& text, Icon icon,
-                           Buttons buttons) = 0;
+                           Buttons buttons, std::optional<Answer> defaultButton = std::nullopt) = 0;
     // The chosen file's full path, or an empty text when the user cancels.
     virtual QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
@@ -31,7 +33,8 @@ public:
     void information(QWidget* parent, const QString& text);
     // Texts of the core are bytes, one per character.
     void information(QWidget* parent, std::string_view text);
-    Answer question(QWidget* parent, const QString& text, Buttons buttons);
+    Answer question(QWidget* parent, const QString& text, Buttons buttons,
+                    std::optional<Answer> defaultButton = std::nullopt);
     // A plain box: the program's name as title, no icon, one OK button.
     void plain(QWidget* parent, std::string_view text);
     // A confirmation box titled "Confirm" with the buttons Yes and No.
@@ -48,8 +51,8 @@ void setDialogs(Dialogs* replacement);
 // Qt's message boxes and Qt's own (not the platform's) file dialogs.
 class QtDialogs final : public Dialogs {
 public:
-    Answer message(QWidget* parent, const QString& title, const QString& text, Icon icon,
-                   Buttons buttons) override;
+    Answer message(QWidget* parent, const QString& title, const QString& text, Icon icon, Buttons buttons,
+                   std::optional<Answer> defaultButton = std::nullopt) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& caption, const QString& folder,

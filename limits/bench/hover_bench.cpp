@@ -51,7 +51,8 @@ fs::path fullFolder() {
 // Message boxes answered at once: the missing-listing note is not timed.
 class SilentDialogs final : public nuva::ui::Dialogs {
 public:
-    nuva::ui::Answer message(QWidget*, const QString&, const QString&, nuva::ui::Icon, nuva::ui::Buttons) override {
+    nuva::ui::Answer message(QWidget*, const QString&, const QString&, nuva::ui::Icon, nuva::ui::Buttons,
+                             std::optional<nuva::ui::Answer> = std::nullopt) override {
         return nuva::ui::Answer::Ok;
     }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

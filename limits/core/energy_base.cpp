@@ -214,6 +214,7 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
     limits.nSteps = kSteps;
     limits.stepKind = 1;
     const BaseStatus base = readEnergyBase(taskFile(prefix, kEnergyBaseName), limits);
+    limits.baseStopped = base == BaseStatus::IncorrectFormat;
     const BaseStatus owners = readOwnerCount(taskFile(prefix, "how_many.own"), limits.ownerCount);
     const BaseStatus steps = readStepCount(taskFile(prefix, "STEPS.IN"), limits.nSteps, limits.stepKind);
     const BaseStatus demand = checkDemand(taskFile(prefix, "demand.in"), ownersInUse(limits));
@@ -247,9 +248,11 @@ std::vector<std::string> energyWarnings(const EnergyLimits& limits) {
     return warnings;
 }
 
-bool energySaveReplacesUnread(std::string_view prefix, const EnergyLimits& limits) {
+std::optional<std::string> energySaveQuestion(std::string_view prefix, const EnergyLimits& limits) {
     std::error_code ec;
-    return !limits.baseKnown && fs::exists(taskFile(prefix, kEnergyBaseName), ec);
+    if (limits.baseKnown || !fs::exists(taskFile(prefix, kEnergyBaseName), ec)) return std::nullopt;
+    return std::string("File LIMITALE in the working folder has not been ") +
+           (limits.baseStopped ? "read whole" : "opened") + ". Replace it with the limits shown here?";
 }
 
 std::optional<std::string> saveEnergyTask(std::string_view prefix, EnergyLimits& limits) {

@@ -31,6 +31,7 @@ struct EnergyLimits {
     bool headerRead = false;     // an Open of this run read a header
     int completeBlocks = 0;      // blocks whose 36 step lines the last Open read
     bool baseKnown = false;      // the LIMITALE in the folder is one this run read whole or wrote
+    bool baseStopped = false;    // the last Open stopped on an error in LIMITALE
 };
 
 // The bytes of LIMITALE from the table.
@@ -56,10 +57,10 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
 // The lower-above-upper warnings of a Save, one per owner, object and step.
 std::vector<std::string> energyWarnings(const EnergyLimits& limits);
 
-// True when a LIMITALE lies in the working folder that this run neither read
-// whole at its last Open nor wrote: saving would replace limits the user has
-// not seen.
-bool energySaveReplacesUnread(std::string_view prefix, const EnergyLimits& limits);
+// The question Save asks first when a LIMITALE lies in the working folder
+// that this run neither read whole at its last Open nor wrote: saving would
+// replace limits the user has not seen. nullopt when there is none to ask.
+std::optional<std::string> energySaveQuestion(std::string_view prefix, const EnergyLimits& limits);
 
 // Save: writes LIMITALE whole, then cnstr_e; the external names stay as
 // they are. The error text, or nullopt.

@@ -257,7 +257,9 @@ TEST(EnergyBase, DamagedBaseKeepsWhatWasReadAndNeverZeroFillsTheRest) {
         EXPECT_EQ(limits.table.item(1, 3).step(30).value[Upper], 44.0);
         EXPECT_EQ(limits.table.item(4, 1).step(1).flag[Lower], 1);
         EXPECT_EQ(limits.table.item(1, 3).start.type, 3);
-        EXPECT_TRUE(energySaveReplacesUnread(f.prefix, limits));
+        EXPECT_EQ(energySaveQuestion(f.prefix, limits),
+                  "File LIMITALE in the working folder has not been read whole. Replace it with the limits shown "
+                  "here?");
         if (c.bytes.empty()) {
             EXPECT_EQ(energyBaseBytes(limits).substr(0, 50), startBase().substr(0, 50));
         }
@@ -331,9 +333,17 @@ TEST(EnergyBase, OwnerNamesFromOwnerListCutTo15) {
 TEST(EnergyBase, ReplacingAnUnreadBaseIsNoticed) {
     Folder f;
     EnergyLimits limits;
-    EXPECT_FALSE(energySaveReplacesUnread(f.prefix, limits));  // no base there
+    EXPECT_EQ(energySaveQuestion(f.prefix, limits), std::nullopt);  // no base there
     f.dir.write("LIMITALE", startBase());
-    EXPECT_TRUE(energySaveReplacesUnread(f.prefix, limits));
+    EXPECT_EQ(energySaveQuestion(f.prefix, limits),
+              "File LIMITALE in the working folder has not been opened. Replace it with the limits shown here?");
     openEnergyTask(f.prefix, limits);
-    EXPECT_FALSE(energySaveReplacesUnread(f.prefix, limits));
+    EXPECT_EQ(energySaveQuestion(f.prefix, limits), std::nullopt);
+    // A base that another program damaged after this run read it.
+    f.dir.write("LIMITALE", startBase().substr(0, 3000));
+    openEnergyTask(f.prefix, limits);
+    EXPECT_EQ(energySaveQuestion(f.prefix, limits),
+              "File LIMITALE in the working folder has not been read whole. Replace it with the limits shown here?");
+    ASSERT_FALSE(saveEnergyTask(f.prefix, limits));  // the user answered Yes
+    EXPECT_EQ(energySaveQuestion(f.prefix, limits), std::nullopt);
 }

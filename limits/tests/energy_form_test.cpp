@@ -355,8 +355,27 @@ TEST(EnergyForm, SaveAsksBeforeReplacingABaseThisRunHasNotRead) {
         dialogs.answers = {nuva::ui::Answer::Ok, c.answer};
         form.Saveas1Click();
         EXPECT_EQ(dialogs.calls.size(), c.asked ? 2u : 1u);
+        if (c.asked) {
+            EXPECT_EQ(dialogs.calls[1].text.toStdString(),
+                      std::string("File LIMITALE in the working folder has not been ") +
+                          (c.open ? "read whole" : "opened") + ". Replace it with the limits shown here?");
+            EXPECT_EQ(dialogs.calls[1].buttons, nuva::ui::Buttons::YesNo);
+            EXPECT_EQ(dialogs.calls[1].defaultButton, nuva::ui::Answer::No);  // Enter keeps the base
+        }
         EXPECT_EQ(f.read("LIMITALE") != c.base, c.replaced);
         EXPECT_EQ(f.start.exists("work/cnstr_e"), c.replaced);
+    }
+    // Enter (the default button) on the question after an Open that
+    // stopped on the base leaves the base as it was.
+    {
+        Folders f;
+        f.start.write("work/LIMITALE", "1 2 x\r\n");
+        ScriptedDialogs dialogs;
+        TShapesForm form(f.start.path());
+        form.Load1Click();
+        form.Saveas1Click();
+        EXPECT_EQ(f.read("LIMITALE"), "1 2 x\r\n");
+        EXPECT_FALSE(f.start.exists("work/cnstr_e"));
     }
     // Without a base in the folder nothing is asked.
     Folders f(false);

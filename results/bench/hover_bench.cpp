@@ -58,7 +58,8 @@ fs::path fullFolder() {
 // Message boxes answered at once: the missing user table is not timed.
 class SilentDialogs final : public ui::Dialogs {
 public:
-    ui::Answer message(QWidget*, const QString&, const QString&, ui::Icon, ui::Buttons) override {
+    ui::Answer message(QWidget*, const QString&, const QString&, ui::Icon, ui::Buttons,
+                       std::optional<ui::Answer> = std::nullopt) override {
         return ui::Answer::Ok;
     }
     QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }

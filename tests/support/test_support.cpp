@@ -92,13 +92,14 @@ ScriptedDialogs::ScriptedDialogs() { ui::setDialogs(this); }
 ScriptedDialogs::~ScriptedDialogs() { ui::setDialogs(nullptr); }
 
 ui::Answer ScriptedDialogs::message(QWidget*, const QString& title, const QString& text, ui::Icon icon,
-                                    ui::Buttons buttons) {
-    calls.push_back({DialogCall::Message, title, text, buttons, {}, {}, icon});
+                                    ui::Buttons buttons, std::optional<ui::Answer> defaultButton) {
+    calls.push_back({DialogCall::Message, title, text, buttons, {}, {}, icon, defaultButton});
     if (!answers.empty()) {
         ui::Answer a = answers.front();
         answers.pop_front();
         return a;
     }
+    if (defaultButton) return *defaultButton;
     switch (buttons) {
     case ui::Buttons::Ok:
     case ui::Buttons::OkCancel: return ui::Answer::Ok;

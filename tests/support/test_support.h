@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,18 +90,20 @@ struct DialogCall {
     QString folder;
     QString fileName;
     ui::Icon icon = ui::Icon::None;
+    std::optional<ui::Answer> defaultButton;  // the answer Enter gives
 };
 
-// Records every call; answers messages from `answers` (OK, or the first
-// button, when none is left) and file dialogs from `files` (an empty text,
-// that is a cancelled dialog, when none is left).
+// Records every call; answers messages from `answers` (when none is left,
+// as Enter does: the default button, else OK or the first button) and file
+// dialogs from `files` (an empty text, that is a cancelled dialog, when none
+// is left).
 class ScriptedDialogs final : public ui::Dialogs {
 public:
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
     ui::Answer message(QWidget* parent, const QString& title, const QString& text, ui::Icon icon,
-                       ui::Buttons buttons) override;
+                       ui::Buttons buttons, std::optional<ui::Answer> defaultButton = std::nullopt) override;
     QString openFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
     QString saveFile(QWidget* parent, const QString& caption, const QString& folder,
