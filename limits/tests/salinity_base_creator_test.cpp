@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace nuva::limits;
@@ -186,6 +188,60 @@ TEST(SalinityBaseCreator, EveryStopShowsItsMessageAndKeepsTheOldBaseWhole) {
     }
 }
 
+// A file that cannot be written ends the command with the system's error
+// and leaves the base and both older backups exactly as they were: a base
+// that cannot be replaced must not cost the backup of the one before.
+TEST(SalinityBaseCreator, AFailedWriteLeavesTheBaseAndBothBackupsAsTheyWere) {
+    const std::string names[] = {"LIMITALS", "LIMITALS.bak", "copy_3.bak"};
+    struct Case {
+        const char* name;
+        const char* folder;          // the file that is a folder, if any
+        unsigned long long fullDisk;  // no file grows beyond this, if not 0
+        const char* named;           // the file the error names
+    };
+    const Case cases[] = {
+        {"a folder named LIMITALS", "LIMITALS", 0, "LIMITALS"},
+        {"a folder named LIMITALS.bak", "LIMITALS.bak", 0, "LIMITALS.bak"},
+        {"a folder named copy_3.bak", "copy_3.bak", 0, "copy_3.bak"},
+        {"a disk full before the new base", nullptr, 1000, "LIMITALS"},
+    };
+    // What stands under a name: a folder, or the bytes of a file.
+    auto state = [](const Basin& b, const std::string& name) {
+        return fs::is_directory(b.dir / name) ? std::string("<folder>") : b.read(name);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Basin basin;
+        basin.dir.write("LIMITALS", "old base\r\n");
+        basin.dir.write("LIMITALS.bak", "older base\r\n");
+        basin.dir.write("copy_3.bak", "yes -> bak_copy of Salt limitation base     exist\r\n");
+        if (c.folder) {
+            fs::remove(basin.dir / c.folder);
+            fs::create_directory(basin.dir / c.folder);
+            basin.dir.write(std::string(c.folder) + "/inside", "x");
+        }
+        std::map<std::string, std::string> before;
+        for (const std::string& name : names) before[name] = state(basin, name);
+
+        SalbaseRun run;
+        {
+            std::optional<nuva::test::FileSizeLimit> full;
+            if (c.fullDisk) full.emplace(c.fullDisk);
+            run = basin.run();
+        }
+        EXPECT_TRUE(run.writeFailed);
+        ASSERT_FALSE(run.messages.empty());
+        EXPECT_NE(run.messages.back().find((basin.dir / c.named).string()), std::string::npos) << run.messages.back();
+        for (const std::string& name : names) EXPECT_EQ(state(basin, name), before[name]) << name;
+        if (c.folder) {
+            EXPECT_EQ(basin.read(std::string(c.folder) + "/inside"), "x");
+        }
+        for (const auto& e : fs::directory_iterator(basin.dir.path())) {  // no temporary file left behind
+            EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+        }
+    }
+}
+
 TEST(SalinityBaseCreator, BlankLinesOfTheNetworkFileAreNoConnections) {
     Basin basin;
     // A blank line between records too; the fixture already ends in one.
@@ -286,6 +342,21 @@ TEST(SalinityBaseCreator, TheLargestBaseOpensInTheSalinityEditorAndSavesBack) {
               std::vector<std::string_view>{kSalbound.messages.stepsNotFound});
     ASSERT_FALSE(saveEditor(kSalbound, base, dir.prefix(), again));
     EXPECT_EQ(dir.read("LIMITALS"), saved);
+}
+
+TEST(SalinityBaseCreator, TheExampleBasinGivesItsLakesTheirNames) {
+    TempDir dir;
+    nuva::test::copyFolder(fs::path(NUVA_SOURCE_DIR) / "examples" / "work", dir.path());
+    EXPECT_EQ(runSalinityBaseCreator(dir.prefix()).messages,
+              std::vector<std::string>{std::string(kSalbaseNoPreviousBase)});
+    EXPECT_EQ(dir.read("LIMITALS"), nuva::test::readBytes(kData / "expected" / "example_LIMITALS"));
+    // The salinity editor takes the lake's code and name from it.
+    EditorData data;
+    EXPECT_EQ(openLimits(kSalbound, dir.prefix(), data).base, BaseStatus::Read);
+    EXPECT_EQ(data.item(1).first.nodeCode, "V1");
+    EXPECT_EQ(data.item(1).first.externalName, " Upper reservoir ");
+    EXPECT_EQ(data.item(3).second.nodeCode, "V1");
+    EXPECT_EQ(data.item(3).second.externalName, " Upper reservoir");
 }
 
 TEST(SalinityBaseCreator, NumbersThatFillTheirFieldStayApart) {

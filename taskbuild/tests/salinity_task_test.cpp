@@ -98,7 +98,7 @@ TEST(SalinityTask, BackConnectionsCarryTheLakeNamesWhole) {
     // would cut it to V123456 in the back connection.
     Work w(kExample);
     std::string listing = w.dir.read("out.out");
-    listing.replace(listing.find("V1<>"), 4, "V12345678<>");
+    listing.replace(listing.find("V1  <>"), 6, "V12345678 <>");
     w.dir.write("out.out", listing);
     EXPECT_EQ(w.input(), CommandEnd::Completed);
     const std::string model = w.model();
