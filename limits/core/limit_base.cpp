@@ -19,9 +19,7 @@ constexpr std::size_t kNameLineRead = 150;
 }  // namespace
 
 void numberField(TextWriter& out, const std::string& digits, std::size_t width, bool afterNumber) {
-    if (digits.size() > width || (afterNumber && digits.size() == width)) out.text(" ");
-    else out.text(std::string(width - digits.size(), ' '));
-    out.text(digits);
+    out.text(separatedField(digits, width, afterNumber));
 }
 
 bool lineRead(TextReader& r) {

@@ -21,9 +21,8 @@ class TextWriter;
 
 namespace nuva::limits {
 
-// A number right-aligned in its fixed field. One that fills its field, or
-// needs more, gets a blank in front when a number stands before it, and one
-// that needs more always does: numbers that touch would be read back as one.
+// A number right-aligned in its fixed field, apart from the number before
+// it (separatedField).
 void numberField(TextWriter& out, const std::string& digits, std::size_t width, bool afterNumber);
 
 // The rule of 60 underscores that stands around the head lines and ends

@@ -83,10 +83,12 @@ std::string nameField(Editor editor, std::string_view name) {
 
 std::string recordLine(Editor editor, int n, const Connection& c) {
     const bool creator = editor == Editor::Creator;
-    std::string s = formatInt(n, 4);
+    // Every reader splits the nine integers at blanks, so a number too wide
+    // for its field (a coordinate from an outside file) keeps one in front.
+    std::string s = separatedField(std::to_string(n), 4, false);
     for (int v : {c.start.x, c.start.y, c.finish.x, c.finish.y, c.start.type, c.finish.type, c.start.owner,
                   c.finish.owner})
-        s += formatInt(v, 6);
+        s += separatedField(std::to_string(v), 6, true);
     s += creator ? " => " : " =>";
     s += nameField(editor, c.start.name);
     s += creator ? " <> " : " <>";
@@ -101,9 +103,12 @@ void applySaveFilter(ConnectionTable& table, Editor editor) {
         for (int j = 1; j <= count; ++j) {
             Connection& c = table[j];
             if (editor == Editor::Creator) {
-                long long dx = static_cast<long long>(c.start.x) - c.finish.x;
-                long long dy = static_cast<long long>(c.start.y) - c.finish.y;
-                if (static_cast<double>(dy * dy + dx * dx) < 1000.0) {
+                // Squared in reals: the ends of a file from outside may lie
+                // 2^32 apart, past what a 64-bit square holds. Short lengths,
+                // the ones that matter here, are exact either way.
+                const double dx = static_cast<double>(static_cast<long long>(c.start.x) - c.finish.x);
+                const double dy = static_cast<double>(static_cast<long long>(c.start.y) - c.finish.y);
+                if (dy * dy + dx * dx < 1000.0) {
                     c.start.x = -10;
                     c.start.y = -10;
                     c.finish.x = -20;
@@ -213,6 +218,10 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
         records.push_back(std::move(*record));
     }
 
+    // The corrector starts every file from empty slots, so a record without
+    // separators gets the default names, never a name of the network opened
+    // before, which a save would write into this one.
+    if (editor == Editor::Corrector) table.reset();
     int count = 0;
     table.setCount(0);
     for (const RecordLine& r : records) {

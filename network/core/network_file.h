@@ -32,7 +32,8 @@ std::string headerText(Editor editor, const OwnerNames& owners);
 // the corrector to 44 (names of 45 stay); an empty name is 44 underscores.
 std::string nameField(Editor editor, std::string_view name);
 
-// One record without its line end; n is the record number.
+// One record without its line end; n is the record number. A number too
+// wide for its field keeps one blank before it.
 std::string recordLine(Editor editor, int n, const Connection& c);
 
 // Marks in place the slots that a save leaves out (start x negative): the
@@ -49,7 +50,8 @@ std::optional<std::string> writeNetworkFile(const std::filesystem::path& file, C
                                             Editor editor, const OwnerNames& owners);
 
 // The start and finish names found in the text that follows a record's nine
-// integers; nullopt when the separators are missing (the slot keeps its names).
+// integers; nullopt when the separators are missing (the slot keeps the names
+// it held: the creator's as they were, the corrector's the default ones).
 // Both editors split by the creator's rule: a name is one blank and the text
 // up to the blank before its separator, filled with underscores when short.
 // The corrector writes back the first 45 characters of what it read, so
@@ -97,7 +99,8 @@ struct ReadResult {
 // record.
 //
 // Reads the file into the table. A file that does not open, or that the
-// corrector refuses, leaves the table as it was.
+// corrector refuses, leaves the table as it was; otherwise the corrector's
+// slots start from their program-start contents.
 ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& table, Editor editor);
 // The same from the file's bytes; `fileName` is used in messages.
 ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, ConnectionTable& table,

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -492,6 +493,86 @@ TEST_F(NetmakerTest, OwnerNamesWindow) {
     EXPECT_EQ(list->item(0)->text(), "owner1 -> Uzbekistan");
     EXPECT_EQ(list->item(1)->text(), "owner2 -> Kyrgyz");
     EXPECT_TRUE(names->isVisible());
+}
+
+namespace {
+
+const QString kReplaced = "These letters cannot be kept in the file and were replaced by \"?\": ";
+
+// The texts of the message boxes shown, as the user reads them.
+std::vector<QString> shownTexts(const test::ScriptedDialogs& dialogs) {
+    std::vector<QString> texts;
+    for (const test::DialogCall& call : dialogs.calls)
+        if (call.kind == test::DialogCall::Message) texts.push_back(call.text);
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(NetmakerTest, UpdateStoresANameAsTheFileHoldsItAndShowsIt) {
+    struct Case {
+        const char* typed;
+        std::string stored;  // the bytes the table and the file get
+        const char* lost;    // the letters the message names, or none
+    } cases[] = {
+        {"Москва", "??????", "М, о, с, к, в, а"},
+        {"Naryn Нарын", "Naryn ?????", "Н, а, р, ы, н"},
+        {"Aral 🌊", "Aral ?", "🌊"},  // one letter in two units is one "?"
+        {"Ürümqi", "\xDCr\xFCmqi", nullptr},
+        {"Naryn", "Naryn", nullptr},
+    };
+    draw(100, 100, 300, 300);
+    draw(300, 300, 500, 100);
+    for (const Case& k : cases) {
+        dialogs.calls.clear();
+        setNode(300, 300, k.typed, 3, 2);
+        EXPECT_EQ(table()[1].finish.name, k.stored) << k.typed;
+        EXPECT_EQ(table()[2].start.name, k.stored) << k.typed;
+        // At once, before the pointer moves again: the field shows what was stored.
+        EXPECT_EQ(edit("Edit1"), ui::fromBytes(k.stored)) << k.typed;
+        std::vector<QString> want;
+        if (k.lost) want.push_back(kReplaced + QString::fromUtf8(k.lost));
+        EXPECT_EQ(shownTexts(dialogs), want) << k.typed;
+    }
+}
+
+TEST_F(NetmakerTest, OwnerNamesAreStoredAsTheFileHoldsThemAndShown) {
+    click("Button3");
+    netmaker::TForm1* names = form->ownersForm();
+    ASSERT_TRUE(names);
+    dialogs.calls.clear();
+    // The first edit stores as it is typed: a letter the file cannot hold
+    // turns into "?" there and then, the cursor staying after it.
+    names->edit(0)->setText("Aral");
+    names->edit(0)->setCursorPosition(2);
+    // A key of a Cyrillic layout (the test tool's key helpers know only ASCII).
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("щ"));
+    QApplication::sendEvent(names->edit(0), &key);
+    EXPECT_EQ(names->edit(0)->text(), "Ar?al");
+    EXPECT_EQ(names->edit(0)->cursorPosition(), 3);
+    EXPECT_EQ(form->ownerNames()[0], "Ar?al");
+    EXPECT_EQ(shownTexts(dialogs), std::vector<QString>{kReplaced + QString::fromUtf8("щ")});
+
+    // accept: one message for all five edits, each letter named once.
+    dialogs.calls.clear();
+    names->edit(1)->setText(QString::fromUtf8("Қазақ"));
+    names->edit(2)->setText(QString::fromUtf8("Тоҷик"));
+    names->edit(3)->setText(QString::fromUtf8("Türkmenistan"));
+    names->edit(4)->setText(QString(25, 'x'));  // more than a name keeps
+    QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(form->ownerNames(), (network::OwnerNames{"Ar?al", "?????", "?????", "T\xFCrkmenistan", s(20, 'x')}));
+    EXPECT_EQ(names->edit(1)->text(), "?????");
+    EXPECT_EQ(names->edit(2)->text(), "?????");
+    EXPECT_EQ(names->edit(3)->text(), QString::fromUtf8("Türkmenistan"));
+    EXPECT_EQ(names->edit(4)->text(), QString(20, 'x'));
+    EXPECT_EQ(shownTexts(dialogs),
+              std::vector<QString>{kReplaced + QString::fromUtf8("Қ, а, з, қ, Т, о, ҷ, и, к")});
+    EXPECT_EQ(widget<QListWidget>("ListBox1")->item(1)->text(), "owner2 -> ?????");
+
+    // Names that the file holds as they are: no message.
+    dialogs.calls.clear();
+    QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST_F(NetmakerTest, NewAsksOnlyWithUnsavedChanges) {

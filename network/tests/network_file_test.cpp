@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 
 using namespace nuva::network;
 using nuva::test::crlf;
@@ -109,10 +110,10 @@ TEST(NetworkRecord, CreatorRecordIs153CharactersAnd152WithAnEmptyName) {
     EXPECT_EQ(empty.size(), 152u);
     EXPECT_EQ(recordLine(Editor::Creator, 1, c), empty);
 
-    // Wide values push the rest of the line to the right.
+    // Wide values push the rest of the line to the right, each with one blank before it.
     c.start.x = 1234567;
     c.finish.name = "Aral";
-    EXPECT_EQ(recordLine(Editor::Creator, 12345, c).substr(0, 18), "123451234567   200");
+    EXPECT_EQ(recordLine(Editor::Creator, 12345, c).substr(0, 20), " 12345 1234567   200");
 }
 
 TEST(NetworkRecord, NameFieldsOfBothEditors) {
@@ -257,6 +258,64 @@ namespace {
 std::string header() { return crlf(expectedHeader(true, someOwners())); }
 
 }  // namespace
+
+TEST(NetworkWriter, NumbersWiderThanTheirFieldKeepOneBlankInBothWriters) {
+    // Records of a file from outside whose numbers need more than their
+    // fields: the nine integers as each writer must write them, by hand. A
+    // number filling its field exactly gets the blank too when a number
+    // stands before it; numbers with room to spare keep today's bytes.
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        int n;
+        Conn conn;
+        std::string integers;
+    } cases[] = {
+        {"wider than the field", 1999, {1999, most, least, 5, 1, 2, 1, 2, "a", "b"},
+         "1999  1999 2147483647 -2147483648     5     1     2     1     2"},
+        {"filling the field after a number", 1, {123456, -99999, 100, 100000, 3, 4, 5, 1, "a", "b"},
+         "   1 123456 -99999   100 100000     3     4     5     1"},
+        {"wide types and owners", 7, {10, 20, 300, 400, 12345678, 1, 1, -1234567, "a", "b"},
+         "   7    10    20   300   400 12345678     1     1 -1234567"},
+        {"room to spare", 200, {99999, -9999, 0, 1, 8, 8, 5, 5, "a", "b"},
+         " 200 99999 -9999     0     1     8     8     5     5"},
+    };
+    for (const Case& k : cases) {
+        for (Editor editor : {Editor::Creator, Editor::Corrector}) {
+            const bool creator = editor == Editor::Creator;
+            const std::string names = creator ? " => a" + s(44, '_') + " <> b" + s(44, '_') + " <="
+                                              : " =>a" + s(43, '_') + " <>b" + s(43, '_') + " <=";
+            ConnectionTable table = creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            fill(table, {k.conn});
+            const std::string line = recordLine(editor, k.n, table[1]);
+            EXPECT_EQ(line, k.integers + names) << k.what;
+
+            // The save writes it (the creator's length rule included) ...
+            std::string saved = networkFileText(table, editor, someOwners());
+            ASSERT_EQ(linesOf(saved).size(), 16u) << k.what;
+            EXPECT_EQ(linesOf(saved)[15], recordLine(editor, 1, table[1])) << k.what;
+
+            // ... and every reader gets the nine integers back.
+            const std::string file = header() + line + "\r\n";
+            ConnectionTable back = creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            ASSERT_EQ(readNetworkText(file, "klav.out", back, editor).records, 1) << k.what;
+            const Connection& c = back[1];
+            EXPECT_EQ(std::vector<int>({c.start.x, c.start.y, c.finish.x, c.finish.y, c.start.type, c.finish.type,
+                                        c.start.owner, c.finish.owner}),
+                      std::vector<int>({k.conn.x1, k.conn.y1, k.conn.x2, k.conn.y2, k.conn.t1, k.conn.t2, k.conn.o1,
+                                        k.conn.o2}))
+                << k.what;
+            FreeFormatRead free = readNetworkFreeFormat(file, 500);
+            EXPECT_EQ(free.failedRecord, 0) << k.what;
+            ASSERT_EQ(free.records.size(), 1u) << k.what;
+            const ConnectionRecord& r = free.records[0];
+            EXPECT_EQ(std::vector<int>({r.n, r.x1, r.y1, r.x2, r.y2, r.type1, r.type2, r.owner1, r.owner2}),
+                      std::vector<int>({k.n, k.conn.x1, k.conn.y1, k.conn.x2, k.conn.y2, k.conn.t1, k.conn.t2,
+                                        k.conn.o1, k.conn.o2}))
+                << k.what;
+        }
+    }
+}
 
 TEST(NetworkReader, NameRoundTripsThroughBothEditors) {
     for (int n : {1, 5, 20, 44}) {

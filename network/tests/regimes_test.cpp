@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -334,6 +335,31 @@ TEST_F(RegimesTest, AConnectionToAPointFarOffThePictureIsShownAtOnce) {
     release(150, 150);
     EXPECT_EQ(table()[1].start.x, 150);
     EXPECT_EQ(table()[2].start.y, 150);
+}
+
+TEST_F(RegimesTest, EveryOpenStartsFromEmptySlots) {
+    open();  // five named connections
+    ASSERT_EQ(table()[1].start.name, " Naryn" + std::string(40, '_'));
+    // A file whose records carry no names: their ends get the default name,
+    // never a name of the network opened before.
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    text += "   1   100   100   300   100     2     6     1     1\r\n";
+    text += "   2   300   100   500   100     6     3     1     1 no separators\r\n";
+    work.write("bare.out", text);
+    open("bare.out");
+    ASSERT_EQ(table().count(), 2);
+    move(300, 100);
+    EXPECT_EQ(edit("Edit1"), "unknown");
+    save("saved.out");
+    const std::string saved = work.read("saved.out");
+    const std::string unknown = "unknown" + std::string(37, '_');
+    const std::string records =
+        crlf({"   1   100   100   300   100     2     6     1     1 =>" + unknown + " <>" + unknown + " <=",
+              "   2   300   100   500   100     6     3     1     1 =>" + unknown + " <>" + unknown + " <="});
+    ASSERT_GE(saved.size(), records.size());
+    EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 17) << "15 header lines and two records";
 }
 
 TEST_F(RegimesTest, AFileBeyondThe200ConnectionsIsRefusedWithAMessage) {

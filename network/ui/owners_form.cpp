@@ -1,7 +1,9 @@
 #include "owners_form.h"
 
 #include "common/ui/dialogs.h"
+#include "network/core/owner_list.h"
 #include "network/ui/shapes_form.h"
+#include "network/ui/stored_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +25,8 @@ TForm1::TForm1(TShapesForm& main, QWidget* parent) : QWidget(parent, Qt::Window)
         grid->addWidget(new QLabel(QString("OWNER %1").arg(k + 1), this), k + 1, 0);
         auto* edit = new QLineEdit(texts[k], this);
         edit->setObjectName(names[k]);
+        // A name keeps 20 characters; the edit holds no more than is kept.
+        edit->setMaxLength(static_cast<int>(network::kOwnerNameLength));
         grid->addWidget(edit, k + 1, 1);
         edits_[static_cast<std::size_t>(k)] = edit;
     }
@@ -38,12 +42,21 @@ void TForm1::showNames(const network::OwnerNames& names) {
     for (std::size_t k = 0; k < names.size(); ++k) edits_[k]->setText(ui::fromBytes(names[k]));
 }
 
-// Only the first owner's name follows the typing at once.
-void TForm1::Edit11Change() { main_.setOwnerName(0, ui::toBytes(edits_[0]->text())); }
+// Only the first owner's name follows the typing at once. A letter the file
+// cannot hold turns into "?" in the edit as it is typed, so the name stored
+// is always the one shown.
+void TForm1::Edit11Change() {
+    QStringList lost;
+    main_.setOwnerName(0, network::takeFieldText(edits_[0], lost));
+    network::reportLostLetters(this, lost);
+}
 
 void TForm1::Button1Click() {
-    for (int k = 0; k < 5; ++k) main_.setOwnerName(k, ui::toBytes(edits_[static_cast<std::size_t>(k)]->text()));
+    QStringList lost;
+    for (int k = 0; k < 5; ++k)
+        main_.setOwnerName(k, network::takeFieldText(edits_[static_cast<std::size_t>(k)], lost));
     main_.refillOwnerList();
+    network::reportLostLetters(this, lost);
 }
 
 }  // namespace nuva::netmaker

@@ -14,6 +14,7 @@
 #include "network/ui/owners_form.h"
 #include "network/ui/network_picture.h"
 #include "network/ui/palette_image.h"
+#include "network/ui/stored_text.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -403,10 +404,12 @@ void TShapesForm::Button1Click() {
     std::optional<network::EndRef> selected = network::selectedEnd(table_, selStart_, selFinish_);
     if (!selected) return;  // no node under the pointer: nothing to update
     const network::NodeEnd& e = network::endOf(table_, *selected);
-    network::updateNode(table_, e.x, e.y, toBytes(edit1_->text()), itemIndex(radioGroup2_) + 1,
+    QStringList lost;
+    network::updateNode(table_, e.x, e.y, network::takeFieldText(edit1_, lost), itemIndex(radioGroup2_) + 1,
                         itemIndex(radioGroup1_) + 1);
     modified_ = true;
     drawn_ = true;
+    network::reportLostLetters(this, lost);
 }
 
 void TShapesForm::BitBtn1Click() { setDrawMode(true); }

@@ -90,7 +90,7 @@ struct DialogCall {
     QString folder;
     QString fileName;
     ui::Icon icon = ui::Icon::None;
-    std::optional<ui::Answer> defaultButton;  // the answer Enter gives
+    std::optional<ui::Answer> defaultButton = std::nullopt;  // the answer Enter gives
 };
 
 // Records every call; answers messages from `answers` (when none is left,
