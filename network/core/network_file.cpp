@@ -218,10 +218,10 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
         records.push_back(std::move(*record));
     }
 
-    // The corrector starts every file from empty slots, so a record without
-    // separators gets the default names, never a name of the network opened
-    // before, which a save would write into this one.
-    if (editor == Editor::Corrector) table.reset();
+    // Every file starts from empty slots, so a record without separators
+    // gets the default names, never a name of the network opened before,
+    // which a save would write into this one.
+    table.reset();
     int count = 0;
     table.setCount(0);
     for (const RecordLine& r : records) {

@@ -50,8 +50,8 @@ std::optional<std::string> writeNetworkFile(const std::filesystem::path& file, C
                                             Editor editor, const OwnerNames& owners);
 
 // The start and finish names found in the text that follows a record's nine
-// integers; nullopt when the separators are missing (the slot keeps the names
-// it held: the creator's as they were, the corrector's the default ones).
+// integers; nullopt when the separators are missing (the slot keeps the
+// default names it starts a file with).
 // Both editors split by the creator's rule: a name is one blank and the text
 // up to the blank before its separator, filled with underscores when short.
 // The corrector writes back the first 45 characters of what it read, so
@@ -99,8 +99,8 @@ struct ReadResult {
 // record.
 //
 // Reads the file into the table. A file that does not open, or that the
-// corrector refuses, leaves the table as it was; otherwise the corrector's
-// slots start from their program-start contents.
+// corrector refuses, leaves the table as it was; otherwise the slots start
+// from their program-start contents.
 ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& table, Editor editor);
 // The same from the file's bytes; `fileName` is used in messages.
 ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, ConnectionTable& table,

@@ -462,6 +462,19 @@ TEST(NetworkReader, RecordsBlankLinesAndBadRecords) {
     EXPECT_EQ(table.count(), 1);
 }
 
+TEST(NetworkReader, EveryFileStartsFromEmptySlotsInBothEditors) {
+    const std::string named = header() + crlf({"   1    10    20    31    40     2     5     1     3 => Naryn <> Chu <="});
+    const std::string bare = header() + crlf({"   1    10    20    31    40     2     5     1     3"});
+    for (Editor editor : {Editor::Creator, Editor::Corrector}) {
+        ConnectionTable table = editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+        readNetworkText(named, "klav.out", table, editor);
+        ASSERT_NE(table[1].start.name, table.defaultName());
+        readNetworkText(bare, "other.out", table, editor);
+        EXPECT_EQ(table[1].start.name, table.defaultName());
+        EXPECT_EQ(table[1].finish.name, table.defaultName());
+    }
+}
+
 TEST(NetworkReader, TheRestOfTheLineIsReadAsAtMost100Characters) {
     // The creator's own record has 101 characters after its integers; the final "=" is not read.
     std::string nine = "   1    10    20    31    40     2     5     1     3";
