@@ -16,9 +16,9 @@ CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std
     return writeModelFile(state, program, view, std::move(files));
 }
 
-std::string solveCountRefusal(int solveCount, Program program) {
-    return std::string("Edit26 (") + taskProfile(program).window.repeatLabel + ") = " + std::to_string(solveCount) +
-           " is too large, at most " + std::to_string(kMaxSolveCount) + ". Equation file not written";
+std::string solveCountRefusal(int solveCount) {
+    return "The repeat count " + std::to_string(solveCount) + " is too large: at most " +
+           std::to_string(kMaxSolveCount) + ". The equation file was not written.";
 }
 
 CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
@@ -27,10 +27,15 @@ CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const
     const int solveCount = solveCountFromText(view.text("Edit26"), program);
     if (solveCount > kMaxSolveCount) {
         view.setVisible("Label19", false);
-        view.message(solveCountRefusal(solveCount, program));
+        view.message(solveCountRefusal(solveCount));
         return CommandEnd::Stopped;
     }
     return writeEquationFile(state, program, view, prefix);
+}
+
+void keepInputStopInView(const TaskState& state, Program program, TaskView& view) {
+    if (taskProfile(program).model.stopMessage || state.inputStop.control.empty()) return;
+    view.setText(state.inputStop.control, state.inputStop.text);
 }
 
 }  // namespace nuva::taskbuild

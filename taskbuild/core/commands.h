@@ -19,9 +19,14 @@ CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std
 // The largest repeat-solver count EQUATIONS writes; a larger one is refused
 // with solveCountRefusal() and nothing is written.
 inline constexpr int kMaxSolveCount = 10000;
-std::string solveCountRefusal(int solveCount, Program program);
+std::string solveCountRefusal(int solveCount);
 
 // EQUATIONS (BitBtn2): writes the GAMS equation file.
 CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const std::string& prefix);
+
+// ALL MODEL, after EQUATIONS has followed a stopped INPUT: a stop that showed
+// no message box has only its status text to tell why the model file ends
+// early, and EQUATIONS has written over it, so it is shown again.
+void keepInputStopInView(const TaskState& state, Program program, TaskView& view);
 
 }  // namespace nuva::taskbuild

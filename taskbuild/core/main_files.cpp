@@ -70,6 +70,7 @@ void startInput(TaskState& state, Program program, TaskView& view) {
     view.setText("Edit21", "  ");
     view.setText("Edit22", "  ");
     state.errorFlag = false;
+    state.inputStop = {};
     for (int k = 1; k <= kMaxSteps; ++k) {
         state.steps.ee[k] = 0.0;
         state.steps.time[k] = 1.0;

@@ -35,6 +35,7 @@ double userValue(const TaskState& s, int u, std::size_t which) {
 
 BlockEnd stop(ModelContext& m, const char* control, const char* text) {
     m.view.setText(control, text);
+    m.state.inputStop = {control, text};
     return BlockEnd::Stop;
 }
 

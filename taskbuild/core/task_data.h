@@ -16,8 +16,8 @@ namespace nuva::taskbuild {
 enum class Program { hydtask, saltask, powtask };
 
 constexpr int kMaxSteps = 36;
-constexpr int kMaxConnections = 500;
-constexpr int kMaxNodes = 500;
+constexpr int kMaxConnections = kConnectionLimit;
+constexpr int kMaxNodes = kListingNodeLimit;
 constexpr int kMaxUsers = 100;
 constexpr int kMaxGates = 400;
 constexpr int kMaxInternalName = 40;
@@ -50,6 +50,11 @@ struct TaskState {
     std::vector<ConnectionRecord> connections;  // at most kMaxConnections
     std::vector<NodeRecord> nodes;              // at most kMaxNodes
     bool errorFlag = false;
+    // Where INPUT's last stop wrote its status text, and the text; no
+    // control when INPUT was not stopped.
+    struct StopText {
+        std::string control, text;
+    } inputStop;
 
     // User values: per user 36 step values, ret and reb.
     std::array<std::array<double, 39>, kMaxUsers + 1> users{};  // [u][1..36], [u][37] ret, [u][38] reb

@@ -227,14 +227,15 @@ TEST(EquationFile, AFailedWriteIsReportedAndLeavesTheOkHidden) {
 
 TEST(EquationFile, ARepeatSolverCountAboveTenThousandIsRefusedInEveryBuilder) {
     struct Case { Program p; const char* text; std::string message; };
+    // The refusal speaks of the count the user typed, not of the control.
     const Case cases[] = {
         {Program::hydtask, "2147483647",
-         "Edit26 (repeat solver) = 2147483647 is too large, at most 10000. Equation file not written"},
-        {Program::hydtask, "10001", "Edit26 (repeat solver) = 10001 is too large, at most 10000. Equation file not written"},
-        {Program::saltask, "$2711",
-         "Edit26 (solver repeating) = 10001 is too large, at most 10000. Equation file not written"},
+         "The repeat count 2147483647 is too large: at most 10000. The equation file was not written."},
+        {Program::hydtask, "10001", "The repeat count 10001 is too large: at most 10000. The equation file was not written."},
+        {Program::saltask, "$2711", "The repeat count 10001 is too large: at most 10000. The equation file was not written."},
+        {Program::powtask, "20000", "The repeat count 20000 is too large: at most 10000. The equation file was not written."},
         {Program::powtask, "10000000",
-         "Edit26 (solver repeating) = 10000000 is too large, at most 10000. Equation file not written"},
+         "The repeat count 10000000 is too large: at most 10000. The equation file was not written."},
     };
     for (const Case& c : cases) {
         Work w;

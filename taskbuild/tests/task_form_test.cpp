@@ -11,6 +11,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <sstream>
+
 using namespace nuva::taskbuild;
 using nuva::test::child;
 using nuva::test::ScopedCurrentFolder;
@@ -312,6 +316,19 @@ TEST(TaskForm, RepeatSolverUpDown) {
     edit->clear();
     QTest::keyClicks(edit, "25");
     EXPECT_EQ(form.text("Edit26"), "25");
+    // The Up and Down keys in the edit step it like the arrows, in every
+    // builder; saltask's edit takes no typing but its keys step it.
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(form.text("Edit26"), "9");
+    for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
+        TForm1 builder(p);
+        auto* repeat = builder.findChild<QLineEdit*>("Edit26");
+        QTest::keyClicks(repeat, "7");  // "17", beyond the arrows' range, where saltask's stays "1"
+        QTest::keyClick(repeat, Qt::Key_Up);
+        QTest::keyClick(repeat, Qt::Key_Up);
+        QTest::keyClick(repeat, Qt::Key_Down);
+        EXPECT_EQ(builder.text("Edit26"), p == Program::saltask ? "2" : "9") << builder.windowTitle().toStdString();
+    }
 }
 
 TEST(TaskForm, AllModelOnTheExampleBasin) {
@@ -346,6 +363,70 @@ TEST(TaskForm, AllModelOnTheExampleBasin) {
         EXPECT_TRUE(start.exists(c.equations));
         EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
         EXPECT_TRUE(form.findChild<QLabel*>("Image1")->isVisible());
+    }
+}
+
+namespace {
+
+// The example listing without its nodes of the given types, with line 1
+// counting what is left.
+std::string listingWithout(const std::string& listing, std::initializer_list<int> types) {
+    std::istringstream in(listing);
+    std::string line, head, nodes;
+    std::getline(in, line);
+    std::getline(in, head);
+    std::array<int, 10> counts{};
+    int total = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        int n = 0, x = 0, y = 0, type = 0;
+        fields >> n >> x >> y >> type;
+        if (std::find(types.begin(), types.end(), type) != types.end()) continue;
+        ++counts[static_cast<std::size_t>(type)];
+        ++total;
+        nodes += line + "\n";
+    }
+    std::string first;
+    for (int type = 1; type <= 9; ++type) first += "  " + std::to_string(counts[static_cast<std::size_t>(type)]);
+    return first + "  " + std::to_string(total) + "\r\n" + head + "\n" + nodes;
+}
+
+}  // namespace
+
+// powtask's stops show no box: after ALL MODEL the board must still say why
+// the model file ends early, though EQUATIONS has run after the stop.
+TEST(TaskForm, AllModelKeepsTheReasonOfASilentStopInView) {
+    struct Case { const char* name; std::initializer_list<int> dropped; const char* steps; const char* control; const char* text; };
+    const Case cases[] = {
+        {"no supply", {2}, nullptr, "Edit14", "SUPPLY is absent"},
+        {"no user", {4}, nullptr, "Edit12", "user too small "},
+        {"no simple or control node", {1, 6}, nullptr, "Edit17", "must be just 1"},
+        {"no step", {}, "  0  1\r\n", "Edit19", "TOO SMALL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir start;
+        exampleWorkingFolder(start);
+        const std::string listing = start.read("work/out.out"), steps = start.read("work/steps.in");
+        start.write("work/out.out", listingWithout(listing, c.dropped));
+        if (c.steps) start.write("work/steps.in", c.steps);
+        ScopedCurrentFolder cwd(start.path());
+        ScriptedDialogs dialogs;
+        TForm1 form(Program::powtask);
+        form.show();
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_EQ(form.text(c.control), c.text);
+        EXPECT_TRUE(start.exists("work/equatioe"));  // EQUATIONS ran after the stop
+        EXPECT_TRUE(form.findChild<QLabel*>("Label19")->isVisible());
+        EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
+        EXPECT_NE(form.text("Edit23"), "A L L    OK");
+
+        // Once the files are whole, ALL MODEL shows no stop of an earlier run.
+        start.write("work/out.out", listing);
+        start.write("work/steps.in", steps);
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
+        EXPECT_EQ(form.text(c.control), std::string(c.control) == "Edit12" ? "" : "NOT USE");
     }
 }
 

@@ -335,6 +335,7 @@ void TForm1::Button1Click() {
     // An output failure ends the whole command; a stop ends only its own.
     if (first != CommandEnd::Failed)
         second = equationsFirst ? input() : equations();
+    if (!equationsFirst && first == CommandEnd::Stopped) keepInputStopInView(state_, program_, *this);
     // "OK" only when both commands ran through.
     if (first == CommandEnd::Completed && second == CommandEnd::Completed) setVisible("Label20", true);
     setVisible("Image1", true);
