@@ -24,8 +24,9 @@ inline int midpointOf(int a, int b) {
 
 // True when (x, y) lies strictly within `reach` pixels of the midpoint in
 // both directions: |x - mid.x| < reach and |y - mid.y| < reach.
+// The differences are taken wide: a midpoint from a file may lie anywhere.
 constexpr bool withinReach(Midpoint mid, int x, int y, int reach) {
-    const int dx = x - mid.x, dy = y - mid.y;
+    const long long dx = static_cast<long long>(x) - mid.x, dy = static_cast<long long>(y) - mid.y;
     return (dx < 0 ? -dx : dx) < reach && (dy < 0 ? -dy : dy) < reach;
 }
 

@@ -34,6 +34,11 @@ TEST(Midpoints, FirstWithinReachInBothDirectionsLowerIndexFirst) {
     EXPECT_EQ(firstWithinReach(mids, 102, 102, 3), 0);  // the viewer's smaller reach
     EXPECT_EQ(firstWithinReach(mids, 103, 100, 3), -1);
     EXPECT_EQ(firstWithinReach({}, 0, 0, 15), -1);
+    // Midpoints and pointers at the ends of the integers: no difference overflows.
+    const std::vector<Midpoint> far = {{-2147483647 - 1, 2147483647}, {2147483647, -2147483647 - 1}};
+    EXPECT_EQ(firstWithinReach(far, 500, 500, 15), -1);
+    EXPECT_EQ(firstWithinReach(far, 2147483647, -2147483647 - 1, 15), 1);
+    EXPECT_EQ(firstWithinReach(far, -2147483647 - 1, 2147483640, 15), 0);
 }
 
 TEST(ThreeSeriesChart, SeriesTakeTheirStyleAndAreReplacedWhole) {
@@ -129,9 +134,10 @@ TEST(ThreeSeriesChart, ValueAxisTicksAtRoundNumbersCoveringThePoints) {
             }
     }
     // The planner's example: values up to 60 tick at 0, 20, 40 ...
-    chart.setAll({{60, 55, 50}, {40, 31, 16}, {0, 0, 0}});
-    EXPECT_EQ(valueAxis(chart, Qt::Vertical)->min(), 0);
-    EXPECT_EQ((valueAxis(chart, Qt::Vertical)->max() - 0) / (valueAxis(chart, Qt::Vertical)->tickCount() - 1), 20);
+    chart.setAll({cases[0].up, cases[0].result, cases[0].lo});
+    const QValueAxis* y = valueAxis(chart, Qt::Vertical);
+    EXPECT_EQ(y->min(), 0);
+    EXPECT_EQ(y->max() / (y->tickCount() - 1), 20);
 }
 
 // Before any point, the chart shows no scale of its own making; with the

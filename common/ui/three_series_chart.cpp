@@ -10,15 +10,27 @@
 
 namespace nuva::ui {
 
-ThreeSeriesChart::ThreeSeriesChart(const ChartStyle& style, QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart();
+namespace {
+
+constexpr int kValueTicks = 5;  // before the value axis rounds them
+
+}  // namespace
+
+// The view is made with its chart: QChartView's own default chart, once
+// replaced, would belong to nobody and never be freed.
+ThreeSeriesChart::ThreeSeriesChart(const ChartStyle& style, QWidget* parent) : QChartView(new QChart(), parent) {
+    QChart* chart = this->chart();
     chart->setTitle(style.title);
     axisX_ = new QValueAxis(chart);
     axisX_->setLabelFormat("%d");
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(1);
     axisY_ = new QValueAxis(chart);
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
     bool titled = false;
+    // Added in their order, so Series3 (the lower limit) is drawn last and
+    // stays visible where it meets the others.
     for (std::size_t k = 0; k < series_.size(); ++k) {
         const SeriesStyle& s = style.series[k];
         auto* series = new QLineSeries(chart);
@@ -35,7 +47,6 @@ ThreeSeriesChart::ThreeSeriesChart(const ChartStyle& style, QWidget* parent) : Q
         titled = titled || !s.title.isEmpty();
     }
     chart->legend()->setVisible(titled);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
     fitAxes();
 }
@@ -70,24 +81,35 @@ void ThreeSeriesChart::clearAll() {
     fitAxes();
 }
 
-// The axes cover every point with a margin, and at least steps 1 to 2 and
-// values 0 to 1 so that an empty chart still has a scale.
+// The axes cover every point, the value axis with a margin and ticks at
+// round numbers. Without points there is no scale to show: the axes are
+// hidden rather than drawn over a range of their own making.
 void ThreeSeriesChart::fitAxes() {
+    bool any = false;
     double maxX = 2, minY = 0, maxY = 1;
     for (QLineSeries* s : series_) {
         const QList<QPointF> points = s->points();
         for (const QPointF& p : points) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y())) continue;
+            any = true;
             maxX = std::max(maxX, p.x());
             minY = std::min(minY, p.y());
             maxY = std::max(maxY, p.y());
         }
     }
+    axisX_->setVisible(any);
+    axisY_->setVisible(any);
+    if (!any) return;
     const double margin = (maxY - minY) * 0.05;
     axisX_->setRange(1, maxX);
-    axisX_->setTickType(QValueAxis::TicksDynamic);
-    axisX_->setTickAnchor(1);
     axisX_->setTickInterval(std::max(1.0, std::ceil((maxX - 1) / 12)));
     axisY_->setRange(minY - (minY < 0 ? margin : 0), maxY + margin);
+    // The nice numbers start from the tick count; the last fit changed it.
+    axisY_->setTickCount(kValueTicks);
+    axisY_->applyNiceNumbers();
+    // Whole ticks read as whole numbers; finer ones keep Qt's decimals.
+    const double step = (axisY_->max() - axisY_->min()) / std::max(axisY_->tickCount() - 1, 1);
+    axisY_->setLabelFormat(step >= 1 ? "%.0f" : "");
 }
 
 }  // namespace nuva::ui

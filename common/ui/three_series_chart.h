@@ -1,7 +1,8 @@
 #pragma once
 // The chart of the constraint editors and the results viewers: three line
 // series over the time steps (Series1, Series2, Series3), each cleared and
-// filled whole whenever the item or its values change.
+// filled whole whenever the item or its values change. The axes show only
+// while there are points, the value axis with ticks at round numbers.
 
 #include <QChartView>
 #include <QColor>

@@ -209,17 +209,32 @@ SalbaseRun runSalinityBaseCreator(std::string_view prefix) {
     run.messages = std::move(built.messages);
     if (!built.built) return run;
 
-    auto write = [&](std::string_view name, const std::string& bytes) {
-        std::optional<std::string> error = writeFileAtomic(taskFile(prefix, name), bytes);
-        if (error) {
-            run.messages.push_back(*error);
-            run.writeFailed = true;
+    // Nothing is put in place before all three files are written whole to
+    // their temporary files: a base that cannot be replaced (a folder of its
+    // name, a full disk) must not cost the older backup. Each commit puts its
+    // file in place only after the nested one succeeded: copy_3.bak, then
+    // LIMITALS.bak, then the base.
+    ReplacingFile base, backup, note;
+    std::optional<std::string> error = base.open(taskFile(prefix, "LIMITALS"));
+    if (!error && built.backup) error = backup.open(taskFile(prefix, "LIMITALS.bak"));
+    if (!error && built.backup) error = note.open(taskFile(prefix, "copy_3.bak"));
+    if (!error) {
+        base.append(built.base);
+        if (built.backup) {
+            backup.append(*built.backup);
+            note.append(built.backupNote);
         }
-        return !error;
-    };
-    if (built.backup && (!write("LIMITALS.bak", *built.backup) || !write("copy_3.bak", built.backupNote)))
-        return run;
-    write("LIMITALS", built.base);
+        // A failed write of a file is reported by its commit, before the fill
+        // that would put the next one in place.
+        error = base.commitWith([&](int) -> std::optional<std::string> {
+            if (!built.backup) return std::nullopt;
+            return backup.commitWith([&](int) { return note.commit({}); });
+        });
+    }
+    if (error) {
+        run.messages.push_back(*error);
+        run.writeFailed = true;
+    }
     return run;
 }
 

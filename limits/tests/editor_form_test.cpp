@@ -427,3 +427,21 @@ TEST_F(EditorTest, AboutHelpAndTheProfilesTexts) {
         EXPECT_TRUE(labelled) << c.lower;
     }
 }
+
+// A window that has been shown, opened a base and closed leaves nothing
+// behind. The sanitizer tree's leak check at the end of the run reports any
+// object the window made and lost; Qt lets go of such an object only once
+// the window has run the events of its showing and closing.
+TEST_F(EditorTest, AShownAndClosedWindowLeavesNothingBehind) {
+    const std::pair<const LimitProfile*, const char*> editors[] = {{&kHydbound, "editor_hyd"},
+                                                                  {&kSalbound, "editor_sal"}};
+    for (const auto& [profile, folder] : editors) {
+        start(*profile, folder);
+        form->Load1Click();
+        EXPECT_EQ(form->currentItem(), 1);
+        QApplication::processEvents();
+        form->close();
+        QApplication::processEvents();
+        form.reset();
+    }
+}

@@ -107,22 +107,28 @@ TEST(SalbaseForm, AStopHidesEXECUTIONToo) {
     EXPECT_FALSE(shown(form, "Button2"));
 }
 
-// A base that opens but cannot be read (here a folder of that name) is
-// backed up as far as it was read, and noted so; the base that cannot be
-// replaced is an error, after which EXECUTION may be tried again.
-TEST(SalbaseForm, BaseThatCannotBeReadOrReplacedLeavesEXECUTIONShown) {
+// A base that cannot be replaced (here a folder of that name) is an error
+// shown before anything is written: the older backup and its note stay as
+// they were, and EXECUTION may be tried again.
+TEST(SalbaseForm, BaseThatCannotBeReplacedKeepsTheBackupsAndLeavesEXECUTIONShown) {
     Folders s;
     fs::create_directory(s.work / "LIMITALS");
     s.work.write("LIMITALS/inside", "x");
+    const std::string olderBackup = "   1   0   1\r\nolder base\r\n";
+    const std::string note = "yes -> bak_copy of Salt limitation base     exist\r\n";
+    s.work.write("LIMITALS.bak", olderBackup);
+    s.work.write("copy_3.bak", note);
     nuva::test::ScopedCurrentFolder in(s.start.path());
     TForm1 form;
     form.Button2Click();
-    EXPECT_EQ(s.work.read("LIMITALS.bak"), "");
-    EXPECT_EQ(s.work.read("copy_3.bak"), "no  -> bak_copy of Salt limitation base not exist\r\n");
-    ASSERT_EQ(s.dialogs.messages().size(), 1u);
-    EXPECT_NE(s.dialogs.messages()[0].find("LIMITALS"), std::string::npos) << s.dialogs.messages()[0];
-    EXPECT_EQ(s.dialogs.calls.back().icon, nuva::ui::Icon::Error);
+    EXPECT_EQ(s.work.read("LIMITALS.bak"), olderBackup);
+    EXPECT_EQ(s.work.read("copy_3.bak"), note);
     EXPECT_TRUE(fs::is_directory(s.work / "LIMITALS"));
+    EXPECT_EQ(s.work.read("LIMITALS/inside"), "x");
+    ASSERT_EQ(s.dialogs.messages().size(), 1u);
+    EXPECT_NE(s.dialogs.messages()[0].find((s.work / "LIMITALS").string()), std::string::npos)
+        << s.dialogs.messages()[0];
+    EXPECT_EQ(s.dialogs.calls.back().icon, nuva::ui::Icon::Error);
     EXPECT_TRUE(shown(form, "Button2"));
 }
 

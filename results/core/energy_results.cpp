@@ -131,7 +131,8 @@ FileState readViewerOwnerCount(const std::filesystem::path& file, int& ownerCoun
     std::optional<TextReader> r = TextReader::open(file);
     if (!r) return FileState::NotFound;
     const int count = r->readInt();
-    if (r->takeFailure() || count < 0 || count > kEnergyOwners) return FileState::IncorrectFormat;
+    // No owner (an empty file reads as 0) would leave nothing to point at.
+    if (r->takeFailure() || count < 1 || count > kEnergyOwners) return FileState::IncorrectFormat;
     ownerCount = count;
     return FileState::Read;
 }
@@ -236,7 +237,8 @@ OpenOutcome energyOutcome(const EnergyFiles& files, const EnergyResults& data) {
                                                {files.results, kResultTexts},
                                                {files.demand, kDemandTexts},
                                                {files.owners, kOwnerTexts}});
-    outcome.enough = data.header[2] + data.header[7] != 0 && data.objectCounter != 0;
+    // Two values of the file, added wide: any pair adds up without overflowing.
+    outcome.enough = static_cast<long long>(data.header[2]) + data.header[7] != 0 && data.objectCounter != 0;
     if (!outcome.enough) outcome.messages.push_back(kNotEnough);
     outcome.stepsWhole = files.steps == FileState::Read;
     return outcome;

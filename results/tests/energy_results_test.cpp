@@ -177,6 +177,24 @@ TEST(EnergyResults, OwnerCountDecidesTheResultRowsAndTheHover) {
     EXPECT_EQ(source.data().ownerCount, 1);
 }
 
+// An owner count outside 1 to 5 leaves nothing or too much to point at:
+// each is named as a bad file, and the count of the last Open stays.
+TEST(EnergyResults, AnOwnerCountOutsideOneToFiveIsIncorrect) {
+    TempDir dir;
+    copyFolder(kExample, dir.path());
+    for (const char* bad : {"0\r\n", "", "\r\n\r\n", "-1\r\n", "6\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bad)));
+        EnergySource source;
+        dir.write("how_many.own", "2\r\n");
+        ASSERT_TRUE(texts(source.open(prefixOf(dir))).empty());
+        dir.write("how_many.own", bad);
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: HOW_MANY.OWN has incorrect format! Rerun LISTING module."});
+        EXPECT_EQ(source.data().ownerCount, 2);
+        EXPECT_EQ(source.hoverMidpoints().size(), 22u);
+    }
+}
+
 TEST(EnergyResults, ShortBaseIsIncorrectAndBlankLinesMakeNoBlock) {
     TempDir dir;
     copyFolder(kExample, dir.path());
@@ -196,4 +214,32 @@ TEST(EnergyResults, ShortBaseIsIncorrectAndBlankLinesMakeNoBlock) {
     EXPECT_EQ(object(source, 1, 2).start.owner, 0);
     EXPECT_EQ(object(source, 5, 11).end.owner, 0);
     EXPECT_EQ(source.panel(1).first.owner, 0);
+}
+
+// The not-enough test adds the third and the eighth header value of
+// LIMITALE as they stand in the file: any two values add up without
+// overflowing, and only a true sum of 0 means nothing to show.
+TEST(EnergyResults, HeaderValuesOfAnySizeAddUpForTheNotEnoughTest) {
+    struct Case { const char* header; bool enough; };
+    const Case cases[] = {
+        {"    2    3    4    5    6    7    8    2147483647    3   10", true},
+        {"    1    1 2147483647    1    1    1    1 2147483647    6    1", true},
+        {"    1    1 -2147483648    1    1    1    1 -2147483648    6    1", true},
+        {"    1    1    5    1    1    1    1   -5    6    1", false},
+        {"    1    1    0    1    1    1    1    0    6    1", false},
+    };
+    TempDir dir;
+    copyFolder(kExample, dir.path());
+    const std::string base = dir.read("LIMITALE");
+    const std::string blocks = base.substr(base.find("\r\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        dir.write("LIMITALE", c.header + blocks);
+        EnergySource source;
+        const OpenOutcome outcome = source.open(prefixOf(dir));
+        EXPECT_EQ(source.data().objectCounter, kCounterComplete);
+        EXPECT_EQ(outcome.enough, c.enough);
+        EXPECT_EQ(texts(outcome), c.enough ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"Not enough nodes or lines in file: LIMITALE"});
+    }
 }

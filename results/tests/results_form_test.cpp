@@ -7,6 +7,7 @@
 #include "tests/support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace nuva::results;
@@ -251,11 +254,37 @@ TEST(Viewers, AboutHelpAndExit) {
         TForm2* help = form.helpForm();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->windowTitle(), "HELP");
+        std::vector<std::string> lines;
+        for (const QLabel* label : help->findChildren<QLabel*>()) lines.push_back(label->text().toStdString());
+        EXPECT_EQ(lines, (std::vector<std::string>{
+                             "How to view model results.", "Load the results file with File, Open.",
+                             "The network is displayed.",
+                             "Click the picture with the left mouse button to start tracking the mouse.",
+                             "Place the mouse on a node to see the results."}));
+        grab(*help, profile == &kHydviz ? "hydviz_help" : "powviz_help");
         help->close();
         form.HELP2Click();
         EXPECT_EQ(form.helpForm(), help);
         form.show();
         form.Exit1Click();
         EXPECT_FALSE(form.isVisible());
+    }
+}
+
+// A window that has been shown, opened the example folder and closed leaves
+// nothing behind. The sanitizer tree's leak check at the end of the run
+// reports any object the window made and lost; Qt lets go of such an object
+// only once the window has run the events of its showing and closing.
+TEST(Viewers, AShownAndClosedWindowLeavesNothingBehind) {
+    Folders f;
+    for (const auto* profile : {&kHydviz, &kPowviz}) {
+        ScriptedDialogs dialogs;
+        TShapesForm form(*profile, f.start.path());
+        form.show();
+        form.Load1Click();
+        EXPECT_TRUE(dialogs.messages().empty());
+        QApplication::processEvents();
+        form.close();
+        QApplication::processEvents();
     }
 }

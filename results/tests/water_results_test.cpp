@@ -271,3 +271,30 @@ TEST(WaterResults, GridRowsRoundHalvesToEven) {
     EXPECT_EQ(gridRow(1e30, -1e30, 7.49).result, -9000000000000000000);
     EXPECT_EQ(stepCellText(12), "        12");
 }
+
+// The not-enough test adds the base's connection count C10 and the lake
+// count C3 of the listing as they stand in the files: any two values add up
+// without overflowing, and only a true sum of 0 means nothing to draw.
+TEST(WaterResults, CountsOfAnySizeAddUpForTheNotEnoughTest) {
+    struct Case { const char* base; const char* listing; bool enough; };
+    const Case cases[] = {
+        {"    2    1    2    1    1    1    0    0    0    7", "    2    1    2147483647    1    1    1    0    0    0    8", true},
+        {"    1    2    2    2    1    1    1    1    1 -2147483648", "  1   2   -2147483648   2   1   1   1   1   1   12", true},
+        {"    1    2    2    2    1    1    1    1    1    5", "  1   2   -5   2   1   1   1   1   1   12", false},
+    };
+    TempDir dir;
+    nuva::test::copyFolder(kExample, dir.path());
+    auto rest = [](const std::string& bytes) { return bytes.substr(bytes.find("\r\n")); };
+    const std::string base = rest(dir.read("LIMITALL")), listing = rest(dir.read("out.out"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listing);
+        dir.write("LIMITALL", c.base + base);
+        dir.write("out.out", c.listing + listing);
+        WaterSource source;
+        const OpenOutcome outcome = source.open(prefixOf(dir));
+        ASSERT_GT(source.data().itemCount, 0);
+        EXPECT_EQ(outcome.enough, c.enough);
+        EXPECT_EQ(outcome.messages.empty() || outcome.messages.back() != "Not enough nodes or lines in KLAV.OUT or OUT.OUT",
+                  c.enough);
+    }
+}

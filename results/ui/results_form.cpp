@@ -298,7 +298,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     f.setBold(true);
     heading->setFont(f);
     layout->addWidget(heading);
+    // hydviz follows the mouse only after a left click on the picture, and a
+    // right click freezes either viewer until the next left click.
     for (const char* line : {"Load the results file with File, Open.", "The network is displayed.",
+                             "Click the picture with the left mouse button to start tracking the mouse.",
                              "Place the mouse on a node to see the results."})
         layout->addWidget(new QLabel(line, this));
     layout->addStretch(1);
