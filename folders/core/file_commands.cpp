@@ -79,6 +79,10 @@ fs::path resolveTyped(const fs::path& folder, std::string_view typed) {
     return p.is_absolute() ? p : folder / p;
 }
 
+bool isBlankName(std::string_view typed) {
+    return typed.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 std::optional<std::string> plainNameRefusal(std::string_view name) {
     bool plain = name != "." && name != "..";
     std::string shown;

@@ -20,6 +20,10 @@ const char* operationName(FileOperation operation);
 // A name typed into a dialog: absolute as typed, otherwise in `folder`.
 std::filesystem::path resolveTyped(const std::filesystem::path& folder, std::string_view typed);
 
+// True when a typed name is empty or holds nothing but blanks (spaces or
+// tabs): no name at all, so the command ends as when nothing was typed.
+bool isBlankName(std::string_view typed);
+
 // Why `name` is not a plain name (it holds "/", is "." or "..", or holds a
 // control character); nullopt for a plain name.
 std::optional<std::string> plainNameRefusal(std::string_view name);

@@ -181,6 +181,15 @@ TEST(Subfolder, CreatedOnceThenTheMessageOnlyForAnExistingFolder) {
               "\"x?y\" is not a plain name: no \"/\", not \".\" or \"..\", no control characters");
 }
 
+TEST(TypedName, BlanksOnlyAreNoName) {
+    struct Case { const char* typed; bool blank; };
+    const Case cases[] = {
+        {"", true}, {" ", true}, {"   ", true}, {"\t", true}, {" \t ", true},
+        {"a", false}, {" a", false}, {"a ", false}, {" . ", false}, {"\n", false}, {"\xc2\xa0", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(isBlankName(c.typed), c.blank) << "[" << c.typed << "]";
+}
+
 TEST(Attributes, ReadOnlyIsTheOwnersWritePermissionHiddenIsTheDot) {
     TempDir d;
     d.write("a.txt", "x");

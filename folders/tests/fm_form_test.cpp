@@ -31,6 +31,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace nuva;
@@ -70,6 +72,31 @@ void whenModal(std::function<void(QWidget*)> act) {
     });
     poll->start(5);
 }
+
+// Answers every modal dialog that shows while it lives: the Move/Copy/Rename
+// dialog with `to` and OK, any other with Cancel. Counts them; a test that
+// expects none leaves no answer pending for the next test.
+class ModalAnswers {
+public:
+    explicit ModalAnswers(QString to) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, to] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            ++shown;
+            if (auto* dlg = qobject_cast<folders::TChangeDlg*>(modal)) {
+                dlg->toFileName()->setText(to);
+                QTest::mouseClick(dlg->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            }
+        });
+        poll_.start(5);
+    }
+    int shown = 0;
+
+private:
+    QTimer poll_;
+};
 
 class DirkeepTest : public ::testing::Test {
 protected:
@@ -117,6 +144,46 @@ protected:
     }
 
     std::string w() const { return work.path().string(); }
+
+    // The names in the folder shown, with their bytes (a folder as "<folder>").
+    std::set<std::pair<std::string, std::string>> contents() const {
+        std::set<std::pair<std::string, std::string>> names;
+        for (const auto& e : fs::directory_iterator(work.path())) {
+            const std::string name = e.path().filename().string();
+            names.insert({name, e.is_directory() ? "<folder>" : work.read(name)});
+        }
+        return names;
+    }
+
+    // The entries the file list shows, once the list has caught up with the disk.
+    int shownEntries() {
+        auto* list = widget<QListView>("FileList");
+        return list->model()->rowCount(list->rootIndex());
+    }
+
+    // Nothing chosen: no entry selected or current, an empty file panel and
+    // every command on the chosen file disabled.
+    void expectNothingChosen(const std::string& label) {
+        auto* list = widget<QListView>("FileList");
+        EXPECT_TRUE(form->selectedFile().empty()) << label << ": " << form->selectedFile();
+        EXPECT_FALSE(list->currentIndex().isValid()) << label;
+        EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty()) << label;
+        EXPECT_EQ(panel("FilePanel").toStdString(), "") << label;
+        for (const char* name : {"Open1", "Move1", "Copy1", "Rename1", "Delete1", "Properties1"})
+            EXPECT_FALSE(item(name)->isEnabled()) << label << ": " << name;
+    }
+
+    // Every command on the chosen file, called as its key does, whatever the menu shows.
+    std::vector<std::pair<const char*, std::function<void()>>> commands() {
+        return {
+            {"Open", [this] { form->Open1Click(); }},
+            {"Move", [this] { form->FileChange(folders::FileOperation::Move); }},
+            {"Copy", [this] { form->FileChange(folders::FileOperation::Copy); }},
+            {"Rename", [this] { form->FileChange(folders::FileOperation::Rename); }},
+            {"Delete", [this] { form->Delete1Click(); }},
+            {"Properties", [this] { form->Properties1Click(); }},
+        };
+    }
 
     TempDir start, work;
     test::ScriptedDialogs dialogs;
@@ -393,6 +460,102 @@ TEST_F(DirkeepTest, AFileDroppedOnAnOutlineFolderIsMovedThereAfterTheQuestion) {
     EXPECT_EQ(dialogs.messages()[0], "Move " + w() + "/a.txt to " + w() + "/sub/a.txt?");
     EXPECT_EQ(work.read("sub/a.txt"), "alpha\r\n");
     EXPECT_FALSE(work.exists("a.txt"));
+}
+
+// Another program removes the chosen file: the list chooses no neighbour in
+// its place, and no command acts on one, until the user chooses again.
+TEST_F(DirkeepTest, AFileRemovedMeanwhileLeavesNothingChosen) {
+    work.write("b8192.bin", std::string(8192, 'b'));
+    work.write("empty.txt", "");
+    OpenedFiles opened;
+    QDesktopServices::setUrlHandler("file", &opened, "open");
+
+    // Another entry going leaves the choice as it was.
+    select("a.txt");
+    ASSERT_TRUE(waitFor([&] { return shownEntries() == 5; }));
+    fs::remove(work / "b.txt");
+    ASSERT_TRUE(waitFor([&] { return shownEntries() == 4; }));
+    EXPECT_EQ(form->selectedFile(), work / "a.txt");
+    EXPECT_EQ(panel("FilePanel"), "a.txt, 7 bytes");
+
+    // The chosen entry going: nothing is chosen, the last entry's neighbour least of all.
+    select("empty.txt");
+    EXPECT_EQ(panel("FilePanel"), "empty.txt, 0 bytes");
+    fs::remove(work / "empty.txt");
+    ASSERT_TRUE(waitFor([&] { return shownEntries() == 3; }));
+    expectNothingChosen("after the list caught up");
+    const auto before = contents();
+    {
+        ModalAnswers answers("copy.bin");
+        for (const auto& [name, run] : commands()) {
+            run();
+            expectNothingChosen(name);
+        }
+        EXPECT_EQ(answers.shown, 0);
+    }
+    EXPECT_TRUE(dialogs.calls.empty()) << dialogs.messages().front();
+    EXPECT_TRUE(opened.urls.isEmpty());
+    EXPECT_EQ(contents(), before);
+    EXPECT_FALSE(work.exists("copy.bin"));
+
+    // Until the user chooses again.
+    select("b8192.bin");
+    EXPECT_EQ(panel("FilePanel"), "b8192.bin, 8192 bytes");
+    EXPECT_TRUE(item("Copy1")->isEnabled());
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+// The file goes between the choice and the command, before the list has
+// heard of it: the command acts on nothing and the choice is dropped.
+TEST_F(DirkeepTest, ACommandOnAFileRemovedBeforeTheListNoticesActsOnNothing) {
+    OpenedFiles opened;
+    QDesktopServices::setUrlHandler("file", &opened, "open");
+    for (const auto& [name, run] : commands()) {
+        const std::string gone = std::string("gone-") + name + ".txt";
+        work.write(gone, "g");
+        select(gone);
+        const auto before = contents();
+        ModalAnswers answers("copy.bin");
+        fs::remove(work / gone);  // no events in between: the list still shows it
+        run();
+        EXPECT_EQ(answers.shown, 0) << name;
+        expectNothingChosen(name);
+        EXPECT_TRUE(dialogs.calls.empty()) << name << ": " << dialogs.messages().front();
+        dialogs.calls.clear();
+        EXPECT_TRUE(opened.urls.isEmpty()) << name;
+        opened.urls.clear();
+        auto left = before;
+        left.erase({gone, "g"});
+        EXPECT_EQ(contents(), left) << name;
+    }
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+// A name of blanks only is no name: the command ends as with an empty box,
+// asking nothing and making nothing.
+TEST_F(DirkeepTest, ABlankNameEndsTheCommandLikeAnEmptyOne) {
+    const auto before = contents();
+    for (const char* itemName : {"Move1", "Copy1", "Rename1"}) {
+        for (const QString& blank : {QString(" "), QString("   "), QString(" \t ")}) {
+            select("a.txt");
+            change(itemName, blank);
+            EXPECT_TRUE(dialogs.calls.empty()) << itemName << " [" << blank.toStdString() << "]: "
+                                               << dialogs.messages().front();
+            dialogs.calls.clear();
+            EXPECT_EQ(contents(), before) << itemName << " [" << blank.toStdString() << "]";
+        }
+    }
+    // The new-subfolder window: no folder, no message, and it closes.
+    for (const QString& blank : {QString(" "), QString("   ")}) {
+        item("N2")->trigger();
+        QWidget* window = form->findChildren<QWidget*>("Form1").back();
+        window->findChild<QLineEdit*>("Edit1")->setText(blank);
+        QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_TRUE(waitFor([&] { return form->findChildren<QWidget*>("Form1").isEmpty(); }));
+        EXPECT_TRUE(dialogs.calls.empty()) << "[" << blank.toStdString() << "]: " << dialogs.messages().front();
+        dialogs.calls.clear();
+        EXPECT_EQ(contents(), before) << "subfolder [" << blank.toStdString() << "]";
+    }
 }
 
 }  // namespace

@@ -133,6 +133,32 @@ private:
     QIcon drive_, folder_, folderLink_, file_, fileLink_;
 };
 
+// True when `index` is among the rows start..end of `parent`, or lies inside one of them.
+bool liesWithin(QModelIndex index, const QModelIndex& parent, int start, int end) {
+    for (; index.isValid(); index = index.parent())
+        if (index.parent() == parent && index.row() >= start && index.row() <= end) return true;
+    return false;
+}
+
+// The file list. When the chosen entry goes (another program removed it),
+// the choice goes with it: the usual list would choose a neighbour in its
+// place, and the next command would act on a file nobody chose.
+class FileListBox final : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override {
+        bool chosenGoes = liesWithin(currentIndex(), parent, start, end);
+        for (const QModelIndex& selected : selectionModel()->selectedIndexes())
+            chosenGoes = chosenGoes || liesWithin(selected, parent, start, end);
+        // Cleared first, so that neither the list nor its selection model
+        // moves on to a neighbour.
+        if (chosenGoes) selectionModel()->clear();
+        QListView::rowsAboutToBeRemoved(parent, start, end);
+    }
+};
+
 // One for the program's whole run: the models' loaders ask it from their threads.
 EntryGlyphs& entryGlyphs() {
     static EntryGlyphs* glyphs = new EntryGlyphs;
@@ -215,7 +241,7 @@ void TFMForm::buildControls() {
     fileModel_->setReadOnly(true);
     fileModel_->setIconProvider(&entryGlyphs());
     fileModel_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-    fileList_ = new QListView(central);
+    fileList_ = new FileListBox(central);
     fileList_->setObjectName("FileList");
     fileList_->setModel(fileModel_);
     fileList_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -362,28 +388,35 @@ void TFMForm::DriveTabSetChange(int index) {
 fs::path TFMForm::selectedFile() const {
     const QModelIndexList selected = fileList_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return {};
-    return systemBytes(fileModel_->filePath(selected.front()));
+    fs::path file = systemBytes(fileModel_->filePath(selected.front()));
+    // Removed by another program before the list heard of it.
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) return {};
+    return file;
+}
+
+fs::path TFMForm::chosenFile() {
+    fs::path file = selectedFile();
+    // An entry that is gone from the disk is no choice: drop it, so the
+    // status bar and the menu show nothing chosen (selectionChanged).
+    if (file.empty() && fileList_->selectionModel()->hasSelection()) fileList_->selectionModel()->clear();
+    return file;
 }
 
 void TFMForm::FileListChange() {
-    const QModelIndexList selected = fileList_->selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) {
-        filePanel_->clear();
-    } else {
-        const QModelIndex entry = selected.front();
-        filePanel_->setText(systemText(fileStatusText(systemBytes(fileModel_->fileName(entry)),
-                                                      fileSizeOf(systemBytes(fileModel_->filePath(entry))))));
-    }
+    const fs::path file = chosenFile();
+    if (file.empty()) filePanel_->clear();
+    else filePanel_->setText(systemText(fileStatusText(file.filename().string(), fileSizeOf(file))));
     File1Click();
 }
 
 void TFMForm::File1Click() {
-    const bool chosen = !selectedFile().empty();
+    const bool chosen = !chosenFile().empty();
     for (QAction* a : {open1_, delete1_, copy1_, move1_, rename1_, properties1_}) a->setEnabled(chosen);
 }
 
 void TFMForm::Open1Click() {
-    const fs::path file = selectedFile();
+    const fs::path file = chosenFile();
     if (file.empty()) return;
     std::error_code ec;
     if (fs::is_directory(file, ec)) {
@@ -396,12 +429,14 @@ void TFMForm::Open1Click() {
 }
 
 void TFMForm::FileChange(FileOperation operation) {
+    const fs::path file = chosenFile();
+    if (file.empty()) return;
     changeDlg_->setWindowTitle(operationName(operation));
     changeDlg_->currentDir()->setText(pathText(currentFolder_));
-    changeDlg_->fromFileName()->setText(pathText(selectedFile()));
+    changeDlg_->fromFileName()->setText(pathText(file));
     changeDlg_->toFileName()->clear();
     if (execCentred(changeDlg_) != QDialog::Accepted) return;
-    if (changeDlg_->toFileName()->text().isEmpty()) return;
+    if (isBlankName(systemBytes(changeDlg_->toFileName()->text()))) return;
     ConfirmFileChange(operation, changeDlg_->fromFileName()->text(), changeDlg_->toFileName()->text());
 }
 
@@ -422,7 +457,7 @@ void TFMForm::ConfirmFileChange(FileOperation operation, const QString& from, co
 }
 
 void TFMForm::Delete1Click() {
-    const fs::path file = selectedFile();
+    const fs::path file = chosenFile();
     if (file.empty()) return;
     if (std::optional<std::string> refusal = deleteRefusal(file)) {
         showError(*refusal);
@@ -437,7 +472,7 @@ void TFMForm::Delete1Click() {
 }
 
 void TFMForm::Properties1Click() {
-    const fs::path file = selectedFile();
+    const fs::path file = chosenFile();
     if (file.empty()) return;
     fileAttrForm_->fileDirName()->setText(pathText(file.filename()));
     fileAttrForm_->filePathName()->setText(pathText(currentFolder_));
@@ -496,7 +531,7 @@ void TFMForm::FileListMouseMove(QMouseEvent* event) {
     if (!dragArmed_ || !(event->buttons() & Qt::LeftButton)) return;
     if ((event->position().toPoint() - dragStart_).manhattanLength() < QApplication::startDragDistance()) return;
     dragArmed_ = false;
-    const fs::path file = selectedFile();
+    const fs::path file = chosenFile();
     if (file.empty()) return;
     auto* drag = new QDrag(fileList_);
     auto* mime = new QMimeData;

@@ -42,7 +42,8 @@ public:
     const std::filesystem::path& currentFolder() const { return currentFolder_; }
     // Chooses a folder as a click on it in the outline does.
     void showFolder(const std::filesystem::path& folder);
-    // The selected entry's full name; empty when nothing is selected.
+    // The selected entry's full name; empty when nothing is selected or the
+    // entry is no longer on the disk.
     std::filesystem::path selectedFile() const;
 
     TChangeDlg* changeDlg() const { return changeDlg_; }
@@ -75,6 +76,8 @@ private:
     void FileListMouseDown(QMouseEvent* event);
     void FileListMouseMove(QMouseEvent* event);
     void FileListEndDrag(Qt::DropAction action);
+    // selectedFile(), dropping the selection when its entry is gone.
+    std::filesystem::path chosenFile();
     void rereadFileList();
     void showTabOf(const std::filesystem::path& folder);
     void showError(const std::string& text);

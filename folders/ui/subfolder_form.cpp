@@ -30,8 +30,9 @@ TForm1::TForm1(std::function<std::filesystem::path()> currentFolder, QWidget* pa
 }
 
 void TForm1::Button1Click() {
-    if (!edit1_->text().isEmpty()) {
-        if (std::optional<std::string> failed = createSubfolder(currentFolder_(), systemBytes(edit1_->text()))) {
+    const std::string name = systemBytes(edit1_->text());
+    if (!isBlankName(name)) {
+        if (std::optional<std::string> failed = createSubfolder(currentFolder_(), name)) {
             ui::Icon icon = *failed == kSubfolderExists ? ui::Icon::None : ui::Icon::Error;
             ui::dialogs().message(this, QApplication::applicationName(), systemText(*failed), icon,
                                   ui::Buttons::Ok);
