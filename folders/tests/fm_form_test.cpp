@@ -505,6 +505,28 @@ TEST_F(DirkeepTest, AFileRemovedMeanwhileLeavesNothingChosen) {
     QDesktopServices::unsetUrlHandler("file");
 }
 
+// The folder shown goes: the outline shows the folder that held it, never
+// a neighbour, and "Create path" stores that one.
+TEST_F(DirkeepTest, AShownFolderRemovedMeanwhileGivesWayToTheFolderThatHeldIt) {
+    fs::create_directories(work / "sub" / "deep");
+    fs::create_directories(work / "sub2");
+    for (const char* gone : {"sub/deep", "sub"}) {
+        SCOPED_TRACE(gone);
+        form->showFolder(work / gone);
+        auto* outline = widget<QTreeView>("DirectoryOutline");
+        auto* model = static_cast<QFileSystemModel*>(outline->model());
+        ASSERT_TRUE(waitFor([&] { return model->index(QString::fromStdString((work / gone).string())).isValid(); }));
+        ASSERT_EQ(form->currentFolder(), work / gone);
+        fs::remove_all(work / gone);
+        const fs::path holder = (work / gone).parent_path();
+        ASSERT_TRUE(waitFor([&] { return form->currentFolder() != work / gone; }));
+        EXPECT_EQ(form->currentFolder(), holder);
+        EXPECT_EQ(panel("DirectoryPanel").toStdString(), holder.string());
+        QTest::mouseClick(widget<QPushButton>("Button1"), Qt::LeftButton);
+        EXPECT_EQ(start.read("location.in"), holder.string() + "/\r\n");
+    }
+}
+
 // The file goes between the choice and the command, before the list has
 // heard of it: the command acts on nothing and the choice is dropped.
 TEST_F(DirkeepTest, ACommandOnAFileRemovedBeforeTheListNoticesActsOnNothing) {

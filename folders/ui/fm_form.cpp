@@ -159,6 +159,21 @@ protected:
     }
 };
 
+// The folder outline. When the shown folder goes (another program removed
+// it or a folder above it), the outline shows the folder that held what
+// went: the usual tree would choose a neighbour, and "Create path" would
+// then store a folder nobody chose.
+class FolderOutline final : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override {
+        if (liesWithin(currentIndex(), parent, start, end)) setCurrentIndex(parent);  // announces the change
+        QTreeView::rowsAboutToBeRemoved(parent, start, end);
+    }
+};
+
 // One for the program's whole run: the models' loaders ask it from their threads.
 EntryGlyphs& entryGlyphs() {
     static EntryGlyphs* glyphs = new EntryGlyphs;
@@ -217,7 +232,7 @@ void TFMForm::buildControls() {
     folderModel_->setIconProvider(&entryGlyphs());
     folderModel_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     folderModel_->setRootPath(QString());
-    outline_ = new QTreeView(central);
+    outline_ = new FolderOutline(central);
     outline_->setObjectName("DirectoryOutline");
     outline_->setModel(folderModel_);
     for (int c = 1; c < folderModel_->columnCount(); ++c) outline_->hideColumn(c);
