@@ -17,8 +17,6 @@ using namespace nuva;
 
 namespace {
 
-std::string firstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
-
 void openEditor(const limits::LimitProfile& profile, const std::string& prefix) {
     auto data = std::make_unique<limits::EditorData>();  // the item table is large for the stack
     limits::openLimits(profile, prefix, *data);
@@ -43,11 +41,8 @@ void openViewer(results::ResultsSource& source, const std::string& prefix) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzz::ScratchFolder folder;
     const std::map<std::string, std::string> sections = fuzz::unpackFolder(fuzz::bytesOf(data, size));
-    std::string chosen;
-    if (auto it = sections.find("@program"); it != sections.end()) chosen = firstLine(it->second);
-    folder.clear();
-    for (const auto& [file, bytes] : sections)
-        if (file[0] != '@') folder.write(file, bytes);
+    const std::string chosen = fuzz::setting(sections, "@program");
+    folder.fill(sections);
     const std::string prefix = folder.prefix();
     // Each Open only reads, so all four share the folder.
     if (chosen.empty() || chosen == "hydbound") openEditor(limits::kHydbound, prefix);

@@ -45,6 +45,13 @@ public:
     void write(const std::string& name, std::string_view bytes) const {
         std::ofstream(path_ / name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
+    // Empties the folder and writes the files of a packed working folder
+    // (its sections that are no settings).
+    void fill(const std::map<std::string, std::string>& sections) const {
+        clear();
+        for (const auto& [name, bytes] : sections)
+            if (name[0] != '@') write(name, bytes);
+    }
 
 private:
     std::filesystem::path path_;
@@ -76,6 +83,15 @@ inline std::map<std::string, std::string> unpackFolder(std::string_view bytes) {
         header = next == std::string_view::npos ? next : next + 1;
     }
     return sections;
+}
+
+// The first line of a setting's text.
+inline std::string firstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+// The first line of a setting of a packed working folder; empty when not given.
+inline std::string setting(const std::map<std::string, std::string>& sections, const std::string& name) {
+    auto it = sections.find(name);
+    return it == sections.end() ? std::string() : firstLine(it->second);
 }
 
 }  // namespace nuva::fuzz

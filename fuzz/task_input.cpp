@@ -20,15 +20,9 @@ using namespace nuva::taskbuild;
 
 namespace {
 
-std::string firstLine(const std::string& text) {
-    std::string line = text.substr(0, text.find_first_of("\r\n"));
-    return line;
-}
-
 std::optional<unsigned long long> sizeLimit(const std::map<std::string, std::string>& sections) {
-    auto it = sections.find("@fsize");
-    if (it == sections.end()) return std::nullopt;
-    const std::string digits = firstLine(it->second).substr(0, 9);
+    if (!sections.contains("@fsize")) return std::nullopt;
+    const std::string digits = fuzz::setting(sections, "@fsize").substr(0, 9);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     return std::stoull(digits);
 }
@@ -46,9 +40,9 @@ void run(Program program, const fuzz::ScratchFolder& folder, const std::map<std:
     const std::string prefix = folder.prefix();
     const TaskProfile& profile = taskProfile(program);
     MemoryView view;
-    if (auto it = sections.find("@Edit26"); it != sections.end()) view.texts["Edit26"] = firstLine(it->second);
+    if (sections.contains("@Edit26")) view.texts["Edit26"] = fuzz::setting(sections, "@Edit26");
     else view.texts["Edit26"] = "1";
-    if (auto it = sections.find("@CheckBox1"); it != sections.end()) view.checked["CheckBox1"] = firstLine(it->second) == "1";
+    if (sections.contains("@CheckBox1")) view.checked["CheckBox1"] = fuzz::setting(sections, "@CheckBox1") == "1";
     const std::optional<std::string> model = readFileBytes(taskFile(prefix, profile.model.modelFile));
     const std::optional<std::string> equations = readFileBytes(taskFile(prefix, profile.model.equationFile));
     TaskState state;
@@ -67,14 +61,11 @@ void run(Program program, const fuzz::ScratchFolder& folder, const std::map<std:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzz::ScratchFolder folder;
     const std::map<std::string, std::string> sections = fuzz::unpackFolder(fuzz::bytesOf(data, size));
-    std::string chosen;
-    if (auto it = sections.find("@program"); it != sections.end()) chosen = firstLine(it->second);
+    const std::string chosen = fuzz::setting(sections, "@program");
     for (auto [program, name] : {std::pair{Program::hydtask, "hydtask"}, std::pair{Program::saltask, "saltask"},
                                  std::pair{Program::powtask, "powtask"}}) {
         if (!chosen.empty() && chosen != name) continue;
-        folder.clear();
-        for (const auto& [file, bytes] : sections)
-            if (file[0] != '@') folder.write(file, bytes);
+        folder.fill(sections);
         run(program, folder, sections);
     }
     return 0;
