@@ -141,8 +141,7 @@ OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, Edit
     addFileMessages(result.messages, {{result.base, {m.baseNotFound, m.baseIncorrectFormat}},
                                       {result.listing, {m.listingNotFound, m.listingIncorrectFormat}},
                                       {result.steps, {m.stepsNotFound, m.stepsIncorrectFormat}}});
-    // The sum of two counts of the files, taken wide: any value a file holds adds up.
-    result.enough = static_cast<long long>(counts.C(10)) + counts.C(Lake) != 0 && n != 0;
+    result.enough = counts.lakesOrConnections() && n != 0;
     if (!result.enough) result.messages.push_back(m.notEnough);
     return result;
 }

@@ -83,8 +83,9 @@ bool inUse(const LimitItem& item, int nSteps);
 
 // Multiply (or Divide) by the step's coefficient: the numbers in the three
 // boxes' texts (first 20 characters), lower first, up to the first that is
-// no number or whose result a box would refuse, become the values of step s. Divide by a coefficient of 0 or
-// below changes nothing and returns false: the command then does nothing at all.
+// no number or whose result a box would refuse, become the values of step s.
+// Divide by a coefficient of 0 or below changes nothing and returns false:
+// the command then does nothing at all.
 bool scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
                         bool divide);
 

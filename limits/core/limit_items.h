@@ -236,6 +236,9 @@ struct LimitCounts {
 
     int& C(int k) { return c[static_cast<std::size_t>(k - 1)]; }
     int C(int k) const { return c[static_cast<std::size_t>(k - 1)]; }
+    // C10 + C3 is not 0: the counts announce connections or lakes. Added
+    // wide, so any two values of a file add up.
+    bool lakesOrConnections() const { return static_cast<long long>(C(10)) + C(3) != 0; }
 };
 
 }  // namespace nuva::limits

@@ -55,6 +55,14 @@ void hover(TShapesForm& form, int owner, int object) {
     form.Image2MouseMove(item.midx, item.midy);
 }
 
+// Chooses an object as a user does: tracking on, the pointer on it, and the
+// choice frozen by the right button.
+void freeze(TShapesForm& form, int owner, int object) {
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    hover(form, owner, object);
+    form.Image2MouseDown(Qt::RightButton, 0, 0);
+}
+
 void stepTo(TShapesForm& form, int step) {
     while (form.currentStep() < step) child<QToolButton>(form, "up")->click();
 }
@@ -205,9 +213,7 @@ TEST(EnergyForm, ValueBoxesUseBoxesAndTheStepButtons) {
     ScriptedDialogs dialogs;
     TShapesForm form(f.start.path());
     form.Load1Click();
-    form.Image2MouseDown(Qt::LeftButton, 0, 0);
-    hover(form, 3, 3);
-    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    freeze(form, 3, 3);
     EnergyItem& item = form.data().table.item(3, 3);
 
     // An invalid text puts the stored value back, in 8 characters.
@@ -253,9 +259,7 @@ TEST(EnergyForm, ValuesTheBaseCannotHoldAreRefusedAndTheOthersSurviveSaveAndOpen
     ScriptedDialogs dialogs;
     TShapesForm form(f.start.path());
     form.Load1Click();
-    form.Image2MouseDown(Qt::LeftButton, 0, 0);
-    hover(form, 2, 8);
-    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    freeze(form, 2, 8);
     EnergyItem& item = form.data().table.item(2, 8);
     // Each text is put in whole, as a paste puts it.
     const auto paste = [&form](const char* edit, const QString& t) {
@@ -286,9 +290,7 @@ TEST(EnergyForm, ATypedStepIsTheCurrentStepAtOnce) {
     ScriptedDialogs dialogs;
     TShapesForm form(f.start.path());
     form.Load1Click();
-    form.Image2MouseDown(Qt::LeftButton, 0, 0);
-    hover(form, 1, 2);
-    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    freeze(form, 1, 2);
     EnergyItem& item = form.data().table.item(1, 2);
     item.step(5).value[Lower] = 2.0;
     item.step(5).flag[Upper] = 1;
@@ -317,9 +319,7 @@ TEST(EnergyForm, SaveWarnsPerOwnerAndStepAndWritesBothFiles) {
     ScriptedDialogs dialogs;
     TShapesForm form(f.start.path());
     form.Load1Click();
-    form.Image2MouseDown(Qt::LeftButton, 0, 0);
-    hover(form, 1, 1);
-    form.Image2MouseDown(Qt::RightButton, 0, 0);
+    freeze(form, 1, 1);
     type(form, "Edit12", "5");
     child<QCheckBox>(form, "CheckBox1")->click();
     type(form, "Edit13", "3");

@@ -27,6 +27,13 @@ namespace {
 
 const std::string kData = NUVA_TEST_DATA "/regimes";
 
+// A network file of 15 header lines; its records follow.
+std::string networkHeader() {
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    return text;
+}
+
 class RegimesTest : public ::testing::Test {
 protected:
     RegimesTest() {
@@ -320,8 +327,7 @@ TEST_F(RegimesTest, OpenDrawsTheArrowsBeforeEachFinishNode) {
 
 TEST_F(RegimesTest, AConnectionToAPointFarOffThePictureIsShownAtOnce) {
     // A damaged file: the finish lies two thousand million pixels away.
-    std::string text;
-    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    std::string text = networkHeader();
     text += "   1   100   100 2000000000   100     1     1     1     1 => a <> b <=\r\n";
     text += "   2   100   100 100 -2147483647     1     1     1     1 => a <> c <=\r\n";
     work.write("far.out", text);
@@ -342,8 +348,7 @@ TEST_F(RegimesTest, EveryOpenStartsFromEmptySlots) {
     ASSERT_EQ(table()[1].start.name, " Naryn" + std::string(40, '_'));
     // A file whose records carry no names: their ends get the default name,
     // never a name of the network opened before.
-    std::string text;
-    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    std::string text = networkHeader();
     text += "   1   100   100   300   100     2     6     1     1\r\n";
     text += "   2   300   100   500   100     6     3     1     1 no separators\r\n";
     work.write("bare.out", text);
@@ -364,8 +369,7 @@ TEST_F(RegimesTest, EveryOpenStartsFromEmptySlots) {
 
 TEST_F(RegimesTest, AFileBeyondThe200ConnectionsIsRefusedWithAMessage) {
     open();
-    std::string text;
-    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    std::string text = networkHeader();
     for (int n = 1; n <= 201; ++n)
         text += std::to_string(n) + " " + std::to_string(n) + " 10 " + std::to_string(n) + " 500 1 1 1 1 => a <> b <=\r\n";
     work.write("big.out", text);

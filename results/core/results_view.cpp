@@ -3,17 +3,14 @@
 #include "common/core/pascal_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace nuva::results {
 
 namespace {
 
-// A value beyond what an integer cell holds shows as the nearest it holds.
-long long cellValue(double v) {
-    if (std::isnan(v)) return 0;
-    return roundHalfEven(std::clamp(v, -9.0e18, 9.0e18));
-}
+// A value beyond what an integer cell holds shows as the nearest it holds
+// (no number at all, as roundHalfEven gives it, as 0).
+long long cellValue(double v) { return roundHalfEven(std::clamp(v, -9.0e18, 9.0e18)); }
 
 }  // namespace
 

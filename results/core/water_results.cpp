@@ -148,8 +148,7 @@ OpenOutcome waterOutcome(const WaterFiles& files, const WaterResults& data) {
                                                {files.steps, kStepsTexts},
                                                {files.results, kResultTexts},
                                                {files.users, kUserTexts}});
-    // Two counts of the files, added wide: any pair adds up without overflowing.
-    outcome.enough = static_cast<long long>(data.counts.C(10)) + data.counts.C(Lake) != 0 && data.itemCount != 0;
+    outcome.enough = data.counts.lakesOrConnections() && data.itemCount != 0;
     if (!outcome.enough) outcome.messages.push_back(kNotEnough);
     outcome.stepsWhole = files.steps == FileState::Read;
     return outcome;
