@@ -67,8 +67,7 @@ struct LimitProfile {
         int scrollWidth, scrollHeight;
         std::string_view startNameLabel, finishNameLabel;
         std::string_view lowerLabel, upperLabel, fixedLabel, inUseLabel, stepLabel;
-        std::string_view saveItem;    // the File menu's Save
-        std::string_view dropButton;  // Button2's caption
+        std::string_view saveItem;  // the File menu's Save
         bool openDialog;              // Open shows a dialog whose answer is not used
     } window;
     struct Editing {
@@ -121,7 +120,6 @@ inline constexpr LimitProfile kHydbound{
                .lowerLabel = "LOWER  LIMIT", .upperLabel = "UPPER  LIMIT", .fixedLabel = "FIXED  VALUE",
                .inUseLabel = "IN USE", .stepLabel = "Step  ",
                .saveItem = "Save",
-               .dropButton = "Don't use in all time steps",
                .openDialog = true},
     .editing = {.outerInUse = 0xFF0000, .outerIdle = 0xFFFFFF,
                 .ownerForUnknownType = true,
@@ -162,7 +160,6 @@ inline constexpr LimitProfile kSalbound{
                .lowerLabel = "LOWER LIMIT", .upperLabel = "UPPER LIMIT", .fixedLabel = "FIXED VALUE",
                .inUseLabel = "In Use", .stepLabel = "Time Step",
                .saveItem = "Save...",
-               .dropButton = "Use in this time step",
                .openDialog = false},
     .editing = {.outerInUse = 0xFFFF00, .outerIdle = std::nullopt,
                 .ownerForUnknownType = false,

@@ -259,7 +259,7 @@ TEST_F(EditorTest, SalboundShowsItemOneAndSavesToTheChosenFile) {
     EXPECT_TRUE(checked("CheckBox1"));  // item 1's flags of step 1
     EXPECT_TRUE(checked("CheckBox2"));
     EXPECT_FALSE(checked("CheckBox3"));
-    EXPECT_EQ(widget<QPushButton>("Button2")->text(), "Use in this time step");
+    EXPECT_EQ(widget<QPushButton>("Button2")->text(), "Don't use in all time steps");
 
     dialogs.answers.clear();
     form->Saveas1Click();  // Cancel cancels the save

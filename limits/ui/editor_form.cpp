@@ -165,7 +165,8 @@ void TShapesForm::buildWindow() {
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    grid->addWidget(button("Button2", fromBytes(w.dropButton), &TShapesForm::Button2Click), r, 0, 1, 2);
+    // Both editors' Button2 clears every flag of the item in all steps, and says so.
+    grid->addWidget(button("Button2", "Don't use in all time steps", &TShapesForm::Button2Click), r, 0, 1, 2);
     grid->addWidget(button("Button3", "Use in all time steps", &TShapesForm::Button3Click), r++, 2, 1, 2);
     label("Coefficient", 0);
     ++r;
