@@ -63,6 +63,7 @@ void ThreeSeriesChart::setValues(int k, const std::vector<double>& y) {
     points.reserve(static_cast<qsizetype>(y.size()));
     for (std::size_t t = 0; t < y.size(); ++t) points.append(QPointF(static_cast<double>(t + 1), y[t]));
     s->replace(points);  // one change instead of a clear and a signal per point
+    showLonePoint(s);
     fitAxes();
 }
 
@@ -72,21 +73,29 @@ void ThreeSeriesChart::setAll(const std::array<std::vector<double>, 3>& y) {
         points.reserve(static_cast<qsizetype>(y[k].size()));
         for (std::size_t t = 0; t < y[k].size(); ++t) points.append(QPointF(static_cast<double>(t + 1), y[k][t]));
         series_[k]->replace(points);
+        showLonePoint(series_[k]);
     }
     fitAxes();
 }
 
 void ThreeSeriesChart::clearAll() {
-    for (QLineSeries* s : series_) s->clear();
+    for (QLineSeries* s : series_) {
+        s->clear();
+        showLonePoint(s);
+    }
     fitAxes();
 }
+
+// A line needs two points: the one point of a task of one step shows as a
+// marker, which a longer series does without.
+void ThreeSeriesChart::showLonePoint(QLineSeries* series) { series->setPointsVisible(series->count() == 1); }
 
 // The axes cover every point, the value axis with a margin and ticks at
 // round numbers. Without points there is no scale to show: the axes are
 // hidden rather than drawn over a range of their own making.
 void ThreeSeriesChart::fitAxes() {
     bool any = false;
-    double maxX = 2, minY = 0, maxY = 1;
+    double maxX = 1, minY = 0, maxY = 1;
     for (QLineSeries* s : series_) {
         const QList<QPointF> points = s->points();
         for (const QPointF& p : points) {
@@ -101,7 +110,9 @@ void ThreeSeriesChart::fitAxes() {
     axisY_->setVisible(any);
     if (!any) return;
     const double margin = (maxY - minY) * 0.05;
-    axisX_->setRange(1, maxX);
+    // One step stands in the middle of the axis, not on its edge.
+    if (maxX > 1) axisX_->setRange(1, maxX);
+    else axisX_->setRange(0.5, 1.5);
     axisX_->setTickInterval(std::max(1.0, std::ceil((maxX - 1) / 12)));
     axisY_->setRange(minY - (minY < 0 ? margin : 0), maxY + margin);
     // The nice numbers start from the tick count; the last fit changed it.

@@ -42,6 +42,7 @@ public:
     void clearAll();
 
 private:
+    void showLonePoint(QLineSeries* series);
     void fitAxes();
 
     std::array<QLineSeries*, 3> series_{};

@@ -187,7 +187,7 @@ std::array<std::vector<double>, 3> chartSeries(const LimitItem& item, int nSteps
         for (int t = 1; t <= steps; ++t) {
             const StepLimit& limit = item.step(t);
             const std::size_t b = static_cast<std::size_t>(kOfSeries[k]);
-            series[k].push_back(static_cast<double>(roundHalfEven(limit.value[b] * limit.flag[b])));
+            series[k].push_back(limit.value[b] * limit.flag[b]);
         }
     }
     return series;

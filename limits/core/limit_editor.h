@@ -90,7 +90,8 @@ bool scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>
                         bool divide);
 
 // The chart's points: Series1 fixed, Series2 upper, Series3 lower, each
-// value times its flag, rounded halves to even, for steps 1 to nSteps.
+// value times its flag, as stored (a salinity limit of 0.3 is no 0), for
+// steps 1 to nSteps.
 std::array<std::vector<double>, 3> chartSeries(const LimitItem& item, int nSteps);
 
 // Lower above upper (by more than 1E-9) with both flags 1: (item, step)

@@ -124,7 +124,7 @@ TEST_F(EditorTest, HydboundOpenHoverEditAndSaveWriteTheExpectedFiles) {
     EXPECT_EQ(pixel(195, 100), QColor(255, 0, 0));   // flags set in step 5: the outer marker red
     EXPECT_EQ(pixel(120, 270), QColor(0, 0, 255));   // the gate's connection: flags only beyond step 12
     EXPECT_EQ(pixel(115, 270), QColor(255, 255, 255));
-    EXPECT_EQ(series(1), points({0, 0, 0, 0, 35, 0, 0, 0, 0, 0, 0, 0}));  // 35.125 in use in step 5
+    EXPECT_EQ(series(1), points({0, 0, 0, 0, 35.125, 0, 0, 0, 0, 0, 0, 0}));  // the stored value in use in step 5
     EXPECT_EQ(series(2), points({0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(series(3), points({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     press(10, 10, Qt::RightButton);  // frozen
@@ -144,12 +144,12 @@ TEST_F(EditorTest, HydboundOpenHoverEditAndSaveWriteTheExpectedFiles) {
         EXPECT_DOUBLE_EQ(item(2).step(t).value[Lower], 7.5) << t;
     }
     EXPECT_EQ(item(2).step(13).flag[Lower], 0);
-    EXPECT_EQ(series(3), points({8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}));  // 7.5 rounds to the even 8
+    EXPECT_EQ(series(3), points({7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5, 7.5}));
     click("Button4");  // Multiply by the step's coefficient 2.592
     EXPECT_EQ(text("Edit12"), "     19.44");
     EXPECT_EQ(text("Edit13"), "      2.59");
     EXPECT_DOUBLE_EQ(item(2).step(2).value[Upper], 2.59);
-    EXPECT_EQ(series(3)[1], QPointF(2, 19));
+    EXPECT_EQ(series(3)[1], QPointF(2, 19.44));
 
     form->Saveas1Click();  // the save dialog is cancelled: hydbound saves all the same
     EXPECT_TRUE(dialogs.messages().empty());

@@ -198,23 +198,18 @@ TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{-2.5, 0, 0}));
 }
 
-TEST(LimitEditing, ChartPointsAreValuesInUseRoundedHalvesToEven) {
+TEST(LimitEditing, ChartPointsAreTheStoredValuesInUse) {
     LimitItem item;
-    item.step(1).value = {2.5, 3.5, 10};
+    item.step(1).value = {2.5, 0.3, 10};
     item.step(1).flag = {1, 1, 0};
-    item.step(2).value = {-1.5, 4, 2};
+    item.step(2).value = {-1.5, 4.125, 2};
     item.step(2).flag = {1, 2, 1};  // another flag multiplies too
     const auto series = chartSeries(item, 2);
-    EXPECT_EQ(series[0], (std::vector<double>{0, 2}));   // Series1: fixed
-    EXPECT_EQ(series[1], (std::vector<double>{4, 8}));   // Series2: upper
-    EXPECT_EQ(series[2], (std::vector<double>{2, -2}));  // Series3: lower
+    EXPECT_EQ(series[0], (std::vector<double>{0, 2}));        // Series1: fixed
+    EXPECT_EQ(series[1], (std::vector<double>{0.3, 8.25}));   // Series2: upper, a salinity limit below 0.5
+    EXPECT_EQ(series[2], (std::vector<double>{2.5, -1.5}));   // Series3: lower
     EXPECT_TRUE(chartSeries(item, 0)[0].empty());
-    // Values read from a base beyond every integer round to the nearest one held.
-    item.step(1).value = {-1e39, 1e300, 0};
-    item.step(1).flag = {1, 7, 0};
-    const auto wide = chartSeries(item, 1);
-    EXPECT_EQ(wide[1][0], static_cast<double>(std::numeric_limits<long long>::max()));
-    EXPECT_EQ(wide[2][0], static_cast<double>(std::numeric_limits<long long>::min()));
+    EXPECT_EQ(chartSeries(item, 1)[1], (std::vector<double>{0.3}));  // a task of one step
 }
 
 TEST(LimitSave, WarningsAndRefusal) {
