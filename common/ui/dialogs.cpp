@@ -52,6 +52,14 @@ bool Dialogs::writeError(QWidget* parent, const std::optional<std::string>& erro
     return true;
 }
 
+bool Dialogs::saveOrDiscard(QWidget* parent, const QString& text, const std::function<bool()>& save) {
+    switch (question(parent, text, Buttons::SaveDiscardCancel, Answer::Cancel)) {
+    case Answer::Save: return save();
+    case Answer::Discard: return true;
+    default: return false;
+    }
+}
+
 Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& text, Icon icon,
                           Buttons buttons, std::optional<Answer> defaultButton) {
     QMessageBox box(parent);
@@ -71,6 +79,9 @@ Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& 
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Buttons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        break;
     }
     if (defaultButton) {
         switch (*defaultButton) {
@@ -78,12 +89,16 @@ Answer QtDialogs::message(QWidget* parent, const QString& title, const QString& 
         case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
         case Answer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
         case Answer::No: box.setDefaultButton(QMessageBox::No); break;
+        case Answer::Save: box.setDefaultButton(QMessageBox::Save); break;
+        case Answer::Discard: box.setDefaultButton(QMessageBox::Discard); break;
         }
     }
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Save: return Answer::Save;
+    case QMessageBox::Discard: return Answer::Discard;
     default: return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Cancel;
     }
 }

@@ -3,6 +3,7 @@
 // interface, so that tests can read the texts and give the answers.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@ class QWidget;
 
 namespace nuva::ui {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, SaveDiscardCancel };
+enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 enum class Icon { None, Information, Question, Warning, Error };
 
 class Dialogs {
@@ -41,6 +42,11 @@ public:
     Answer confirm(QWidget* parent, const QString& text);
     // Shows a failed write's error text in an error box; true when there was one.
     bool writeError(QWidget* parent, const std::optional<std::string>& error);
+    // Before a command drops edits that no Save has written (Exit, closing
+    // the window, Open): asks whether to save them, Save, Discard or Cancel,
+    // with Cancel for Enter. Save runs `save`, which tells whether it wrote
+    // them. True when the command may go on.
+    bool saveOrDiscard(QWidget* parent, const QString& text, const std::function<bool()>& save);
 };
 
 // The dialogs in use: Qt's own unless a test has set others.

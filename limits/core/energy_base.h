@@ -32,6 +32,8 @@ struct EnergyLimits {
     int completeBlocks = 0;      // blocks whose 36 step lines the last Open read
     bool baseKnown = false;      // the LIMITALE in the folder is one this run read whole or wrote
     bool baseStopped = false;    // the last Open stopped on an error in LIMITALE
+
+    bool operator==(const EnergyLimits&) const = default;
 };
 
 // The bytes of LIMITALE from the table.

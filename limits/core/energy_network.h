@@ -48,6 +48,8 @@ struct EnergyNode {
     int y = 0;
     std::string internalName = "unk";      // at most 8 characters
     std::string externalName = "unknown";  // at most 150 characters
+
+    bool operator==(const EnergyNode&) const = default;
 };
 
 // One object of one owner: a node (start = end) or a line from the start
@@ -63,6 +65,7 @@ struct EnergyItem {
     const StepLimit& step(int s) const { return steps[static_cast<std::size_t>(s - 1)]; }
     // True when any of the three flags is above 0 in steps 1..nSteps.
     bool usedIn(int nSteps) const;
+    bool operator==(const EnergyItem&) const = default;
 };
 
 // Items by owner 1..5 and object 1..20.
@@ -70,6 +73,7 @@ class EnergyTable {
 public:
     EnergyItem& item(int owner, int object) { return items_[index(owner)][index(object)]; }
     const EnergyItem& item(int owner, int object) const { return items_[index(owner)][index(object)]; }
+    bool operator==(const EnergyTable&) const = default;
 
 private:
     static std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }

@@ -27,6 +27,7 @@ struct StepTable {
     double coefficientOf(int s) const {
         return s >= 1 && s <= kSteps ? coefficient[static_cast<std::size_t>(s - 1)] : 0.0;
     }
+    bool operator==(const StepTable&) const = default;
 };
 
 // Everything an editor keeps between its commands, apart from the window.
@@ -40,6 +41,7 @@ struct EditorData {
 
     LimitItem& item(int i) { return items[static_cast<std::size_t>(i - 1)]; }
     const LimitItem& item(int i) const { return items[static_cast<std::size_t>(i - 1)]; }
+    bool operator==(const EditorData&) const = default;
 };
 
 // How a file of the Open was read; the base's BaseStatus serves all three.

@@ -182,6 +182,8 @@ struct NodePart {
     int y = 0;
     std::string nodeCode = "unk";          // filtered internal name, at most kMaxNodeCode
     std::string externalName = "unknown";  // at most kMaxExternalName
+
+    bool operator==(const NodePart&) const = default;
 };
 
 // The three limits of one step and their use flags (1 in the task, 0 kept
@@ -189,6 +191,8 @@ struct NodePart {
 struct StepLimit {
     std::array<double, 3> value{1.0, 1.0, 1.0};
     std::array<int, 3> flag{0, 0, 0};
+
+    bool operator==(const StepLimit&) const = default;
 };
 
 // The limits of one item over the 36 steps: [s - 1] for step s.
@@ -215,6 +219,7 @@ struct LimitItem {
 
     StepLimit& step(int s) { return steps[static_cast<std::size_t>(s - 1)]; }
     const StepLimit& step(int s) const { return steps[static_cast<std::size_t>(s - 1)]; }
+    bool operator==(const LimitItem&) const = default;
 };
 
 // items[i - 1] is item i. Its size is the table's capacity.
@@ -236,6 +241,7 @@ struct LimitCounts {
     // C10 + C3 is not 0: the counts announce connections or lakes. Added
     // wide, so any two values of a file add up.
     bool lakesOrConnections() const { return static_cast<long long>(C(10)) + C(3) != 0; }
+    bool operator==(const LimitCounts&) const = default;
 };
 
 }  // namespace nuva::limits

@@ -390,10 +390,12 @@ void TShapesForm::scaleByStepCoefficient(bool divide) {
 // Open and Save.
 
 void TShapesForm::Load1Click() {
+    if (!mayDropEdits()) return;
     const QString folder = ui::systemText(startup_.prefix);
     if (profile_.window.openDialog)
         ui::dialogs().openFile(this, "open the LIMITALL", folder, "(*.in)");  // the answer is not used
     const OpenResult result = openLimits(profile_, startup_.prefix, data_);
+    saved_.take(data_);
     upDown1_->setMaximum(data_.steps.count);
     std::vector<Midpoint> midpoints;
     for (int i = 1; i <= data_.counts.items; ++i) midpoints.push_back({data_.item(i).midx, data_.item(i).midy});
@@ -421,10 +423,12 @@ void TShapesForm::Load1Click() {
     scrollBox1_->refresh();
 }
 
-void TShapesForm::Saveas1Click() {
+void TShapesForm::Saveas1Click() { save(); }
+
+bool TShapesForm::save() {
     if (std::optional<std::string_view> refusal = saveRefusal(profile_, data_)) {
         ui::dialogs().information(this, *refusal);
-        return;
+        return false;
     }
     if (profile_.editing.warnLowerAboveUpper)
         for (const auto& [item, step] : lowerAboveUpper(data_))
@@ -437,7 +441,7 @@ void TShapesForm::Saveas1Click() {
                                                  : QString::fromStdString(chosenBase_.string());
         const QString chosen = ui::dialogs().saveFile(this, fromBytes(save.dialogTitle), folder, held,
                                                       fromBytes(save.filter));
-        if (chosen.isEmpty()) return;  // Cancel cancels the save
+        if (chosen.isEmpty()) return false;  // Cancel cancels the save
         chosenBase_ = std::filesystem::path(chosen.toStdString());
         ui::dialogs().information(this, chosen);
         baseFile = chosenBase_;
@@ -445,13 +449,27 @@ void TShapesForm::Saveas1Click() {
         // The dialog is shown as it always was; the base keeps its place.
         ui::dialogs().saveFile(this, QString(), folder, fromBytes(profile_.files.saveName), fromBytes(save.filter));
     }
-    if (std::optional<std::string> error = saveEditor(profile_, baseFile, startup_.prefix, data_))
+    if (std::optional<std::string> error = saveEditor(profile_, baseFile, startup_.prefix, data_)) {
         ui::dialogs().message(this, windowTitle(), fromBytes(*error), ui::Icon::Error, ui::Buttons::Ok);
+        return false;
+    }
+    saved_.take(data_);
+    return true;
 }
 
+bool TShapesForm::mayDropEdits() {
+    return !saved_.unsaved(data_) ||
+           ui::dialogs().saveOrDiscard(this, kUnsavedLimitsQuestion, [this] { return save(); });
+}
+
+// Exit closes the window, which asks first when edits would be lost.
 void TShapesForm::Exit1Click() { close(); }
 
 void TShapesForm::closeEvent(QCloseEvent* event) {
+    if (!mayDropEdits()) {
+        event->ignore();
+        return;
+    }
     if (form2_) form2_->close();
     event->accept();
 }
@@ -489,7 +507,7 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
     if (profile.editing.coefficients)
         lines << "   - Multiply or Divide them by the step's coefficient (m3/s to million m3 over the step and back).";
     lines << "All changes go to " + base + " and to the GAMS file " + bound + " when you Save."
-          << "Leaving without Save loses them.";
+          << "Exit, closing the window and Open ask first whether to save changes not yet saved.";
     for (const QString& line : lines) layout->addWidget(new QLabel(line, this));
     layout->addStretch(1);
 }

@@ -8,6 +8,7 @@
 #include "folders/core/startup.h"
 #include "limits/core/limit_editor.h"
 #include "limits/core/limit_items.h"
+#include "limits/core/saved_copy.h"
 
 #include <QMainWindow>
 
@@ -93,10 +94,16 @@ private:
     // Multiply or Divide the shown values of the step by its coefficient (hydbound).
     void scaleByStepCoefficient(bool divide);
     LimitItem* current();
+    // Save: true when the base and the bound file were written.
+    bool save();
+    // Before a command drops the data: true when there are no unsaved edits
+    // or the user let them be saved or discarded.
+    bool mayDropEdits();
 
     const LimitProfile& profile_;
     folders::Startup startup_;
     EditorData data_;
+    SavedCopy<EditorData> saved_{data_};
     int current_ = 0;
     std::filesystem::path chosenBase_;  // salbound: the save dialog's name, kept for the next Save
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,8 @@ const char* const kHelpText =
     "all time steps\" drops all three limits in every step. A left click on the picture starts the choice "
     "again.\n\n"
     "4. Choose File, Save: all changes go to the limitation base \"LIMITALE\" and the limits in use to "
-    "the GAMS file \"CNSTR_E\". Leaving without Save loses the changes.";
+    "the GAMS file \"CNSTR_E\". Exit, closing the window and Open ask first whether to save changes not yet "
+    "saved.";
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, int w = 160, int h = 18) {
     auto* l = new QLabel(text, parent);
@@ -112,6 +114,7 @@ void TShapesForm::FormCreate() {
     upDown1_->setPosition(1);
     picture_->setTracking(false);
     setHoverMidpoints();
+    saved_.take(data_);
     move(0, y());
 }
 
@@ -390,7 +393,9 @@ void TShapesForm::Button2Click() {
 // Menu.
 
 void TShapesForm::Load1Click() {
+    if (!mayDropEdits()) return;
     const std::vector<std::string> messages = limits::openEnergyTask(startup_.prefix, data_);
+    saved_.take(data_);
     upDown1_->setMaximum(data_.nSteps);
     for (const std::string& message : messages) dialogs().information(this, message);
     const std::string_view kind = limits::stepKindWord(data_.stepKind);
@@ -408,18 +413,40 @@ void TShapesForm::Load1Click() {
     drawStrips();
 }
 
-void TShapesForm::Saveas1Click() {
+void TShapesForm::Saveas1Click() { save(); }
+
+bool TShapesForm::save() {
     for (const std::string& warning : limits::energyWarnings(data_)) dialogs().information(this, warning);
     dialogs().information(this, startup_.prefix);
     // Replacing limits the user has not seen takes a Yes: Enter keeps them.
     if (const std::optional<std::string> question = limits::energySaveQuestion(startup_.prefix, data_);
         question &&
         dialogs().question(this, fromBytes(*question), ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
-        return;
-    if (auto error = limits::saveEnergyTask(startup_.prefix, data_)) dialogs().information(this, *error);
+        return false;
+    if (auto error = limits::saveEnergyTask(startup_.prefix, data_)) {
+        dialogs().information(this, *error);
+        return false;
+    }
+    saved_.take(data_);
+    return true;
 }
 
+bool TShapesForm::mayDropEdits() {
+    return !saved_.unsaved(data_) ||
+           dialogs().saveOrDiscard(this, limits::kUnsavedLimitsQuestion, [this] { return save(); });
+}
+
+// Exit closes the window, which asks first when edits would be lost.
 void TShapesForm::Exit1Click() { close(); }
+
+void TShapesForm::closeEvent(QCloseEvent* event) {
+    if (!mayDropEdits()) {
+        event->ignore();
+        return;
+    }
+    if (form2_) form2_->close();
+    event->accept();
+}
 
 void TShapesForm::AboutClick() { dialogs().information(this, std::string_view("NUVA Program - ENERGY CONSTRAINT MODULE")); }
 

@@ -6,6 +6,7 @@
 #include "common/ui/canvas.h"
 #include "folders/core/startup.h"
 #include "limits/core/energy_base.h"
+#include "limits/core/saved_copy.h"
 
 #include <QMainWindow>
 #include <QWidget>
@@ -74,7 +75,15 @@ public:
     void AboutClick();
     void HELP2Click();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Save: true when LIMITALE and cnstr_e were written.
+    bool save();
+    // Before a command drops the data: true when there are no unsaved edits
+    // or the user let them be saved or discarded.
+    bool mayDropEdits();
     void buildWindow();
     limits::EnergyItem* currentItem();
     QLineEdit* valueBox(limits::Bound bound) const { return valueBoxes_[bound]; }
@@ -92,6 +101,7 @@ private:
 
     folders::Startup startup_;
     limits::EnergyLimits data_;
+    limits::SavedCopy<limits::EnergyLimits> saved_{data_};
     int currentObject_ = 0;  // none
     int currentOwner_ = 1;
 
