@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 
 namespace nuva {
 
-namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
@@ -27,6 +25,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+namespace {
 
 std::string errorText(const fs::path& file, int err) {
     return "File: " + file.string() + ": " + std::strerror(err);
@@ -57,7 +57,7 @@ fs::path firstMatch(const fs::path& folder, const std::vector<std::string>& entr
     const std::string* first = nullptr;
     for (const std::string& entry : entries) {
         if (entry == name) return folder / entry;
-        if (sameIgnoringCase(entry, name) && (!first || entry < *first)) first = &entry;
+        if (sameNameIgnoringCase(entry, name) && (!first || entry < *first)) first = &entry;
     }
     return folder / (first ? *first : std::string(name));
 }

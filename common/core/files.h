@@ -11,6 +11,9 @@
 
 namespace nuva {
 
+// Two file names alike but for the letter case of A to Z.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
 // The file `name` in `folder`: the exact spelling when it exists, otherwise
 // the one entry whose name matches without regard to letter case (the first
 // in byte order when several do), otherwise folder/name as spelt.

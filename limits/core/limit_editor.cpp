@@ -126,7 +126,7 @@ BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::p
 OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, EditorData& data) {
     OpenResult result;
     LimitCounts& counts = data.counts;
-    result.base = readLimitBase(profile, taskFile(prefix, profile.files.baseName), counts, data.items).status;
+    result.base = readLimitBase(profile, limitBaseFile(profile, prefix), counts, data.items).status;
     data.baseRead = result.base == BaseStatus::Read;
     const int n = counts.items;
     // The listing's nodes follow the blocks, as many as the base's header counts.
@@ -216,6 +216,25 @@ std::string lowerAboveUpperWarning(int item, int step) {
 std::optional<std::string_view> saveRefusal(const LimitProfile& profile, const EditorData& data) {
     if (!data.baseRead) return profile.messages.notSaved;
     return std::nullopt;
+}
+
+std::filesystem::path limitBaseFile(const LimitProfile& profile, std::string_view prefix) {
+    return taskFile(prefix, profile.files.baseName);
+}
+
+ChosenBase chosenBaseFile(const LimitProfile& profile, std::string_view prefix,
+                          const std::filesystem::path& chosen) {
+    const std::filesystem::path folder = chosen.parent_path();
+    const std::string name = chosen.filename().string();
+    std::filesystem::path file = findInFolder(folder, name);
+    std::error_code ec;
+    if (sameNameIgnoringCase(name, profile.files.baseName) &&
+        std::filesystem::equivalent(folder, folderOfPrefix(prefix), ec)) {
+        const std::filesystem::path base = limitBaseFile(profile, prefix);
+        if (std::filesystem::exists(base, ec)) file = base;
+    }
+    const bool other = file.filename() != chosen.filename() && std::filesystem::exists(file, ec);
+    return {other ? file : chosen, other};
 }
 
 std::optional<std::string> saveEditor(const LimitProfile& profile, const std::filesystem::path& baseFile,

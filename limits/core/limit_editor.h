@@ -9,6 +9,7 @@
 #include "step_editing.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,23 @@ std::string lowerAboveUpperWarning(int item, int step);
 // Why Save must not write: no Open has read the base whole (a base that
 // stopped on an error would lose its blocks). nullopt when it may.
 std::optional<std::string_view> saveRefusal(const LimitProfile& profile, const EditorData& data);
+
+// The limitation base of the working folder, one file whatever the letter
+// case of its name: the one Open reads is the one Save writes.
+std::filesystem::path limitBaseFile(const LimitProfile& profile, std::string_view prefix);
+
+// The file a name chosen in salbound's save dialog stands for. A name that
+// differs only in letter case from a file of its folder is that file; in the
+// working folder, the base's name in any case is the base Open reads.
+// Otherwise the name as chosen.
+struct ChosenBase {
+    std::filesystem::path file;
+    // The file exists under another spelling than the chosen one, about
+    // which the dialog asked nothing: Save asks before it replaces it.
+    bool replacesOtherSpelling = false;
+};
+ChosenBase chosenBaseFile(const LimitProfile& profile, std::string_view prefix,
+                          const std::filesystem::path& chosen);
 
 // Save (saveLimits) unless it is refused. The refusal or error text, or nullopt.
 std::optional<std::string> saveEditor(const LimitProfile& profile, const std::filesystem::path& baseFile,

@@ -435,15 +435,24 @@ bool TShapesForm::save() {
             ui::dialogs().information(this, lowerAboveUpperWarning(item, step));
     const QString folder = ui::systemText(startup_.prefix);
     const auto& save = profile_.save;
-    std::filesystem::path baseFile = taskFile(startup_.prefix, profile_.files.saveName);
+    std::filesystem::path baseFile = limitBaseFile(profile_, startup_.prefix);
     if (save.chosenFile) {
         const QString held = chosenBase_.empty() ? fromBytes(profile_.files.saveName)
                                                  : QString::fromStdString(chosenBase_.string());
         const QString chosen = ui::dialogs().saveFile(this, fromBytes(save.dialogTitle), folder, held,
                                                       fromBytes(save.filter));
         if (chosen.isEmpty()) return false;  // Cancel cancels the save
-        chosenBase_ = std::filesystem::path(chosen.toStdString());
-        ui::dialogs().information(this, chosen);
+        // A name that differs only in case stands for the file there, which
+        // the dialog did not offer to replace.
+        const ChosenBase target = chosenBaseFile(profile_, startup_.prefix, std::filesystem::path(chosen.toStdString()));
+        if (target.replacesOtherSpelling &&
+            ui::dialogs().question(this,
+                                   QString::fromStdString(target.file.filename().string()) +
+                                       " already exists.\nDo you want to replace it?",
+                                   ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+            return false;
+        chosenBase_ = target.file;
+        ui::dialogs().information(this, QString::fromStdString(chosenBase_.string()));
         baseFile = chosenBase_;
     } else {
         // The dialog is shown as it always was; the base keeps its place.
