@@ -398,11 +398,13 @@ TEST(EnergyForm, OpenShowsItsMessagesInOrder) {
                                       "File: DEMAND.DEM not found! Rerun DEMAND module.",
                                       "File: HOW_MANY.OWN not found! Rerun LISTING module.",
                                   }));
-    EXPECT_EQ(form.data().ownerCount, 0);
-    // With no owner in use nothing can be selected.
+    // The count of the start stays: owner 1 can be chosen, owner 2 cannot.
+    EXPECT_EQ(form.data().ownerCount, 1);
     form.Image2MouseDown(Qt::LeftButton, 0, 0);
-    form.Image2MouseMove(194, 133);
+    hover(form, 2, 1);
     EXPECT_EQ(form.currentObject(), kEnergySlots);
+    hover(form, 1, 1);
+    EXPECT_EQ(form.currentObject(), 1);
 }
 
 TEST(EnergyForm, HelpAboutAndExit) {

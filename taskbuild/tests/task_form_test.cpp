@@ -110,9 +110,11 @@ TEST(TaskForm, OwnerCountOfTheWaterEnergyBuilder) {
     struct Case { const char* file; int count; std::vector<std::string> messages; };
     const Case cases[] = {
         {"3\r\n", 3, {}},
-        {"  7 owners\r\n", 7, {}},  // no range check
         {"x\r\n", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
-        {"", 0, {}},
+        // No model declares other counts of owners: they are named, as the other energy programs name them.
+        {"  7 owners\r\n", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
+        {"0\r\n", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
+        {"", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
         {nullptr, 1, {"File: HOW_MANY.OWN not found, 1 owner assumed"}},
     };
     for (const Case& c : cases) {
@@ -466,19 +468,18 @@ TEST(TaskForm, WaterEnergyListingWithoutLakesEndsTheProgramAfterAllModel) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(TaskForm, EmptyOwnerCountFileWarnsAtInput) {
+TEST(TaskForm, EmptyOwnerCountFileIsNamedAtStartAndOneOwnerIsModelled) {
     TempDir start;
     exampleWorkingFolder(start);
-    start.write("work/how_many.own", "");  // reads as 0 owners, without a message at start
+    start.write("work/how_many.own", "");
     ScopedCurrentFolder cwd(start.path());
     ScriptedDialogs dialogs;
     TForm1 form(Program::powtask);
-    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"File: HOW_MANY.OWN has errors, 1 owner assumed"});
+    dialogs.calls.clear();
     QTest::mouseClick(form.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text.toStdString(),
-              "File \"how_many.own\" gives 0 owners: the model file declares no owners (1 to 5 owners are possible)");
-    EXPECT_EQ(dialogs.calls[0].icon, nuva::ui::Icon::Warning);
-    EXPECT_EQ(start.read("work/riv_newe.gms").rfind("SETS me_HG(j)  ;   me_HG(j)=me_H(j)+me_G(j); \r\n", 0), 0u);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(start.read("work/riv_newe.gms").rfind("SETS owner  / owner1 /;                     \r\n"
+                                                    "SETS j        / X1owner1           \r\n", 0), 0u);
     EXPECT_EQ(form.text("Edit23"), "A L L    OK");
 }

@@ -1,7 +1,7 @@
 #include "task_form.h"
 
 #include "common/core/files.h"
-#include "common/core/pascal_text.h"
+#include "common/core/owner_count.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/help_menu.h"
 #include "common/ui/read_only_box.h"
@@ -242,16 +242,10 @@ void TForm1::FormCreate() {
 
     if (d.readsOwnerCount) {
         state_.ownerCount = 1;
-        std::optional<TextReader> f = TextReader::open(taskFile(prefix_, "how_many.own"));
-        if (!f) {
-            plainMessage("File: HOW_MANY.OWN not found, 1 owner assumed");
-        } else {
-            state_.ownerCount = f->readInt();
-            f->readLn();
-            if (f->takeFailure()) {
-                state_.ownerCount = 1;
-                plainMessage("File: HOW_MANY.OWN has errors, 1 owner assumed");
-            }
+        switch (readOwnerCount(taskFile(prefix_, "how_many.own"), state_.ownerCount)) {
+        case OwnerCountStatus::Read: break;
+        case OwnerCountStatus::NotFound: plainMessage("File: HOW_MANY.OWN not found, 1 owner assumed"); break;
+        case OwnerCountStatus::IncorrectFormat: plainMessage("File: HOW_MANY.OWN has errors, 1 owner assumed"); break;
         }
     }
     setWindowTitle(ui::systemText(s.caption));
