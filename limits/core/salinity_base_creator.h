@@ -15,8 +15,9 @@
 
 namespace nuva::limits {
 
-// The node table and the connections one base can be built from.
-inline constexpr std::size_t kSalbaseNodes = 400;
+// The node table and the connections one base can be built from: the
+// suite's listing and network, as the builders and the editors hold them.
+inline constexpr std::size_t kSalbaseNodes = kListingNodeLimit;
 inline constexpr std::size_t kSalbaseConnections = kConnectionLimit;
 
 // The command's messages.

@@ -116,7 +116,7 @@ TEST(SalinityBaseCreator, EveryStopShowsItsMessageAndKeepsTheOldBaseWhole) {
         std::function<void(const Basin&)> spoil;
         std::vector<std::string> messages;
     };
-    const std::string tooManyNodes = " OUT.OUT has more than 400 nodes: the base cannot hold them";
+    const std::string tooManyNodes = " OUT.OUT has more than 500 nodes: the base cannot hold them";
     const std::string tooManyConnections = " KLAV.OUT has more than 500 connections: the base cannot hold them";
     const Case cases[] = {
         {"no network file", [](const Basin& b) { fs::remove(b.dir / "klav.out"); },
@@ -147,10 +147,10 @@ TEST(SalinityBaseCreator, EveryStopShowsItsMessageAndKeepsTheOldBaseWhole) {
         {"connection end at two nodes",
          [](const Basin& b) { b.appendLines("out.out", {listingNode(7, 100, 50, 6, "      C1  <> Gauge")}); },
          {" KLAV.OUT connection 1: 2 nodes of OUT.OUT at its start point x = 100, y = 50"}},
-        {"more than 400 nodes",
+        {"more than 500 nodes",
          [](const Basin& b) {
              std::vector<std::string> more;
-             for (int n = 7; n <= 401; ++n) more.push_back(listingNode(n, 1000 + n, 900, 1, "  K<>k"));
+             for (int n = 7; n <= 501; ++n) more.push_back(listingNode(n, 1000 + n, 900, 1, "  K<>k"));
              b.appendLines("out.out", more);
          },
          {tooManyNodes}},
@@ -304,10 +304,10 @@ TEST(SalinityBaseCreator, SalinityEditorOpensTheBaseSalbaseWrites) {
 }
 
 TEST(SalinityBaseCreator, TheLargestBaseOpensInTheSalinityEditorAndSavesBack) {
-    // As many lakes as salbase's node table holds, each at its own point,
-    // and as many connections as it takes, lake to lake.
+    // As many lakes as the suite's listings hold, each at its own point, and
+    // as many connections as the network holds, lake to lake.
     TempDir dir;
-    const int lakes = static_cast<int>(kSalbaseNodes), connections = static_cast<int>(kSalbaseConnections);
+    const int lakes = nuva::kListingNodeLimit, connections = nuva::kConnectionLimit;
     const auto x = [](int n) { return 10 + (n % 20) * 70; };
     const auto y = [](int n) { return 10 + (n / 20) * 70; };
     std::vector<std::string> listing = {"    0    0" + nuva::formatInt(lakes, 5) + "    0    0    0    0    0    0",
