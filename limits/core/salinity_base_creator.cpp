@@ -234,6 +234,8 @@ SalbaseRun runSalinityBaseCreator(std::string_view prefix) {
     if (error) {
         run.messages.push_back(*error);
         run.writeFailed = true;
+    } else {
+        run.written = true;
     }
     return run;
 }

@@ -70,6 +70,7 @@ SalbaseOutput buildSalinityBase(const SalbaseInput& in);
 struct SalbaseRun {
     std::vector<std::string> messages;
     bool writeFailed = false;  // a file could not be written (its error text is the last message)
+    bool written = false;      // the new base is in place
 };
 
 // The command on the working folder: reads the files, builds the base and,
