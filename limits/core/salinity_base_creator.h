@@ -74,9 +74,8 @@ struct SalbaseRun {
 };
 
 // The command on the working folder: reads the files, builds the base and,
-// only when it is complete, writes the backup, copy_3.bak and the base, each
-// whole, the base last. A file that cannot be written leaves all three as
-// they were.
+// only when it is complete, replaces the backup, copy_3.bak and the base
+// together: a failure at any step of it leaves all three as they were.
 SalbaseRun runSalinityBaseCreator(std::string_view prefix);
 
 }  // namespace nuva::limits

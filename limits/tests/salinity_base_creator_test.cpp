@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -239,6 +241,118 @@ TEST(SalinityBaseCreator, AFailedWriteLeavesTheBaseAndBothBackupsAsTheyWere) {
         for (const auto& e : fs::directory_iterator(basin.dir.path())) {  // no temporary file left behind
             EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
         }
+    }
+}
+
+namespace {
+
+// Failures put into steps of putting files in place, for as long as they
+// live: each fails its step with its errno for the file of its name (any
+// file when the name is empty).
+struct Fault {
+    nuva::FileStep step;
+    std::string name;
+    int err;
+};
+class InjectedFaults {
+public:
+    InjectedFaults(std::vector<Fault> faults) {
+        nuva::setFileStepFault([faults](nuva::FileStep step, const fs::path& file) {
+            for (const Fault& f : faults)
+                if (f.step == step && (f.name.empty() || file.filename() == f.name)) return f.err;
+            return 0;
+        });
+    }
+    ~InjectedFaults() { nuva::setFileStepFault({}); }
+    InjectedFaults(const InjectedFaults&) = delete;
+    InjectedFaults& operator=(const InjectedFaults&) = delete;
+};
+
+// Every entry of the folder with its bytes ("<none>" for a missing file of
+// the three): what a failed EXECUTION must leave exactly as it found.
+std::map<std::string, std::string> folderState(const Basin& b) {
+    std::map<std::string, std::string> state;
+    for (const char* name : {"LIMITALS", "LIMITALS.bak", "copy_3.bak"}) state[name] = "<none>";
+    for (const auto& e : fs::directory_iterator(b.dir.path())) {
+        const std::string name = e.path().filename().string();
+        state[name] = b.read(name);
+    }
+    return state;
+}
+
+}  // namespace
+
+// The base and both backups change together or not at all: a sync, the
+// keeping of an old file, a rename or the folder's sync that fails, at any
+// of the three files, leaves every byte of the folder as it was.
+TEST(SalinityBaseCreator, AFailureAtAnyStepOfPuttingTheFilesInPlaceChangesNothing) {
+    using nuva::FileStep;
+    struct Case {
+        FileStep step;
+        const char* file;  // empty: the folder
+        int err;
+    };
+    const Case cases[] = {
+        {FileStep::Sync, "LIMITALS.bak", EIO},   {FileStep::Sync, "copy_3.bak", EIO},
+        {FileStep::Sync, "LIMITALS", EIO},       {FileStep::Keep, "LIMITALS.bak", EIO},
+        {FileStep::Keep, "copy_3.bak", EIO},     {FileStep::Keep, "LIMITALS", EIO},
+        {FileStep::Place, "LIMITALS.bak", EACCES}, {FileStep::Place, "copy_3.bak", EACCES},
+        {FileStep::Place, "LIMITALS", EACCES},   {FileStep::FolderSync, "", EIO},
+    };
+    for (bool olderBackup : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (olderBackup ? "with" : "without") << " an older backup, step "
+                                            << static_cast<int>(c.step) << " of '" << c.file << "'");
+            Basin basin;
+            basin.dir.write("LIMITALS", "old base\r\n");
+            if (olderBackup) {
+                basin.dir.write("LIMITALS.bak", "older base\r\n");
+                basin.dir.write("copy_3.bak", "no  -> bak_copy of Salt limitation base not exist\r\n");
+            } else if (c.step == FileStep::Keep && std::string(c.file) != "LIMITALS") {
+                continue;  // nothing there to keep
+            }
+            const auto before = folderState(basin);
+            SalbaseRun run;
+            {
+                InjectedFaults fault({{c.step, c.file, c.err}});
+                run = basin.run();
+            }
+            EXPECT_TRUE(run.writeFailed);
+            EXPECT_FALSE(run.written);
+            ASSERT_FALSE(run.messages.empty());
+            const fs::path named = *c.file ? basin.dir / c.file : basin.dir.path();
+            EXPECT_NE(run.messages.back().find(named.string() + ": " + std::strerror(c.err)), std::string::npos)
+                << run.messages.back();
+            EXPECT_EQ(folderState(basin), before);
+        }
+    }
+}
+
+// A folder that takes no hard links keeps the old files by a copy instead,
+// and puts them back from it as well.
+TEST(SalinityBaseCreator, OldFilesAreKeptByACopyWhereTheFolderTakesNoLinks) {
+    for (bool baseRefused : {true, false}) {
+        SCOPED_TRACE(baseRefused ? "the base refused" : "all put in place");
+        Basin basin;
+        basin.dir.write("LIMITALS", "old base\r\n");
+        basin.dir.write("LIMITALS.bak", "older base\r\n");
+        basin.dir.write("copy_3.bak", "no  -> bak_copy of Salt limitation base not exist\r\n");
+        const auto before = folderState(basin);
+        std::vector<Fault> faults = {{nuva::FileStep::Keep, "", EPERM}};
+        if (baseRefused) faults.push_back({nuva::FileStep::Place, "LIMITALS", EACCES});
+        SalbaseRun run;
+        {
+            InjectedFaults noLinks(faults);
+            run = basin.run();
+        }
+        EXPECT_EQ(run.written, !baseRefused);
+        auto expected = before;
+        if (!baseRefused) {
+            expected["LIMITALS"] = expectedBase();
+            expected["LIMITALS.bak"] = "old base\r\n";
+            expected["copy_3.bak"] = "yes -> bak_copy of Salt limitation base     exist\r\n";
+        }
+        EXPECT_EQ(folderState(basin), expected);
     }
 }
 
