@@ -286,6 +286,10 @@ std::optional<std::string> keep(KeptFile& kept, const std::string& hidden) {
 // Puts the old file back over the new one (or removes the new one where
 // there was none); false when the system refuses.
 bool putBack(const KeptFile& kept) {
+    if (int err = injected(FileStep::PutBack, kept.file)) {
+        errno = err;
+        return false;
+    }
     if (kept.name.empty()) return ::unlink(kept.target.c_str()) == 0 || errno == ENOENT;
     return ::rename(kept.name.c_str(), kept.target.c_str()) == 0;
 }

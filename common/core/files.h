@@ -120,7 +120,7 @@ std::optional<std::string> copyFileAtomic(const std::filesystem::path& from, con
 // be brought about on purpose. Before each such step the fault is asked with
 // the step and the file (as the caller named it; the folder for FolderSync);
 // an errno it returns fails the step as the system would. Empty: no fault.
-enum class FileStep { Sync, Keep, Place, FolderSync };
+enum class FileStep { Sync, Keep, Place, FolderSync, PutBack };
 using FileStepFault = std::function<int(FileStep, const std::filesystem::path&)>;
 void setFileStepFault(FileStepFault fault);
 

@@ -175,3 +175,35 @@ TEST(WriteFileAtomic, WritesThroughASpellingLink) {
     nuva::linkSpelling(d.path(), "x", "X");
     EXPECT_FALSE(fs::is_symlink(d / "X"));
 }
+
+// When a file cannot be put back after a failure, its old contents are not
+// lost: the error names the hidden file that still holds them, and the
+// other files are put back all the same.
+TEST(ReplaceTogether, AnOldFileThatCannotBePutBackStaysUnderTheNameTheErrorGives) {
+    TempDir d;
+    d.write("a", "old a");
+    d.write("b", "old b");
+    const std::string newA = "new a", newB = "new b", newC = "new c";
+    const nuva::FileContents files[] = {{d / "a", newA}, {d / "b", newB}, {d / "c", newC}};
+    nuva::setFileStepFault([](nuva::FileStep step, const fs::path& file) {
+        if (step == nuva::FileStep::Place && file.filename() == "c") return EACCES;
+        if (step == nuva::FileStep::PutBack && file.filename() == "a") return EIO;
+        return 0;
+    });
+    const std::optional<std::string> error = nuva::replaceTogether(files);
+    nuva::setFileStepFault({});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->rfind("File: " + (d / "c").string() + ": " + std::strerror(EACCES), 0), 0u) << *error;
+    const std::string kept = "; the old a is kept as ";
+    const std::size_t at = error->find(kept);
+    ASSERT_NE(at, std::string::npos) << *error;
+    const fs::path hidden = error->substr(at + kept.size());
+    EXPECT_EQ(hidden.parent_path(), d.path());
+    EXPECT_EQ(nuva::test::readBytes(hidden), "old a");
+    EXPECT_EQ(d.read("a"), "new a");
+    EXPECT_EQ(d.read("b"), "old b");
+    EXPECT_FALSE(d.exists("c"));
+    int left = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++left;
+    EXPECT_EQ(left, 3);  // a, b and the hidden old a
+}
