@@ -16,7 +16,7 @@ std::string number(long long v) { return std::to_string(v); }
 
 int count(const ModelContext& m, NodeType type) { return m.state.counts[type]; }
 
-// Lake data of lake k, row 1..7; lakes beyond the table's 42 read as 0.
+// Lake data of lake k, row 1..7 (0 outside the table).
 double lakeA(const TaskState& s, int k, int row) {
     return k >= 1 && k <= kMaxLakes ? s.lakeA[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] : 0.0;
 }
@@ -365,6 +365,13 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
                           std::size_t pieceSize) {
     const TaskProfile& profile = taskProfile(program);
     const std::string prefix = files.prefix();
+    // A count no table can hold would drop records without a word.
+    if (std::optional<std::string> beyond = tableLimitFailure(state.counts)) {
+        view.message(*beyond);
+        view.setVisible("Image1", true);
+        view.setVisible("Image3", false);
+        return CommandEnd::Stopped;
+    }
     ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, std::move(files)};
     readTablesBeforeModel(state, profile, view, m.files, m.readings);
 
