@@ -38,4 +38,24 @@ void keepInputStopInView(const TaskState& state, Program program, TaskView& view
     view.setText(state.inputStop.control, state.inputStop.text);
 }
 
+CommandEnd runAllModel(const TaskState& state, Program program, TaskView& view,
+                       const std::function<CommandEnd()>& input, const std::function<CommandEnd()>& equations) {
+    view.setVisible("Label20", false);
+    view.setVisible("Image1", false);
+    view.setVisible("Image3", true);
+    const bool equationsFirst = taskProfile(program).window.equationsFirst;
+    const CommandEnd first = equationsFirst ? equations() : input();
+    CommandEnd second = CommandEnd::Failed;
+    // An output failure ends the whole command; a stop ends only its own.
+    if (first != CommandEnd::Failed) second = equationsFirst ? input() : equations();
+    if (!equationsFirst && first == CommandEnd::Stopped) keepInputStopInView(state, program, view);
+    CommandEnd end = CommandEnd::Stopped;
+    if (first == CommandEnd::Completed && second == CommandEnd::Completed) end = CommandEnd::Completed;
+    else if (first == CommandEnd::Failed || second == CommandEnd::Failed) end = CommandEnd::Failed;
+    if (end == CommandEnd::Completed) view.setVisible("Label20", true);
+    view.setVisible("Image1", true);
+    view.setVisible("Image3", false);
+    return end;
+}
+
 }  // namespace nuva::taskbuild

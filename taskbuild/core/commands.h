@@ -4,6 +4,7 @@
 #include "task_data.h"
 #include "task_view.h"
 
+#include <functional>
 #include <string>
 
 namespace nuva::taskbuild {
@@ -28,5 +29,13 @@ CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const
 // no message box has only its status text to tell why the model file ends
 // early, and EQUATIONS has written over it, so it is shown again.
 void keepInputStopInView(const TaskState& state, Program program, TaskView& view);
+
+// ALL MODEL (Button1): both commands in the program's order (saltask's
+// EQUATIONS first). A stop ends only its own command; a failure ends ALL
+// MODEL there. Its "OK" (Label20) shows only when both ran through, which is
+// also when it ends Completed; Failed when a command failed, else Stopped.
+// The commands are given so that the window runs its own (a test, stand-ins).
+CommandEnd runAllModel(const TaskState& state, Program program, TaskView& view,
+                       const std::function<CommandEnd()>& input, const std::function<CommandEnd()>& equations);
 
 }  // namespace nuva::taskbuild

@@ -324,22 +324,7 @@ void TForm1::BitBtn1Click() { runInputCommand(); }
 void TForm1::BitBtn2Click() { runEquationsCommand(); }
 
 void TForm1::Button1Click() {
-    setVisible("Label20", false);
-    setVisible("Image1", false);
-    setVisible("Image3", true);
-    auto input = [&] { return runInputCommand(); };
-    auto equations = [&] { return runEquationsCommand(); };
-    const bool equationsFirst = taskProfile(program_).window.equationsFirst;
-    CommandEnd first = equationsFirst ? equations() : input();
-    CommandEnd second = CommandEnd::Failed;
-    // An output failure ends the whole command; a stop ends only its own.
-    if (first != CommandEnd::Failed)
-        second = equationsFirst ? input() : equations();
-    if (!equationsFirst && first == CommandEnd::Stopped) keepInputStopInView(state_, program_, *this);
-    // "OK" only when both commands ran through.
-    if (first == CommandEnd::Completed && second == CommandEnd::Completed) setVisible("Label20", true);
-    setVisible("Image1", true);
-    setVisible("Image3", false);
+    runAllModel(state_, program_, *this, [this] { return runInputCommand(); }, [this] { return runEquationsCommand(); });
 }
 
 void TForm1::Button2Click() { ui::showHelpWindow(help_, program_); }
