@@ -41,6 +41,13 @@ BlockEnd stop(ModelContext& m, const char* control, const char* text) {
 
 }  // namespace
 
+void DoneTexts::showIn(TaskView& view) const {
+    for (const Item& item : items_) {
+        if (item.visible) view.setVisible(item.control, true);
+        else view.setText(item.control, item.text);
+    }
+}
+
 void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName) {
     std::filesystem::path found = files.find(includeName);
     std::string actual = found.filename().string();
@@ -184,7 +191,7 @@ BlockEnd stepNodeSet(ModelContext& m) {
     const StepData& steps = m.state.steps;
     bool written = m.profile.model.sSetOnUnitCode ? steps.unitCode != 1 : steps.lastLineCode != 1;
     if (written && m.nodeAtEnd) writeTypeSet(m.out, "SETS s(n1)           /  ", m.state.nodes, {Simple, Control, Losses, TimeLag});
-    m.view.setVisible("Label16", true);
+    m.done.show("Label16");
     return BlockEnd::Next;
 }
 
@@ -320,7 +327,7 @@ BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pa
         },
         shown ? std::function<double(double)>(shown) : std::function<double(double)>(),
         [&] {
-            if (!stageText.empty()) m.view.setText("Edit23", stageText);
+            if (!stageText.empty()) m.done.text("Edit23", stageText);
         });
     return complete ? BlockEnd::Next : BlockEnd::Fail;
 }
@@ -372,7 +379,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
         view.setVisible("Image3", false);
         return CommandEnd::Stopped;
     }
-    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, std::move(files)};
+    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, {}, std::move(files)};
     readTablesBeforeModel(state, profile, view, m.files, m.readings);
 
     view.setText("Edit1", profile.model.creationStart);
@@ -394,6 +401,10 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
         if (end != BlockEnd::Next) break;
     }
 
+    // The file keeps what was built, also after a stop or a failing table;
+    // what says it is done shows only once it is in place.
+    const std::optional<std::string> notInPlace = file.commit(m.out.bytes());
+    if (!notInPlace) m.done.showIn(view);
     CommandEnd result = CommandEnd::Completed;
     if (end == BlockEnd::Stop) {
         if (profile.model.stopMessage) view.plainMessage("model creation impossible ");
@@ -402,9 +413,8 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
         view.errorMessage(m.failure);
         result = CommandEnd::Failed;
     }
-    // The file keeps what was built, also after a stop or a failing table.
-    if (std::optional<std::string> error = file.commit(m.out.bytes())) {
-        view.errorMessage(*error);
+    if (notInPlace) {
+        view.errorMessage(*notInPlace);
         result = CommandEnd::Failed;
     } else if (result == CommandEnd::Completed) {
         view.setText("Edit12", profile.model.creationFinished);
