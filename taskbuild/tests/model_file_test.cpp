@@ -1,3 +1,4 @@
+#include "common/core/files.h"
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/main_files.h"
 #include "taskbuild/core/model_file.h"
@@ -189,6 +190,33 @@ TEST(ModelFile, AFailingTableEndsTheCommandWithItsNameAndKeepsWhatWasWritten) {
         EXPECT_EQ(w.view.text("Edit23"), "First stage OK");
         EXPECT_TRUE(w.view.visible["Image1"]);
     }
+}
+
+TEST(ModelFile, ThePriorityIncludeFollowsItsFileWhenTheFileIsRenamed) {
+    Smallest w;
+    fs::rename(w.dir / "digits.in", w.dir / "Digits.in");
+    const std::string priorities = w.dir.read("Digits.in");
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    ASSERT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), "Digits.in");
+    // Renamed either way between two INPUTs: the link leads to it again,
+    // and the file is read through its new name.
+    for (const char* renamed : {"digits.in", "Digits.in"}) {
+        SCOPED_TRACE(renamed);
+        const fs::path now = w.dir / (std::string(renamed) == "digits.in" ? "Digits.in" : "digits.in");
+        fs::rename(now, w.dir / renamed);
+        w.view.output.clear();
+        EXPECT_EQ(w.input(), CommandEnd::Completed);
+        EXPECT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), renamed);
+        EXPECT_EQ(w.dir.read("DIGITS.IN"), priorities);
+        EXPECT_TRUE(w.view.output.empty()) << w.view.output.size();
+        EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
+    }
+    // A file of the include's own spelling is never replaced by a link.
+    w.dir.write("DIGITS.IN.tmp", "own file");
+    fs::rename(w.dir / "DIGITS.IN.tmp", w.dir / "DIGITS.IN");
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    EXPECT_FALSE(fs::is_symlink(w.dir / "DIGITS.IN"));
+    EXPECT_EQ(w.dir.read("DIGITS.IN"), "own file");
 }
 
 TEST(ModelFile, MissingPriorityFileOnlyWritesTheDefaultLine) {
