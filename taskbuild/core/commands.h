@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace nuva::taskbuild {
 
@@ -17,10 +18,11 @@ enum class CommandEnd {
 
 // INPUT (BitBtn1): reads the task's files and writes the GAMS model file.
 CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std::string& prefix);
-// The largest repeat-solver count EQUATIONS writes; a larger one is refused
-// with solveCountRefusal() and nothing is written.
+// The largest repeat-solver count EQUATIONS writes; a larger one, also one
+// beyond the range of a whole number, is refused with solveCountRefusal()
+// (the count in decimal) and nothing is written.
 inline constexpr int kMaxSolveCount = 10000;
-std::string solveCountRefusal(int solveCount);
+std::string solveCountRefusal(std::string_view solveCount);
 
 // EQUATIONS (BitBtn2): writes the GAMS equation file.
 CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const std::string& prefix);
