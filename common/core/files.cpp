@@ -38,36 +38,59 @@ bool entryExists(const fs::path& file) {
     return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
 }
 
+using Entry = FolderListing::Entry;
+
 // The names in the folder (none when it cannot be listed), without "." and "..".
-std::vector<std::string> entryNames(const fs::path& folder) {
-    std::vector<std::string> entries;
+std::vector<Entry> entryNames(const fs::path& folder) {
+    std::vector<Entry> entries;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return entries;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") entries.emplace_back(name);
+        if (name != "." && name != "..")
+            entries.push_back({std::string(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
     }
     ::closedir(dir);
     return entries;
 }
 
-// The entry matching name without regard to case, the first in byte order
-// when several do (the exact spelling before all others); folder/name as
-// spelt when none does.
-fs::path firstMatch(const fs::path& folder, const std::vector<std::string>& entries, std::string_view name) {
-    const std::string* first = nullptr;
-    for (const std::string& entry : entries) {
-        if (entry == name) return folder / entry;
-        if (sameIgnoringCase(entry, name) && (!first || entry < *first)) first = &entry;
+// A spelling link whose file is gone: it names nothing a reader could take.
+bool staleSpellingLink(const fs::path& file) {
+    std::error_code ec;
+    return isSpellingLink(file) && !fs::exists(file, ec);
+}
+
+// The entry matching name without regard to case: the exact spelling, else
+// the first in byte order; a stale spelling link only when nothing else
+// matches. folder/name as spelt when none does.
+fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, std::string_view name) {
+    const Entry* exact = nullptr;
+    std::vector<const Entry*> others;
+    for (const Entry& entry : entries) {
+        if (entry.name == name) exact = &entry;
+        else if (sameIgnoringCase(entry.name, name)) others.push_back(&entry);
     }
-    return folder / (first ? *first : std::string(name));
+    std::sort(others.begin(), others.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
+    if (exact) others.insert(others.begin(), exact);
+    for (const Entry* entry : others)
+        if (!entry->mayBeLink || !staleSpellingLink(folder / entry->name)) return folder / entry->name;
+    return folder / (others.empty() ? std::string(name) : others.front()->name);
+}
+
+// The exact spelling when it stands for itself: anything but a stale
+// spelling link.
+bool exactEntry(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(file, ec).type();
+    if (ec || type == fs::file_type::not_found) return false;
+    return type != fs::file_type::symlink || !staleSpellingLink(file);
 }
 
 }  // namespace
 
 fs::path findInFolder(const fs::path& folder, std::string_view name) {
     fs::path exact = folder / std::string(name);
-    if (entryExists(exact)) return exact;
+    if (exactEntry(exact)) return exact;
     return firstMatch(folder, entryNames(folder), name);
 }
 
@@ -77,7 +100,7 @@ fs::path FolderListing::find(std::string_view name) const {
     // comes out as spelt all the same.
     if (entries_) return firstMatch(folder_, *entries_, name);
     fs::path exact = folder_ / std::string(name);
-    if (entryExists(exact)) return exact;
+    if (exactEntry(exact)) return exact;
     entries_ = entryNames(folder_);
     return firstMatch(folder_, *entries_, name);
 }
@@ -400,11 +423,36 @@ std::optional<std::string> copyFileAtomic(const fs::path& from, const fs::path& 
     return failed;
 }
 
+bool isSpellingLink(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec)) return false;
+    const fs::path target = fs::read_symlink(file, ec);
+    if (ec || target.has_parent_path()) return false;
+    const std::string to = target.string(), own = file.filename().string();
+    return to != own && sameIgnoringCase(to, own);
+}
+
 void linkSpelling(const fs::path& folder, std::string_view target, std::string_view link) {
     std::error_code ec;
-    fs::path linkPath = folder / std::string(link);
-    if (fs::symlink_status(linkPath, ec).type() != fs::file_type::not_found) return;
-    fs::create_symlink(std::string(target), linkPath, ec);
+    const fs::path linkPath = folder / std::string(link);
+    const fs::file_type type = fs::symlink_status(linkPath, ec).type();
+    if (ec && type != fs::file_type::not_found) return;
+    if (type == fs::file_type::not_found) {
+        fs::create_symlink(std::string(target), linkPath, ec);
+        return;
+    }
+    if (!isSpellingLink(linkPath) || fs::read_symlink(linkPath, ec) == fs::path(std::string(target))) return;
+    // The new link is made beside the old one and renamed over it, so that
+    // the name never leads nowhere on the way.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path fresh =
+            folder / ("." + std::string(link) + "." + std::to_string(::getpid()) + "." + std::to_string(attempt));
+        fs::create_symlink(std::string(target), fresh, ec);
+        if (ec == std::errc::file_exists) continue;
+        if (ec) return;
+        if (::rename(fresh.c_str(), linkPath.c_str()) != 0) ::unlink(fresh.c_str());
+        return;
+    }
 }
 
 }  // namespace nuva

@@ -14,7 +14,9 @@ namespace nuva {
 
 // The file `name` in `folder`: the exact spelling when it exists, otherwise
 // the one entry whose name matches without regard to letter case (the first
-// in byte order when several do), otherwise folder/name as spelt.
+// in byte order when several do), otherwise folder/name as spelt. A spelling
+// link (linkSpelling) that leads nowhere, its file renamed since, gives way
+// to any other match.
 std::filesystem::path findInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // findInFolder for many names while the folder does not change (within one
@@ -27,9 +29,14 @@ public:
     explicit FolderListing(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::filesystem::path find(std::string_view name) const;
 
+    struct Entry {
+        std::string name;  // as listed
+        bool mayBeLink;    // a symbolic link, or of a kind the listing does not tell
+    };
+
 private:
     std::filesystem::path folder_;
-    mutable std::optional<std::vector<std::string>> entries_;  // names as listed
+    mutable std::optional<std::vector<Entry>> entries_;
 };
 
 // The folder a working-folder prefix names: the prefix without the
@@ -125,8 +132,14 @@ using FileStepFault = std::function<int(FileStep, const std::filesystem::path&)>
 void setFileStepFault(FileStepFault fault);
 
 // Makes `link` (a name in the same folder as `target`) a symbolic link to
-// target's name, unless a file of exactly that name exists. GAMS on this
-// system matches include names with their case; the suite does not.
+// target's name. GAMS on this system matches include names with their case;
+// the suite does not. A spelling link of that name that leads to another
+// file or to none (its file renamed since) is replaced; anything else of
+// that name, a file above all, is never touched.
 void linkSpelling(const std::filesystem::path& folder, std::string_view target, std::string_view link);
+
+// A link linkSpelling makes: a symbolic link to a name in its own folder
+// that differs from the link's name only in letter case.
+bool isSpellingLink(const std::filesystem::path& file);
 
 }  // namespace nuva

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -331,6 +333,51 @@ TEST(TaskForm, RepeatSolverUpDown) {
         QTest::keyClick(repeat, Qt::Key_Down);
         EXPECT_EQ(builder.text("Edit26"), p == Program::saltask ? "2" : "9") << builder.windowTitle().toStdString();
     }
+}
+
+TEST(TaskForm, RepeatCountBoxShowsFiveDigitsWhole) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    f.start.write("work/how_many.own", "1\r\n");
+    ScriptedDialogs dialogs;
+    for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
+        TForm1 form(p);
+        form.show();
+        auto* edit = form.findChild<QLineEdit*>("Edit26");
+        ASSERT_NE(edit, nullptr);
+        // The room for text: the box's contents inside its frame, less the
+        // margin the box keeps on either side of its text.
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.rect = edit->rect();
+        frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+        const QRect contents =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).marginsRemoved(edit->textMargins());
+        const int room = contents.width() - 2 * 2;
+        // "20000" with the cursor after it and the glyphs' overhang.
+        const QFontMetrics metrics(edit->font());
+        const int needed = metrics.horizontalAdvance("20000") + 1 + std::max(0, -metrics.minLeftBearing()) +
+                           std::max(0, -metrics.minRightBearing());
+        EXPECT_GE(room, needed) << form.windowTitle().toStdString();
+        // Its arrows beside it, not over it.
+        QWidget* upDown = form.findChild<QWidget*>("UpDown1");
+        ASSERT_NE(upDown, nullptr);
+        EXPECT_FALSE(upDown->geometry().intersects(edit->geometry()));
+        EXPECT_TRUE(form.rect().contains(upDown->geometry()));
+        EXPECT_FALSE(form.findChild<QLabel*>("Label21")->geometry().intersects(edit->geometry()));
+    }
+    // Typed in hydtask, the count is there whole, and EQUATIONS refuses it
+    // as it refuses any count too large.
+    TForm1 form(Program::hydtask);
+    form.show();
+    auto* edit = form.findChild<QLineEdit*>("Edit26");
+    edit->selectAll();
+    QTest::keyClicks(edit, "99999999999");
+    EXPECT_EQ(form.text("Edit26"), "99999999999");
+    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"The repeat count 99999999999 is too large: at most 10000. "
+                                                           "The equation file was not written."});
+    EXPECT_FALSE(f.start.exists("work/equation"));
 }
 
 TEST(TaskForm, AllModelOnTheExampleBasin) {
