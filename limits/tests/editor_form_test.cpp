@@ -217,7 +217,7 @@ TEST_F(EditorTest, TypedValuesAreKeptAsTypedAndRefusedOnesGiveBackTheValueHeld) 
     start(kHydbound, "editor_hyd");
     form->Load1Click();
     ASSERT_EQ(form->currentItem(), 1);
-    enum class End { Enter, Tab, StepUp, Save };
+    enum class End { Enter, Tab, StepUp, Save, OtherItem };
     struct Case { int step; const char* box; Bound bound; const char* keys; End end; double kept; };
     const Case cases[] = {
         {1, "Edit12", Lower, "-5", End::Enter, -5},
@@ -235,6 +235,7 @@ TEST_F(EditorTest, TypedValuesAreKeptAsTypedAndRefusedOnesGiveBackTheValueHeld) 
         {4, "Edit13", Upper, "+", End::Enter, 1},
         {4, "Edit13", Upper, "1e", End::Enter, 1},
         {4, "Edit13", Upper, "3.14159", End::Enter, 1},  // more decimals than a box and the bound file hold
+        {4, "Edit14", Fixed, "-", End::OtherItem, 1},
         {4, "Edit14", Fixed, "-0.01", End::Enter, -0.01},
     };
     for (const Case& c : cases) {
@@ -249,6 +250,14 @@ TEST_F(EditorTest, TypedValuesAreKeptAsTypedAndRefusedOnesGiveBackTheValueHeld) 
         case End::Tab: test::endWith(box, test::EditEnd::Tab); break;
         case End::StepUp: stepUp(); break;
         case End::Save: form->Saveas1Click(); break;
+        case End::OtherItem:
+            press(10, 10);
+            move(200, 100);  // the connection, then the lake again, frozen
+            EXPECT_EQ(form->currentItem(), 2);
+            EXPECT_EQ(item(2).step(c.step).value[c.bound], 1);
+            move(120, 240);
+            press(10, 10, Qt::RightButton);
+            break;
         }
         EXPECT_EQ(item(1).step(c.step).value[c.bound], c.kept);
         if (c.end != End::StepUp) {
