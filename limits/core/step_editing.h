@@ -24,6 +24,11 @@ std::string_view stepKindWord(int unitCode);
 inline constexpr double kLargestLimitValue = 1e8;
 inline constexpr int kValueDecimals = 2;
 bool limitValueAccepted(double value);
+// The rule in the help windows' words.
+inline constexpr std::string_view kValueBoxHelp =
+    "A value is a number from -100000000 to 100000000 with at most two decimals; "
+    "a box left holding anything else gets its value back.";
+static_assert(kLargestLimitValue == 1e8 && kValueDecimals == 2, "the help's words name the range");
 
 // The accepted value a box's whole text holds (blanks around the number
 // allowed), or nullopt: a lone sign or point, an empty box, "1e", "12,5",

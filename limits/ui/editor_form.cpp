@@ -488,6 +488,7 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
         "Press the right mouse button to freeze the choice (the left one goes on choosing); then you can:",
         "   - step through the time steps,",
         "   - type the lower limit, the upper limit and the fixed value,",
+        "     " + fromBytes(kValueBoxHelp),
         "   - tick which of them are IN USE,",
         "   - use them in all time steps or in none.",
     };

@@ -50,7 +50,7 @@ const char* const kHelpText =
     "the pointer (a station, the users, the outside systems or a line) is shown with its names, owner and "
     "type, and its limits in the current time step.\n\n"
     "3. Press the right mouse button to freeze the choice, then move to the limits. Type the LOWER, UPPER "
-    "or FIXED value and tick \"In Use\" for the limits the task is to take. Change the time step with the "
+    "or FIXED value and tick \"In Use\" for the limits the task is to take. %1 Change the time step with the "
     "arrows. \"Use in all time steps\" copies the ticked limits of this step to every step; \"Don't use in "
     "all time steps\" drops all three limits in every step. A left click on the picture starts the choice "
     "again.\n\n"
@@ -73,7 +73,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(560, 420);
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(kHelpText, this);
+    auto* text = new QLabel(QString(kHelpText).arg(fromBytes(limits::kValueBoxHelp)), this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(text);
