@@ -90,8 +90,16 @@ int deleteNode(ConnectionTable& table, int x, int y) {
     return kept;
 }
 
+std::optional<std::string_view> splitRefusal(const ConnectionTable& table, int m, int px, int py) {
+    if (table.count() >= table.limit()) return kLimitMessage;
+    const Connection& c = table[m];
+    if (tooShortToSave(c.start.x, c.start.y, px, py) || tooShortToSave(px, py, c.finish.x, c.finish.y))
+        return kShortSplitMessage;
+    return std::nullopt;
+}
+
 bool splitConnection(ConnectionTable& table, int m, int px, int py) {
-    if (m < 1 || m > table.count() || table.count() >= table.limit()) return false;
+    if (m < 1 || m > table.count() || splitRefusal(table, m, px, py)) return false;
     const int n = table.count() + 1;
     Connection& added = table[n];
     Connection& split = table[m];

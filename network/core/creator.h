@@ -48,11 +48,22 @@ void updateNode(ConnectionTable& table, int x, int y, std::string_view name, int
 // their order. The slots freed are emptied. Returns the new count.
 int deleteNode(ConnectionTable& table, int x, int y);
 
+// INSERT's refusal when a part of the split connection would be too short
+// for the save to keep: the save would leave both parts out, and with them
+// the connection and any node that only it reaches.
+inline constexpr std::string_view kShortSplitMessage =
+    "This connection is too short to be split: its parts would be too short to be saved.";
+
+// Why connection m cannot be split at (px, py): the table is full
+// (kLimitMessage) or a part would be too short (kShortSplitMessage);
+// nullopt when it can be split. m must be a connection.
+std::optional<std::string_view> splitRefusal(const ConnectionTable& table, int m, int px, int py);
+
 // Splits connection m at (px, py): m ends there and a new last connection
 // runs from there to m's former finish. The split point's ends are simple
 // nodes of owner 1 named "unknown"; the moved finish keeps its name.
-// Returns false (and changes nothing) when m is not a connection or the
-// table is full.
+// Returns false (and changes nothing) when m is not a connection or
+// splitRefusal() refuses.
 bool splitConnection(ConnectionTable& table, int m, int px, int py);
 
 // The ends that lie exactly on another end of a different NodeType or owner.

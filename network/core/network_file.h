@@ -36,6 +36,13 @@ std::string nameField(Editor editor, std::string_view name);
 // wide for its field keeps one blank before it.
 std::string recordLine(Editor editor, int n, const Connection& c);
 
+// The creator's save leaves out a connection whose squared length is below
+// this (a stub too short to see as a connection).
+inline constexpr double kShortestSavedSquare = 1000.0;
+// True when the creator's save leaves the connection from (x1, y1) to
+// (x2, y2) out for its length.
+bool tooShortToSave(int x1, int y1, int x2, int y2);
+
 // Marks in place the slots that a save leaves out (start x negative): the
 // creator's short connections, connections of zero length, later duplicates
 // and later reverses. The marks stay, so a second save writes the same file.

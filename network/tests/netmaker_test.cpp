@@ -430,6 +430,47 @@ TEST_F(NetmakerTest, InsertAtTheLimitChangesNothing) {
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"all more then 1999 connection will be delete!"});
 }
 
+TEST_F(NetmakerTest, InsertIsRefusedWhereThePartsWouldBeTooShortToSave) {
+    draw(100, 100, 160, 100);  // 60 pixels: parts of 30 would be left out by the save
+    draw(160, 100, 400, 100);
+    draw(400, 100, 600, 100);
+    draw(600, 100, 800, 100);
+    drop(NodeType::Supply, 100, 100);  // the only supply node: only the short connection reaches it
+    drop(NodeType::User, 400, 100);
+    drop(NodeType::Control, 600, 100);
+    drop(NodeType::Mouth, 800, 100);
+    move(130, 100);
+    ASSERT_TRUE(visible("Button4"));
+    press(130, 100, Qt::RightButton);
+    release(130, 100, Qt::RightButton);
+    click("Button4");
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{std::string(network::kShortSplitMessage)});
+    EXPECT_EQ(table().count(), 4);
+    // A long connection still splits.
+    click("BitBtn1");  // Return: the refusal, like the one at the limit, changes nothing
+    move(280, 100);
+    press(280, 100, Qt::RightButton);
+    release(280, 100, Qt::RightButton);
+    click("Button4");
+    EXPECT_EQ(table().count(), 5);
+
+    dialogs.calls.clear();
+    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const std::string unknown = "unknown" + s(38, '_');
+    const std::string records = crlf({
+        "   1   100   100   160   100     2     1     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   2   160   100   280   100     1     1     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   3   400   100   600   100     4     6     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   4   600   100   800   100     6     5     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   5   280   100   400   100     1     4     1     1 => " + unknown + " <> " + unknown + " <=",
+    });
+    const std::string saved = work.read("klav.out");
+    ASSERT_GE(saved.size(), records.size());
+    EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+}
+
 TEST_F(NetmakerTest, PressBeyondTheLimitReusesSlot1999) {
     table().setCount(network::kCreatorLimit);
     draw(100, 100, 300, 100);

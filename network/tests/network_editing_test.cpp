@@ -1,6 +1,7 @@
 // The network editing without a window: strokes, the selection under the
 // pointer and the save command's steps, as tables of cases.
 #include "network/core/creator.h"
+#include "network/core/network_file.h"
 #include "network/core/network_save.h"
 #include "network/core/owner_list.h"
 #include "network/core/selection.h"
@@ -83,6 +84,47 @@ TEST(Stroke, AFullTableTakesTheLastSlotAgainAndSaysSo) {
     EXPECT_EQ(table.count(), kCreatorLimit);
     EXPECT_EQ(table[kCreatorLimit].start.x, 100);
     EXPECT_EQ(table[kCreatorLimit + 1].start.x, 0);
+}
+
+TEST(Split, RefusedWhenAPartWouldBeTooShortToSave) {
+    // A connection from (100, 100) split at its midpoint (halves to even).
+    struct Case {
+        int dx, dy;
+        bool split;
+    } cases[] = {
+        {63, 0, false},   // parts 32 and 31 across: 31 * 31 = 961
+        {64, 0, true},    // 32 and 32: 1024
+        {0, -64, true},   // either direction
+        {45, 45, false},  // parts (22, 22) and (23, 23): 968 and 1058
+        {46, 46, true},   // (23, 23) twice: 1058
+        {50, 0, false},   // a stroke's shortest connection
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.dx) + "," + std::to_string(k.dy));
+        ConnectionTable table = ConnectionTable::creator();
+        put(table, 1, {100, 100, NodeType::Supply, 2, "Spring"}, {100 + k.dx, 100 + k.dy, NodeType::Mouth, 1, "Aral"});
+        const Connection before = table[1];
+        const int px = table[1].midx, py = table[1].midy;
+        EXPECT_EQ(splitRefusal(table, 1, px, py), k.split ? std::nullopt : std::optional(kShortSplitMessage));
+        EXPECT_EQ(splitConnection(table, 1, px, py), k.split);
+        ASSERT_EQ(table.count(), k.split ? 2 : 1);
+        if (!k.split) {
+            EXPECT_EQ(table[1].finish.x, before.finish.x);
+            EXPECT_EQ(table[1].finish.y, before.finish.y);
+            continue;
+        }
+        // Both parts are written by the save.
+        ConnectionTable saved = table;
+        applySaveFilter(saved, Editor::Creator);
+        EXPECT_GE(saved[1].start.x, 0);
+        EXPECT_GE(saved[2].start.x, 0);
+    }
+    // A full table is refused first.
+    ConnectionTable table = ConnectionTable::creator();
+    put(table, 1, {100, 100, 1, 1, ""}, {400, 100, 1, 1, ""});
+    table.setCount(kCreatorLimit);
+    EXPECT_EQ(splitRefusal(table, 1, 250, 100), kLimitMessage);
+    EXPECT_FALSE(splitConnection(table, 1, 250, 100));
 }
 
 TEST(Selection, LastMatchWinsEachField) {

@@ -432,8 +432,9 @@ void TShapesForm::DELETEClick() {
 
 void TShapesForm::Button4Click() {
     if (!validSlot(selConn_)) return;
-    if (table_.count() >= network::kCreatorLimit) {
-        dialogs().information(this, network::kLimitMessage);
+    if (std::optional<std::string_view> refusal =
+            network::splitRefusal(table_, selConn_, splitPoint_.x(), splitPoint_.y())) {
+        dialogs().information(this, *refusal);
         return;
     }
     setDrawMode(true);
