@@ -2,6 +2,7 @@
 
 #include "network/core/network_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,12 @@ namespace {
 bool within(int a, int b, int box) { return std::abs(std::int64_t{a} - b) < box; }
 
 bool at(const NodeEnd& e, int x, int y) { return e.x == x && e.y == y; }
+
+// The nearest point of the picture off its first row and column.
+void onPicture(int& x, int& y) {
+    x = std::clamp(x, 1, kPictureWidth - 1);
+    y = std::clamp(y, 1, kPictureHeight - 1);
+}
 
 }  // namespace
 
@@ -29,6 +36,7 @@ std::optional<NodeEnd> snapEnd(const ConnectionTable& table, int x, int y, int s
 }
 
 StrokeStart beginStroke(ConnectionTable& table, int x, int y) {
+    onPicture(x, y);
     StrokeStart stroke{NodeEnd{x, y, Simple, 1, "unknown"}, std::nullopt};
     if (std::optional<NodeEnd> snapped = snapEnd(table, x, y)) stroke.start = *snapped;
     stroke.start.name = cutName(stroke.start.name);
@@ -43,6 +51,7 @@ StrokeStart beginStroke(ConnectionTable& table, int x, int y) {
 }
 
 std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y) {
+    onPicture(x, y);
     const double dx = static_cast<double>(start.x) - x, dy = static_cast<double>(start.y) - y;
     if (std::sqrt(dx * dx + dy * dy) < kShortestStroke) {
         cancelStroke(table);
@@ -51,6 +60,10 @@ std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start
     const int slot = table.count();
     NodeEnd finish{x, y, Simple, 1, "unknown"};
     if (std::optional<NodeEnd> snapped = snapEnd(table, x, y, slot)) finish = *snapped;
+    if (tooShortToSave(start.x, start.y, finish.x, finish.y)) {
+        cancelStroke(table);
+        return std::nullopt;
+    }
     finish.name = cutName(finish.name);
     Connection& c = table[slot];
     c.finish = finish;

@@ -17,6 +17,11 @@ namespace nuva::network {
 inline constexpr int kSnapBox = 15;
 // A stroke shorter than this is cancelled.
 inline constexpr double kShortestStroke = 50.0;
+// The creator's picture. A stroke's ends lie on it, off its first row and
+// column, so every node drawn is seen, reached by the pointer, and can be
+// picked by the corrector.
+inline constexpr int kPictureWidth = 1980;
+inline constexpr int kPictureHeight = 2000;
 
 // The end that a point snaps to, over slots 1 to the count (start end, then
 // finish end; the last match wins), leaving out slot `skip` (0: none).
@@ -24,7 +29,8 @@ inline constexpr double kShortestStroke = 50.0;
 std::optional<NodeEnd> snapEnd(const ConnectionTable& table, int x, int y, int skip = 0);
 
 // A stroke draws one connection: the press begins it in a new last slot, the
-// release finishes or cancels it.
+// release finishes or cancels it. A point beyond the picture (a release
+// after the pointer left it) is taken at the nearest point on it.
 struct StrokeStart {
     NodeEnd start;  // as placed: the end it snapped to, or a new simple node
     // kLimitMessage, to show: the table was full, so the last slot is taken again.
@@ -36,7 +42,9 @@ StrokeStart beginStroke(ConnectionTable& table, int x, int y);
 // Finishes the stroke in the last slot, begun at `start`, with a release at
 // (x, y). Closer than kShortestStroke to the start it is cancelled (nullopt);
 // otherwise the finish end snaps to an end of another slot, the midpoint is
-// set, and the finish end placed is returned.
+// set, and the finish end placed is returned. A connection that the snap
+// leaves too short for the save to keep is cancelled too, so every
+// connection on the picture is in the file.
 std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y);
 // Gives up the stroke in the last slot.
 void cancelStroke(ConnectionTable& table);

@@ -168,6 +168,41 @@ TEST_F(NetmakerTest, StrokesCancelBelow50AndCompleteFrom50) {
     EXPECT_TRUE(form->drawn());
 }
 
+TEST_F(NetmakerTest, AStrokeReleasedBeyondThePictureEndsOnItsEdgeAndIsSaved) {
+    // The hand leaves the picture to the left and lets go there.
+    press(100, 300);
+    move(20, 300);
+    move(-10, 300);
+    release(-10, 300);
+    ASSERT_EQ(table().count(), 1);
+    EXPECT_EQ(table()[1].finish.x, 1);
+    // The next stroke starts at the edge node it snaps to.
+    draw(3, 300, 300, 600);
+    draw(300, 600, 600, 600);
+    // Released beyond the bottom right corner.
+    press(600, 600);
+    move(1979, 1999);
+    release(2500, 2600);
+    ASSERT_EQ(table().count(), 4);
+    drop(NodeType::Supply, 100, 300);
+    drop(NodeType::User, 1, 300);
+    drop(NodeType::Control, 300, 600);
+    drop(NodeType::Mouth, 600, 600);
+    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const std::string unknown = "unknown" + s(38, '_');
+    const std::string records = crlf({
+        "   1   100   300     1   300     2     4     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   2     1   300   300   600     4     6     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   3   300   600   600   600     6     5     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   4   600   600  1979  1999     5     1     1     1 => " + unknown + " <> " + unknown + " <=",
+    });
+    const std::string saved = work.read("klav.out");
+    ASSERT_GE(saved.size(), records.size());
+    EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+}
+
 TEST_F(NetmakerTest, RightPressDuringAStrokeCancelsIt) {
     draw(100, 100, 300, 100);
     press(400, 400);

@@ -76,6 +76,53 @@ TEST(Stroke, EndsSnapButTheFinishNeverToItsOwnSlot) {
     EXPECT_EQ(table[2].finish.name, "unknown");
 }
 
+TEST(Stroke, EndsBeyondThePictureAreTakenOnItsEdge) {
+    struct Case {
+        int x1, y1, x2, y2;  // press and release
+        bool made;
+        int sx, sy, fx, fy;  // the connection made
+    } cases[] = {
+        {100, 300, -40, 300, true, 100, 300, 1, 300},
+        {100, 300, 0, 300, true, 100, 300, 1, 300},  // the first column: the corrector could never pick it
+        {1900, 300, 2100, 2500, true, 1900, 300, 1979, 1999},
+        {100, 100, 100, -5, true, 100, 100, 100, 1},
+        {100, 100, -2147483647 - 1, 2147483647, true, 100, 100, 1, 1999},
+        {0, -10, 300, 300, true, 1, 1, 300, 300},
+        {30, 300, -30, 300, false, 0, 0, 0, 0},     // 29 pixels on the picture: cancelled
+        {20, 20, -1000, -1000, false, 0, 0, 0, 0},  // 19 and 19
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.x2) + "," + std::to_string(k.y2));
+        ConnectionTable table = ConnectionTable::creator();
+        const StrokeStart stroke = beginStroke(table, k.x1, k.y1);
+        std::optional<NodeEnd> finish = finishStroke(table, stroke.start, k.x2, k.y2);
+        EXPECT_EQ(finish.has_value(), k.made);
+        ASSERT_EQ(table.count(), k.made ? 1 : 0);
+        if (!k.made) continue;
+        EXPECT_EQ(table[1].start.x, k.sx);
+        EXPECT_EQ(table[1].start.y, k.sy);
+        EXPECT_EQ(table[1].finish.x, k.fx);
+        EXPECT_EQ(table[1].finish.y, k.fy);
+    }
+}
+
+TEST(Stroke, CancelledWhenTheSnapLeavesItTooShortToSave) {
+    ConnectionTable table = ConnectionTable::creator();
+    put(table, 1, {122, 122, 1, 1, "a"}, {122, 400, 1, 1, "b"});
+    put(table, 2, {100, 100, 1, 1, "c"}, {100, 400, 1, 1, "d"});
+    // Released 50.9 pixels from (100, 100), the finish snaps to (122, 122):
+    // 22 and 22 across, 968 squared.
+    StrokeStart stroke = beginStroke(table, 100, 100);
+    EXPECT_FALSE(finishStroke(table, stroke.start, 136, 136));
+    EXPECT_EQ(table.count(), 2);
+    // Snapped to (123, 123) it is kept: 23 and 23, 1058.
+    table[1].start = {123, 123, 1, 1, "a"};
+    stroke = beginStroke(table, 100, 100);
+    EXPECT_TRUE(finishStroke(table, stroke.start, 136, 136));
+    EXPECT_EQ(table.count(), 3);
+    EXPECT_EQ(table[3].finish.x, 123);
+}
+
 TEST(Stroke, AFullTableTakesTheLastSlotAgainAndSaysSo) {
     ConnectionTable table = ConnectionTable::creator();
     table.setCount(kCreatorLimit);

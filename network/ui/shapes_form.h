@@ -6,6 +6,7 @@
 #include "common/ui/node_glyphs.h"
 #include "folders/core/startup.h"
 #include "network/core/connection_table.h"
+#include "network/core/creator.h"
 #include "network/core/network_file.h"
 #include "network/core/selection.h"
 
@@ -97,7 +98,7 @@ private:
     network::OwnerNames owners_;
     folders::Startup startup_;
     std::filesystem::path backupFolder_;  // the folder of the last chosen network file
-    ui::Canvas canvas_{1980, 2000};
+    ui::Canvas canvas_{network::kPictureWidth, network::kPictureHeight};
     ui::GlyphTable glyphs_ = ui::GlyphTable::standard();
 
     bool drawMode_ = true;
