@@ -73,6 +73,21 @@ std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start
 
 void cancelStroke(ConnectionTable& table) { table.setCount(table.count() - 1); }
 
+KeptName keptName(std::string_view name) {
+    KeptName kept;
+    const bool blank = !name.empty() && name[0] == ' ';
+    if (blank) name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    kept.cut = name.size() > kNameKept;
+    std::string text(name.substr(0, kNameKept));
+    for (char& c : text)
+        if (c == '<') {
+            if (kept.replaced.find(c) == std::string::npos) kept.replaced.push_back(c);
+            c = '?';
+        }
+    kept.name = blank ? " " + text : std::move(text);
+    return kept;
+}
+
 void updateNode(ConnectionTable& table, int x, int y, std::string_view name, int type, int owner) {
     for (int slot = 1; slot <= table.count(); ++slot)
         for (NodeEnd* e : {&table[slot].start, &table[slot].finish})

@@ -4,6 +4,7 @@
 // and retyping by the palette.
 
 #include "network/core/connection_table.h"
+#include "network/core/network_file.h"
 #include "network/core/selection.h"
 
 #include <optional>
@@ -48,6 +49,22 @@ StrokeStart beginStroke(ConnectionTable& table, int x, int y);
 std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y);
 // Gives up the stroke in the last slot.
 void cancelStroke(ConnectionTable& table);
+
+// A node name as the network file gives it back after a save and an open:
+// - at most one blank before it: the reader keeps one of a run;
+// - then at most kNameKept characters: the name field is kNameFieldWidth
+//   wide, and every name read back begins with a blank, so a longer name
+//   loses its end at the save after the open;
+// - no "<": the reader takes it for the start of the separator after the
+//   name ("<>", "<="), and the name, and the one beside it, would be lost.
+// The file fills a shorter name with underscores; those are not counted.
+inline constexpr std::size_t kNameKept = kNameFieldWidth - 1;
+struct KeptName {
+    std::string name;      // the name to store
+    std::string replaced;  // the characters replaced by "?", each once
+    bool cut = false;      // characters were dropped beyond kNameKept
+};
+KeptName keptName(std::string_view name);
 
 // Sets name, NodeType and owner of every end at (x, y).
 void updateNode(ConnectionTable& table, int x, int y, std::string_view name, int type, int owner);

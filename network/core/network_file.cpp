@@ -74,8 +74,8 @@ std::string headerText(Editor editor, const OwnerNames& owners) {
 }
 
 std::string nameField(Editor editor, std::string_view name) {
-    std::string field(name.substr(0, 45));
-    const std::size_t fill = editor == Editor::Creator ? 45 : 44;
+    std::string field(name.substr(0, kNameFieldWidth));
+    const std::size_t fill = editor == Editor::Creator ? kNameFieldWidth : kNameFieldWidth - 1;
     for (int k = 0; k < 44; ++k)
         if (field.size() < fill) field.push_back('_');
     return field;

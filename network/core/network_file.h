@@ -28,6 +28,9 @@ inline constexpr char kBar = '\xB3';
 // The 15 header lines, each ended by CR LF.
 std::string headerText(Editor editor, const OwnerNames& owners);
 
+// The width of a record's name field.
+inline constexpr std::size_t kNameFieldWidth = 45;
+
 // The name field of a record: the creator fills every name to 45 characters,
 // the corrector to 44 (names of 45 stay); an empty name is 44 underscores.
 std::string nameField(Editor editor, std::string_view name);

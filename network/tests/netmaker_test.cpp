@@ -612,6 +612,96 @@ TEST_F(NetmakerTest, UpdateStoresANameAsTheFileHoldsItAndShowsIt) {
     }
 }
 
+TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
+    const std::string n44(44, 'n'), m43(43, 'm'), w44(44, 'w');
+    struct Node {
+        int x, type;
+        std::string keys;   // typed one by one into the name field
+        std::string shown;  // the field after the keys and after Update
+        bool replaced;      // Update names "<" as replaced
+        std::string saved, resaved;  // the name field of the first save, of the save after Open
+    } nodes[] = {
+        {100, NodeType::Supply, "Naryn", "Naryn", false, "Naryn" + s(40, '_'), " Naryn" + s(39, '_')},
+        {300, NodeType::User, n44 + "X", n44, false, n44 + "_", " " + n44},  // the 45th key is refused
+        {500, NodeType::Control, m43 + "XYZ", m43 + "X", false, m43 + "X_", " " + m43 + "X"},
+        {700, NodeType::Simple, "Q<50", "Q?50", true, "Q?50" + s(41, '_'), " Q?50" + s(40, '_')},
+        {900, NodeType::Simple, "c<>d", "c?>d", true, "c?>d" + s(41, '_'), " c?>d" + s(40, '_')},
+        {1100, NodeType::Simple, "   two", " two", false, " two" + s(41, '_'), " two" + s(41, '_')},
+        {1300, NodeType::Simple, " " + w44 + "Y", " " + w44, false, " " + w44, " " + w44},
+        {1500, NodeType::Mouth, "Aral", "Aral", false, "Aral" + s(41, '_'), " Aral" + s(40, '_')},
+    };
+    for (int x = 100; x < 1500; x += 200) draw(x, 100, x + 200, 100);
+    auto* name = widget<QLineEdit>("Edit1");
+    for (const Node& k : nodes) {
+        SCOPED_TRACE(k.keys);
+        dialogs.calls.clear();
+        move(k.x, 100);
+        press(k.x, 100, Qt::RightButton);
+        release(k.x, 100, Qt::RightButton);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClicks(name, QString::fromStdString(k.keys));
+        choose("RadioGroup2", k.type - 1);
+        const std::string beforeUpdate = name->text().toStdString();
+        click("Button1");
+        EXPECT_EQ(name->text().toStdString(), k.shown);
+        if (k.shown.size() >= 44) {
+            EXPECT_EQ(beforeUpdate, k.shown) << "the field took no more than is kept";
+        }
+        EXPECT_EQ(shownTexts(dialogs), k.replaced ? std::vector<QString>{kReplaced + "<"} : std::vector<QString>{});
+    }
+    // The records of the chain: x from 100 to 1500, types as set, owners 1.
+    auto records = [&](std::string Node::*field) {
+        const char* numbers[] = {
+            "   1   100   100   300   100     2     4     1     1", "   2   300   100   500   100     4     6     1     1",
+            "   3   500   100   700   100     6     1     1     1", "   4   700   100   900   100     1     1     1     1",
+            "   5   900   100  1100   100     1     1     1     1", "   6  1100   100  1300   100     1     1     1     1",
+            "   7  1300   100  1500   100     1     5     1     1"};
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < 7; ++k)
+            lines.push_back(numbers[k] + (" => " + nodes[k].*field) + " <> " + nodes[k + 1].*field + " <=");
+        return crlf(lines);
+    };
+    auto tail = [&](std::size_t size) {
+        const std::string saved = work.read("klav.out");
+        return saved.substr(saved.size() - std::min(size, saved.size()));
+    };
+    const QString file = QString::fromStdString((work / "klav.out").string());
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(tail(records(&Node::saved).size()), records(&Node::saved));
+
+    // Opened again, each name shows as the next save writes it; an Update
+    // that only retypes a node keeps it whole.
+    dialogs.files = {file};
+    form->Load1Click();
+    for (const Node& k : nodes) {
+        move(k.x, 100);
+        EXPECT_EQ(name->text().toStdString(), k.resaved);
+    }
+    move(300, 100);
+    press(300, 100, Qt::RightButton);
+    release(300, 100, Qt::RightButton);
+    click("Button1");
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    dialogs.answers = {Answer::No};
+    form->Saveas1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES"});
+    EXPECT_EQ(tail(records(&Node::resaved).size()), records(&Node::resaved));
+
+    // A paste keeps its beginning, as much as fits.
+    name->setText("Aral");
+    name->setCursorPosition(2);
+    name->insert(QString(60, 'p'));
+    EXPECT_EQ(name->text(), "Ar" + QString(40, 'p') + "al");
+    name->setText(" ");
+    name->insert(QString(60, 'p'));
+    EXPECT_EQ(name->text(), " " + QString(44, 'p'));
+}
+
 TEST_F(NetmakerTest, OwnerNamesAreStoredAsTheFileHoldsThemAndShown) {
     click("Button3");
     netmaker::TForm1* names = form->ownersForm();

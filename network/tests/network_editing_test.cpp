@@ -174,6 +174,48 @@ TEST(Split, RefusedWhenAPartWouldBeTooShortToSave) {
     EXPECT_FALSE(splitConnection(table, 1, 250, 100));
 }
 
+TEST(Names, KeptAsTheFileGivesThemBackAfterSaveAndOpen) {
+    const std::string n44(44, 'n'), w44(44, 'w');
+    struct Case {
+        std::string typed, kept, replaced;
+        bool cut;
+    } cases[] = {
+        {"Naryn", "Naryn", "", false},
+        {n44, n44, "", false},
+        {n44 + "X", n44, "", true},
+        {" " + w44, " " + w44, "", false},  // as a name read back holds it
+        {" " + w44 + "X", " " + w44, "", true},
+        {"   two blanks", " two blanks", "", false},
+        {"Q<50", "Q?50", "<", false},
+        {"c<>d<=e", "c?>d?=e", "<", false},
+        {"=> and >", "=> and >", "", false},
+        {"", "", "", false},
+        {"   ", " ", "", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("\"" + k.typed + "\"");
+        const KeptName kept = keptName(k.typed);
+        EXPECT_EQ(kept.name, k.kept);
+        EXPECT_EQ(kept.replaced, k.replaced);
+        EXPECT_EQ(kept.cut, k.cut);
+        // Saved and opened twice, as both names of a connection: each time
+        // one blank, the name whole, then only the file's underscores.
+        const std::string body = kept.name.substr(kept.name.starts_with(' ') ? 1 : 0);
+        ConnectionTable table = ConnectionTable::creator();
+        put(table, 1, {100, 100, 1, 1, kept.name}, {400, 100, 1, 1, kept.name});
+        std::string file = networkFileText(table, Editor::Creator, defaultOwnerNames());
+        for (int pass = 1; pass <= 2; ++pass) {
+            ConnectionTable opened = ConnectionTable::creator();
+            ASSERT_EQ(readNetworkText(file, "klav.out", opened, Editor::Creator).records, 1);
+            for (const std::string& name : {opened[1].start.name, opened[1].finish.name}) {
+                EXPECT_TRUE(name.starts_with(" " + body)) << pass << ": " << name;
+                EXPECT_EQ(name.find_first_not_of('_', 1 + body.size()), std::string::npos) << pass << ": " << name;
+            }
+            file = networkFileText(opened, Editor::Creator, defaultOwnerNames());
+        }
+    }
+}
+
 TEST(Selection, LastMatchWinsEachField) {
     ConnectionTable table = ConnectionTable::creator();
     put(table, 1, {100, 100, 1, 1, ""}, {300, 101, 1, 1, ""});  // midpoint (200, 100)

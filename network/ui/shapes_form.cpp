@@ -88,7 +88,7 @@ void TShapesForm::buildWindow(const std::string& caption) {
     grid->addWidget(new QLabel("Input the name of node", panel), r++, 0, 1, 2);
     edit1_ = new QLineEdit("name", panel);
     edit1_->setObjectName("Edit1");
-    edit1_->setMaxLength(50);
+    network::limitToKeptName(edit1_);
     grid->addWidget(edit1_, r++, 0, 1, 2);
     grid->addWidget(new QLabel("    owner", panel), r++, 0, 1, 2);
     edit2_ = ui::readOnlyBox(panel, "Edit2", "1");
@@ -405,7 +405,7 @@ void TShapesForm::Button1Click() {
     if (!selected) return;  // no node under the pointer: nothing to update
     const network::NodeEnd& e = network::endOf(table_, *selected);
     QStringList lost;
-    network::updateNode(table_, e.x, e.y, network::takeFieldText(edit1_, lost), itemIndex(radioGroup2_) + 1,
+    network::updateNode(table_, e.x, e.y, network::takeNameText(edit1_, lost), itemIndex(radioGroup2_) + 1,
                         itemIndex(radioGroup1_) + 1);
     modified_ = true;
     drawn_ = true;
