@@ -702,6 +702,44 @@ TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
     EXPECT_EQ(name->text(), " " + QString(44, 'p'));
 }
 
+TEST_F(NetmakerTest, RenamingAnOwnerIsAChangeThatSaveWrites) {
+    drawSavableBasin();
+    const QString file = QString::fromStdString((work / "klav.out").string());
+    dialogs.files = {file};
+    form->Saveas1Click();
+    ASSERT_FALSE(form->modified());
+    // Showing the names, and accepting them unchanged, changes nothing.
+    click("Button3");
+    netmaker::TForm1* names = form->ownersForm();
+    ASSERT_TRUE(names);
+    QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(form->modified());
+    EXPECT_FALSE(form->drawn());
+
+    names->edit(1)->selectAll();
+    QTest::keyClicks(names->edit(1), "Kyrgyz");
+    QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(form->modified());
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    dialogs.answers = {Answer::No};
+    form->Saveas1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES"});
+    EXPECT_EQ(work.read("owner.lst"), crlf({"Uzbekistan", "Kyrgyz", "Tadgikistan", "Kazahstan", "Turkmenistan"}));
+    const std::string header = work.read("klav.out");
+    EXPECT_NE(header.find("\r\n        supply 2 \xB3          2 Kyrgyz\r\n"), std::string::npos);
+
+    // The first owner's name is taken as it is typed, without accept.
+    names->edit(0)->setCursorPosition(10);
+    QTest::keyClicks(names->edit(0), " SSR");
+    EXPECT_TRUE(form->modified());
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    dialogs.answers = {Answer::No};
+    form->Saveas1Click();
+    EXPECT_EQ(work.read("owner.lst"), crlf({"Uzbekistan SSR", "Kyrgyz", "Tadgikistan", "Kazahstan", "Turkmenistan"}));
+}
+
 TEST_F(NetmakerTest, OwnerNamesAreStoredAsTheFileHoldsThemAndShown) {
     click("Button3");
     netmaker::TForm1* names = form->ownersForm();
@@ -711,13 +749,31 @@ TEST_F(NetmakerTest, OwnerNamesAreStoredAsTheFileHoldsThemAndShown) {
     // turns into "?" there and then, the cursor staying after it.
     names->edit(0)->setText("Aral");
     names->edit(0)->setCursorPosition(2);
-    // A key of a Cyrillic layout (the test tool's key helpers know only ASCII).
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("щ"));
-    QApplication::sendEvent(names->edit(0), &key);
+    // Keys of a Cyrillic layout (the test tool's key helpers know only ASCII).
+    auto typeLetter = [](QLineEdit* edit, const char* letter) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(letter));
+        QApplication::sendEvent(edit, &key);
+    };
+    typeLetter(names->edit(0), "щ");
     EXPECT_EQ(names->edit(0)->text(), "Ar?al");
     EXPECT_EQ(names->edit(0)->cursorPosition(), 3);
     EXPECT_EQ(form->ownerNames()[0], "Ar?al");
-    EXPECT_EQ(shownTexts(dialogs), std::vector<QString>{kReplaced + QString::fromUtf8("щ")});
+    // A word typed gives one message when the editing ends, not one per key.
+    for (const char* letter : {"щ", "у", "щ"}) typeLetter(names->edit(0), letter);
+    EXPECT_EQ(form->ownerNames()[0], "Ar????al");
+    EXPECT_TRUE(shownTexts(dialogs).empty());
+    QTest::keyClick(names->edit(0), Qt::Key_Return);
+    EXPECT_EQ(shownTexts(dialogs), std::vector<QString>{kReplaced + QString::fromUtf8("щ, у")});
+    // The other edits too, though their names wait for accept.
+    dialogs.calls.clear();
+    names->edit(1)->setText("Syr");
+    for (const char* letter : {"д", "а"}) typeLetter(names->edit(1), letter);
+    EXPECT_TRUE(shownTexts(dialogs).empty());
+    QTest::keyClick(names->edit(1), Qt::Key_Enter);
+    EXPECT_EQ(names->edit(1)->text(), "Syr??");
+    EXPECT_EQ(shownTexts(dialogs), std::vector<QString>{kReplaced + QString::fromUtf8("д, а")});
+    EXPECT_EQ(form->ownerNames()[1], "Kirgizstan");
+    names->edit(0)->setText("Ar?al");
 
     // accept: one message for all five edits, each letter named once.
     dialogs.calls.clear();

@@ -171,8 +171,11 @@ void TShapesForm::buildWindow(const std::string& caption) {
 }
 
 void TShapesForm::setOwnerName(int index, const std::string& name) {
-    if (index < 0 || index >= static_cast<int>(owners_.size())) return;
-    owners_[static_cast<std::size_t>(index)] = name.substr(0, network::kOwnerNameLength);
+    // A renamed owner is a change to save: owner.lst and the network file's header.
+    if (network::renameOwner(owners_, index, name)) {
+        modified_ = true;
+        drawn_ = true;
+    }
 }
 
 void TShapesForm::refillOwnerList() {

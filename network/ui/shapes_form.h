@@ -43,7 +43,8 @@ public:
     // The state the window works on, open to tests and benchmarks.
     network::ConnectionTable& table() { return table_; }
     const network::OwnerNames& ownerNames() const { return owners_; }
-    void setOwnerName(int index, const std::string& name);  // index 0 to 4, cut to 20
+    // Index 0 to 4, cut to 20; a name that changes marks the network changed.
+    void setOwnerName(int index, const std::string& name);
     void refillOwnerList();
     bool drawMode() const { return drawMode_; }
     bool modified() const { return modified_; }
