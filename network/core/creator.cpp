@@ -60,7 +60,9 @@ std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start
     const int slot = table.count();
     NodeEnd finish{x, y, Simple, 1, "unknown"};
     if (std::optional<NodeEnd> snapped = snapEnd(table, x, y, slot)) finish = *snapped;
-    if (tooShortToSave(start.x, start.y, finish.x, finish.y)) {
+    // The save also leaves out a connection that starts left of the picture:
+    // one drawn from an end there, which only a file from elsewhere holds.
+    if (start.x < 0 || tooShortToSave(start.x, start.y, finish.x, finish.y)) {
         cancelStroke(table);
         return std::nullopt;
     }

@@ -43,9 +43,9 @@ StrokeStart beginStroke(ConnectionTable& table, int x, int y);
 // Finishes the stroke in the last slot, begun at `start`, with a release at
 // (x, y). Closer than kShortestStroke to the start it is cancelled (nullopt);
 // otherwise the finish end snaps to an end of another slot, the midpoint is
-// set, and the finish end placed is returned. A connection that the snap
-// leaves too short for the save to keep is cancelled too, so every
-// connection on the picture is in the file.
+// set, and the finish end placed is returned. A connection that the save
+// would leave out (too short after the snap, or starting at a negative x)
+// is cancelled too, so every connection on the picture is in the file.
 std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y);
 // Gives up the stroke in the last slot.
 void cancelStroke(ConnectionTable& table);

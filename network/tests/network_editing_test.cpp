@@ -106,7 +106,7 @@ TEST(Stroke, EndsBeyondThePictureAreTakenOnItsEdge) {
     }
 }
 
-TEST(Stroke, CancelledWhenTheSnapLeavesItTooShortToSave) {
+TEST(Stroke, CancelledWhenTheSaveWouldLeaveItOut) {
     ConnectionTable table = ConnectionTable::creator();
     put(table, 1, {122, 122, 1, 1, "a"}, {122, 400, 1, 1, "b"});
     put(table, 2, {100, 100, 1, 1, "c"}, {100, 400, 1, 1, "d"});
@@ -121,6 +121,13 @@ TEST(Stroke, CancelledWhenTheSnapLeavesItTooShortToSave) {
     EXPECT_TRUE(finishStroke(table, stroke.start, 136, 136));
     EXPECT_EQ(table.count(), 3);
     EXPECT_EQ(table[3].finish.x, 123);
+    // An end left of the picture, from a file written elsewhere: a stroke
+    // from it would be left out by the save.
+    put(table, 4, {100, 600, 1, 1, "e"}, {-10, 600, 1, 1, "far"});
+    stroke = beginStroke(table, 3, 600);
+    EXPECT_EQ(stroke.start.x, -10);
+    EXPECT_FALSE(finishStroke(table, stroke.start, 300, 600));
+    EXPECT_EQ(table.count(), 4);
 }
 
 TEST(Stroke, AFullTableTakesTheLastSlotAgainAndSaysSo) {
