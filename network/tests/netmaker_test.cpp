@@ -652,11 +652,13 @@ TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
     }
     // The records of the chain: x from 100 to 1500, types as set, owners 1.
     auto records = [&](std::string Node::*field) {
-        const char* numbers[] = {
-            "   1   100   100   300   100     2     4     1     1", "   2   300   100   500   100     4     6     1     1",
-            "   3   500   100   700   100     6     1     1     1", "   4   700   100   900   100     1     1     1     1",
-            "   5   900   100  1100   100     1     1     1     1", "   6  1100   100  1300   100     1     1     1     1",
-            "   7  1300   100  1500   100     1     5     1     1"};
+        const char* numbers[] = {"   1   100   100   300   100     2     4     1     1",
+                                 "   2   300   100   500   100     4     6     1     1",
+                                 "   3   500   100   700   100     6     1     1     1",
+                                 "   4   700   100   900   100     1     1     1     1",
+                                 "   5   900   100  1100   100     1     1     1     1",
+                                 "   6  1100   100  1300   100     1     1     1     1",
+                                 "   7  1300   100  1500   100     1     5     1     1"};
         std::vector<std::string> lines;
         for (std::size_t k = 0; k < 7; ++k)
             lines.push_back(numbers[k] + (" => " + nodes[k].*field) + " <> " + nodes[k + 1].*field + " <=");
