@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -37,36 +38,59 @@ bool entryExists(const fs::path& file) {
     return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
 }
 
+using Entry = FolderListing::Entry;
+
 // The names in the folder (none when it cannot be listed), without "." and "..".
-std::vector<std::string> entryNames(const fs::path& folder) {
-    std::vector<std::string> entries;
+std::vector<Entry> entryNames(const fs::path& folder) {
+    std::vector<Entry> entries;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return entries;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") entries.emplace_back(name);
+        if (name != "." && name != "..")
+            entries.push_back({std::string(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
     }
     ::closedir(dir);
     return entries;
 }
 
-// The entry matching name without regard to case, the first in byte order
-// when several do (the exact spelling before all others); folder/name as
-// spelt when none does.
-fs::path firstMatch(const fs::path& folder, const std::vector<std::string>& entries, std::string_view name) {
-    const std::string* first = nullptr;
-    for (const std::string& entry : entries) {
-        if (entry == name) return folder / entry;
-        if (sameNameIgnoringCase(entry, name) && (!first || entry < *first)) first = &entry;
+// A spelling link whose file is gone: it names nothing a reader could take.
+bool staleSpellingLink(const fs::path& file) {
+    std::error_code ec;
+    return isSpellingLink(file) && !fs::exists(file, ec);
+}
+
+// The entry matching name without regard to case: the exact spelling, else
+// the first in byte order; a stale spelling link only when nothing else
+// matches. folder/name as spelt when none does.
+fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, std::string_view name) {
+    const Entry* exact = nullptr;
+    std::vector<const Entry*> others;
+    for (const Entry& entry : entries) {
+        if (entry.name == name) exact = &entry;
+        else if (sameNameIgnoringCase(entry.name, name)) others.push_back(&entry);
     }
-    return folder / (first ? *first : std::string(name));
+    std::sort(others.begin(), others.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
+    if (exact) others.insert(others.begin(), exact);
+    for (const Entry* entry : others)
+        if (!entry->mayBeLink || !staleSpellingLink(folder / entry->name)) return folder / entry->name;
+    return folder / (others.empty() ? std::string(name) : others.front()->name);
+}
+
+// The exact spelling when it stands for itself: anything but a stale
+// spelling link.
+bool exactEntry(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(file, ec).type();
+    if (ec || type == fs::file_type::not_found) return false;
+    return type != fs::file_type::symlink || !staleSpellingLink(file);
 }
 
 }  // namespace
 
 fs::path findInFolder(const fs::path& folder, std::string_view name) {
     fs::path exact = folder / std::string(name);
-    if (entryExists(exact)) return exact;
+    if (exactEntry(exact)) return exact;
     return firstMatch(folder, entryNames(folder), name);
 }
 
@@ -76,7 +100,7 @@ fs::path FolderListing::find(std::string_view name) const {
     // comes out as spelt all the same.
     if (entries_) return firstMatch(folder_, *entries_, name);
     fs::path exact = folder_ / std::string(name);
-    if (entryExists(exact)) return exact;
+    if (exactEntry(exact)) return exact;
     entries_ = entryNames(folder_);
     return firstMatch(folder_, *entries_, name);
 }
@@ -131,6 +155,17 @@ std::optional<std::string> readFileBytes(const fs::path& file) {
 
 namespace {
 
+FileStepFault& fileStepFault() {
+    static FileStepFault fault;
+    return fault;
+}
+
+// The errno a test injects into this step, or 0.
+int injected(FileStep step, const fs::path& file) {
+    const FileStepFault& fault = fileStepFault();
+    return fault ? fault(step, file) : 0;
+}
+
 // Writes bytes to fd whole; 0 or the system's error number.
 int writeAll(int fd, const char* p, std::size_t left) {
     while (left > 0) {
@@ -146,6 +181,8 @@ int writeAll(int fd, const char* p, std::size_t left) {
 }
 
 }  // namespace
+
+void setFileStepFault(FileStepFault fault) { fileStepFault() = std::move(fault); }
 
 ReplacingFile::~ReplacingFile() { discard(); }
 
@@ -192,6 +229,11 @@ std::optional<std::string> ReplacingFile::commit(std::string_view bytes) {
 }
 
 std::optional<std::string> ReplacingFile::commitWith(const std::function<std::optional<std::string>(int fd)>& fill) {
+    if (std::optional<std::string> failed = prepareWith(fill)) return failed;
+    return place();
+}
+
+std::optional<std::string> ReplacingFile::prepareWith(const std::function<std::optional<std::string>(int fd)>& fill) {
     if (fd_ < 0) return errorText(file_, EBADF);
     if (appendError_ != 0) {
         const int err = appendError_;
@@ -210,9 +252,20 @@ std::optional<std::string> ReplacingFile::commitWith(const std::function<std::op
         ::umask(mask);
         ::fchmod(fd_, 0666 & ~mask);
     }
-    int err = ::fsync(fd_) != 0 ? errno : 0;
+    int err = injected(FileStep::Sync, file_);
+    if (err == 0 && ::fsync(fd_) != 0) err = errno;
     if (::close(fd_) != 0 && err == 0) err = errno;
     fd_ = -1;
+    if (err != 0) {
+        discard();
+        return errorText(file_, err);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReplacingFile::place() {
+    if (temporary_.empty() || fd_ >= 0) return errorText(file_, EBADF);
+    int err = injected(FileStep::Place, file_);
     if (err == 0 && ::rename(temporary_.c_str(), target_.c_str()) != 0) err = errno;
     if (err != 0) {
         discard();
@@ -220,6 +273,125 @@ std::optional<std::string> ReplacingFile::commitWith(const std::function<std::op
     }
     temporary_.clear();
     return std::nullopt;
+}
+
+namespace {
+
+// The file that a new one replaces, held under a hidden name beside it
+// until all the new ones are in place.
+struct KeptFile {
+    fs::path file;      // as the caller named it (for messages)
+    fs::path target;    // where it stands
+    std::string name;   // the hidden name; empty when there was no old file
+};
+
+// Folders that take no hard links say so with these.
+bool noLinksHere(int err) { return err == EPERM || err == EOPNOTSUPP || err == EMLINK || err == EXDEV; }
+
+// Holds the file at kept.target under the hidden name as well.
+std::optional<std::string> keep(KeptFile& kept, const std::string& hidden) {
+    int err = injected(FileStep::Keep, kept.file);
+    // Not following a symbolic link: what stands at the name comes back.
+    if (err == 0 && ::linkat(AT_FDCWD, kept.target.c_str(), AT_FDCWD, hidden.c_str(), 0) != 0) err = errno;
+    std::error_code ec;
+    if (err != 0 && noLinksHere(err) && !fs::is_symlink(kept.target, ec)) {
+        struct stat st {};
+        if (::stat(kept.target.c_str(), &st) != 0) return errorText(kept.file, errno);
+        if (std::optional<std::string> failed = copyFileAtomic(kept.target, hidden)) return failed;
+        ::chmod(hidden.c_str(), st.st_mode & 07777);
+        err = 0;
+    }
+    if (err != 0) return errorText(kept.file, err);
+    kept.name = hidden;
+    return std::nullopt;
+}
+
+// Puts the old file back over the new one (or removes the new one where
+// there was none); false when the system refuses.
+bool putBack(const KeptFile& kept) {
+    if (int err = injected(FileStep::PutBack, kept.file)) {
+        errno = err;
+        return false;
+    }
+    if (kept.name.empty()) return ::unlink(kept.target.c_str()) == 0 || errno == ENOENT;
+    return ::rename(kept.name.c_str(), kept.target.c_str()) == 0;
+}
+
+std::optional<std::string> syncFolder(const fs::path& folder) {
+    int err = injected(FileStep::FolderSync, folder);
+    if (err == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) err = errno;
+        else {
+            if (::fsync(fd) != 0) err = errno;
+            ::close(fd);
+        }
+    }
+    if (err != 0) return errorText(folder, err);
+    return std::nullopt;
+}
+
+fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
+}  // namespace
+
+std::optional<std::string> replaceTogether(std::span<const FileContents> files) {
+    const std::size_t n = files.size();
+    std::unique_ptr<ReplacingFile[]> out(new ReplacingFile[n]);
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::optional<std::string> failed = out[i].open(files[i].file)) return failed;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view bytes = files[i].bytes;
+        auto fill = [&](int fd) -> std::optional<std::string> {
+            if (int err = writeAll(fd, bytes.data(), bytes.size())) return errorText(files[i].file, err);
+            return std::nullopt;
+        };
+        if (std::optional<std::string> failed = out[i].prepareWith(fill)) return failed;
+    }
+
+    std::vector<KeptFile> kept(n);
+    auto dropKept = [&kept] {
+        for (const KeptFile& k : kept)
+            if (!k.name.empty()) ::unlink(k.name.c_str());
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        kept[i].file = files[i].file;
+        kept[i].target = out[i].target_;
+        if (!entryExists(kept[i].target)) continue;
+        // Beside the temporary file, whose name is ours alone.
+        if (std::optional<std::string> failed = keep(kept[i], out[i].temporary_ + ".old")) {
+            dropKept();
+            return failed;
+        }
+    }
+
+    std::size_t placed = 0;
+    std::optional<std::string> error;
+    for (; placed < n && !error; ++placed) error = out[placed].place();
+    if (error) --placed;  // the one that failed is not in place
+    if (!error) {
+        std::vector<fs::path> folders;
+        for (const KeptFile& k : kept)
+            if (std::find(folders.begin(), folders.end(), folderOf(k.target)) == folders.end())
+                folders.push_back(folderOf(k.target));
+        for (const fs::path& folder : folders)
+            if (!error) error = syncFolder(folder);
+    }
+    if (error) {
+        for (std::size_t j = placed; j-- > 0;) {
+            if (putBack(kept[j])) {
+                kept[j].name.clear();
+            } else if (!kept[j].name.empty()) {
+                *error += "; the old " + kept[j].file.filename().string() + " is kept as " + kept[j].name;
+                kept[j].name.clear();  // never removed: it is all that is left of it
+            } else {
+                *error += "; the new " + kept[j].file.filename().string() + " could not be removed";
+            }
+        }
+        for (const KeptFile& k : kept) syncFolder(folderOf(k.target));  // as far as it goes
+    }
+    dropKept();
+    return error;
 }
 
 std::optional<std::string> writeFileAtomic(const fs::path& file, std::string_view bytes) {
@@ -251,11 +423,36 @@ std::optional<std::string> copyFileAtomic(const fs::path& from, const fs::path& 
     return failed;
 }
 
+bool isSpellingLink(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec)) return false;
+    const fs::path target = fs::read_symlink(file, ec);
+    if (ec || target.has_parent_path()) return false;
+    const std::string to = target.string(), own = file.filename().string();
+    return to != own && sameNameIgnoringCase(to, own);
+}
+
 void linkSpelling(const fs::path& folder, std::string_view target, std::string_view link) {
     std::error_code ec;
-    fs::path linkPath = folder / std::string(link);
-    if (fs::symlink_status(linkPath, ec).type() != fs::file_type::not_found) return;
-    fs::create_symlink(std::string(target), linkPath, ec);
+    const fs::path linkPath = folder / std::string(link);
+    const fs::file_type type = fs::symlink_status(linkPath, ec).type();
+    if (ec && type != fs::file_type::not_found) return;
+    if (type == fs::file_type::not_found) {
+        fs::create_symlink(std::string(target), linkPath, ec);
+        return;
+    }
+    if (!isSpellingLink(linkPath) || fs::read_symlink(linkPath, ec) == fs::path(std::string(target))) return;
+    // The new link is made beside the old one and renamed over it, so that
+    // the name never leads nowhere on the way.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path fresh =
+            folder / ("." + std::string(link) + "." + std::to_string(::getpid()) + "." + std::to_string(attempt));
+        fs::create_symlink(std::string(target), fresh, ec);
+        if (ec == std::errc::file_exists) continue;
+        if (ec) return;
+        if (::rename(fresh.c_str(), linkPath.c_str()) != 0) ::unlink(fresh.c_str());
+        return;
+    }
 }
 
 }  // namespace nuva

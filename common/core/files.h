@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,9 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // The file `name` in `folder`: the exact spelling when it exists, otherwise
 // the one entry whose name matches without regard to letter case (the first
-// in byte order when several do), otherwise folder/name as spelt.
+// in byte order when several do), otherwise folder/name as spelt. A spelling
+// link (linkSpelling) that leads nowhere, its file renamed since, gives way
+// to any other match.
 std::filesystem::path findInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // findInFolder for many names while the folder does not change (within one
@@ -29,9 +32,14 @@ public:
     explicit FolderListing(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::filesystem::path find(std::string_view name) const;
 
+    struct Entry {
+        std::string name;  // as listed
+        bool mayBeLink;    // a symbolic link, or of a kind the listing does not tell
+    };
+
 private:
     std::filesystem::path folder_;
-    mutable std::optional<std::vector<std::string>> entries_;  // names as listed
+    mutable std::optional<std::vector<Entry>> entries_;
 };
 
 // The folder a working-folder prefix names: the prefix without the
@@ -53,6 +61,8 @@ struct FileBytes {
     std::string bytes;
 };
 FileBytes readFileUpToError(const std::filesystem::path& file);
+
+struct FileContents;
 
 // A file replaced whole at the end of a command: open() creates a temporary
 // file beside it (so a folder that takes no file is known before any work),
@@ -77,7 +87,13 @@ public:
     std::optional<std::string> commitWith(const std::function<std::optional<std::string>(int fd)>& fill);
 
 private:
+    friend std::optional<std::string> replaceTogether(std::span<const FileContents> files);
+
     void discard();
+    // The two halves of a commit: the contents written, synced and closed;
+    // then the temporary file renamed over the file.
+    std::optional<std::string> prepareWith(const std::function<std::optional<std::string>(int fd)>& fill);
+    std::optional<std::string> place();
 
     std::filesystem::path file_;    // as the caller named it (for messages)
     std::filesystem::path target_;  // what is replaced (a spelling link resolved)
@@ -90,12 +106,43 @@ private:
 // leaves the old file as it was. Returns the error text or nullopt.
 std::optional<std::string> writeFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
+// One file of several replaced together, and its new contents.
+struct FileContents {
+    std::filesystem::path file;
+    std::string_view bytes;
+};
+
+// Replaces the files as one: all of them or none. Each is written whole to
+// its temporary file and synced; only then are they put in place, in the
+// order given, while the file each replaces is kept under a hidden name
+// beside it (a hard link, or a copy where the folder takes no links); then
+// the folder is synced and the kept files removed. A failure at any step puts
+// every file back as it was (one that did not exist is gone again) and
+// returns the system's error naming the file. Should putting one back fail
+// too, the error says under which name the old file is kept.
+std::optional<std::string> replaceTogether(std::span<const FileContents> files);
+
 // Copies a file whole with the same guarantee; nullopt on success.
 std::optional<std::string> copyFileAtomic(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// For tests: a failure injected into the steps that put written files in
+// place, where a real one (a disk error at the sync, a rename refused) cannot
+// be brought about on purpose. Before each such step the fault is asked with
+// the step and the file (as the caller named it; the folder for FolderSync);
+// an errno it returns fails the step as the system would. Empty: no fault.
+enum class FileStep { Sync, Keep, Place, FolderSync, PutBack };
+using FileStepFault = std::function<int(FileStep, const std::filesystem::path&)>;
+void setFileStepFault(FileStepFault fault);
+
 // Makes `link` (a name in the same folder as `target`) a symbolic link to
-// target's name, unless a file of exactly that name exists. GAMS on this
-// system matches include names with their case; the suite does not.
+// target's name. GAMS on this system matches include names with their case;
+// the suite does not. A spelling link of that name that leads to another
+// file or to none (its file renamed since) is replaced; anything else of
+// that name, a file above all, is never touched.
 void linkSpelling(const std::filesystem::path& folder, std::string_view target, std::string_view link);
+
+// A link linkSpelling makes: a symbolic link to a name in its own folder
+// that differs from the link's name only in letter case.
+bool isSpellingLink(const std::filesystem::path& file);
 
 }  // namespace nuva

@@ -175,3 +175,83 @@ TEST(WriteFileAtomic, WritesThroughASpellingLink) {
     nuva::linkSpelling(d.path(), "x", "X");
     EXPECT_FALSE(fs::is_symlink(d / "X"));
 }
+
+// When a file cannot be put back after a failure, its old contents are not
+// lost: the error names the hidden file that still holds them, and the
+// other files are put back all the same.
+TEST(ReplaceTogether, AnOldFileThatCannotBePutBackStaysUnderTheNameTheErrorGives) {
+    TempDir d;
+    d.write("a", "old a");
+    d.write("b", "old b");
+    const std::string newA = "new a", newB = "new b", newC = "new c";
+    const nuva::FileContents files[] = {{d / "a", newA}, {d / "b", newB}, {d / "c", newC}};
+    nuva::setFileStepFault([](nuva::FileStep step, const fs::path& file) {
+        if (step == nuva::FileStep::Place && file.filename() == "c") return EACCES;
+        if (step == nuva::FileStep::PutBack && file.filename() == "a") return EIO;
+        return 0;
+    });
+    const std::optional<std::string> error = nuva::replaceTogether(files);
+    nuva::setFileStepFault({});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->rfind("File: " + (d / "c").string() + ": " + std::strerror(EACCES), 0), 0u) << *error;
+    const std::string kept = "; the old a is kept as ";
+    const std::size_t at = error->find(kept);
+    ASSERT_NE(at, std::string::npos) << *error;
+    const fs::path hidden = error->substr(at + kept.size());
+    EXPECT_EQ(hidden.parent_path(), d.path());
+    EXPECT_EQ(nuva::test::readBytes(hidden), "old a");
+    EXPECT_EQ(d.read("a"), "new a");
+    EXPECT_EQ(d.read("b"), "old b");
+    EXPECT_FALSE(d.exists("c"));
+    int left = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++left;
+    EXPECT_EQ(left, 3);  // a, b and the hidden old a
+}
+
+TEST(LinkSpelling, ALinkThatLeadsElsewhereOrNowhereIsMadeAgainAndNothingElseIsTouched) {
+    TempDir d;
+    d.write("Digits.in", "old spelling");
+    nuva::linkSpelling(d.path(), "Digits.in", "DIGITS.IN");
+    ASSERT_EQ(fs::read_symlink(d / "DIGITS.IN"), "Digits.in");
+    // The file renamed: the link leads nowhere until it is made again.
+    fs::rename(d / "Digits.in", d / "digits.in");
+    EXPECT_TRUE(nuva::isSpellingLink(d / "DIGITS.IN"));
+    nuva::linkSpelling(d.path(), "digits.in", "DIGITS.IN");
+    EXPECT_EQ(fs::read_symlink(d / "DIGITS.IN"), "digits.in");
+    EXPECT_EQ(d.read("DIGITS.IN"), "old spelling");
+    // Another spelling beside it: the link follows the file it is asked for.
+    d.write("DIGITS.in", "other");
+    nuva::linkSpelling(d.path(), "DIGITS.in", "DIGITS.IN");
+    EXPECT_EQ(d.read("DIGITS.IN"), "other");
+    // Never touched: a file of the link's name, a link that is no spelling
+    // link (elsewhere, or to another name).
+    d.write("CNSTR", "keep");
+    nuva::linkSpelling(d.path(), "cnstr", "CNSTR");
+    EXPECT_FALSE(fs::is_symlink(d / "CNSTR"));
+    EXPECT_EQ(d.read("CNSTR"), "keep");
+    fs::create_symlink("/nonexistent/cnstr_e", d / "CNSTR_E");
+    fs::create_symlink("energy.inc", d / "cnstr_s");
+    nuva::linkSpelling(d.path(), "cnstr_e", "CNSTR_E");
+    nuva::linkSpelling(d.path(), "CNSTR_S", "cnstr_s");
+    EXPECT_EQ(fs::read_symlink(d / "CNSTR_E"), "/nonexistent/cnstr_e");
+    EXPECT_EQ(fs::read_symlink(d / "cnstr_s"), "energy.inc");
+    EXPECT_FALSE(nuva::isSpellingLink(d / "CNSTR_E"));
+    // Nothing but the files and links named here is left in the folder.
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++entries;
+    EXPECT_EQ(entries, 6);
+}
+
+TEST(FindInFolder, ASpellingLinkThatLeadsNowhereGivesWayToTheFile) {
+    TempDir d;
+    d.write("digits.in", "priorities");
+    nuva::linkSpelling(d.path(), "digits.in", "DIGITS.IN");
+    fs::rename(d / "digits.in", d / "Digits.in");
+    for (const char* name : {"digits.in", "DIGITS.IN"}) {
+        EXPECT_EQ(nuva::findInFolder(d.path(), name), d / "Digits.in") << name;
+        EXPECT_EQ(nuva::FolderListing(d.path()).find(name), d / "Digits.in") << name;
+    }
+    // With no file left, the name is still found as the link it is.
+    fs::remove(d / "Digits.in");
+    EXPECT_EQ(nuva::findInFolder(d.path(), "digits.in"), d / "DIGITS.IN");
+}

@@ -1,4 +1,4 @@
-// salbase's EXECUTION on a working folder at the limits of its tables: 400
+// salbase's EXECUTION on a working folder at the limits of its tables: 500
 // listing nodes, 100 of them lakes, and 500 connections; the old base is
 // backed up and the new one written, as in every run after the first.
 
@@ -15,7 +15,8 @@ using namespace nuva::limits;
 
 namespace {
 
-constexpr int kSimple = 300, kLakes = 100, kConnections = 500;
+constexpr int kSimple = 400, kLakes = 100, kConnections = 500;
+constexpr int kNodes = kSimple + kLakes;
 
 std::string field(int value, int width) {
     char buf[32];
@@ -28,7 +29,7 @@ public:
     Folder() {
         prefix_ = dir_.path().string() + "/";
 
-        std::string listing = field(kSimple, 3) + field(0, 3) + field(kLakes, 3) + "  0  0  0  0  0  0  400\r\n";
+        std::string listing = field(kSimple, 3) + field(0, 3) + field(kLakes, 3) + "  0  0  0  0  0  0" + field(kNodes, 5) + "\r\n";
         listing += "   N     x     y  type owner number  name\r\n";
         auto at = [](int i) { return std::pair{20 + 30 * (i % 20), 20 + 30 * (i / 20)}; };
         for (int i = 0; i < kSimple + kLakes; ++i) {
@@ -44,8 +45,8 @@ public:
         std::string network;
         for (int h = 0; h < 15; ++h) network += "header line\r\n";
         for (int c = 0; c < kConnections; ++c) {
-            const auto [x1, y1] = at(c % 400);
-            const auto [x2, y2] = at((c * 7 + 1) % 400);
+            const auto [x1, y1] = at(c % kNodes);
+            const auto [x2, y2] = at((c * 7 + 1) % kNodes);
             network += field(c + 1, 4) + field(x1, 6) + field(y1, 6) + field(x2, 6) + field(y2, 6) +
                        "     1     1     1     1 => start name <> finish name <=\r\n";
         }

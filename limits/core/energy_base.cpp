@@ -3,6 +3,7 @@
 #include "bound_file.h"
 
 #include "common/core/files.h"
+#include "common/core/owner_count.h"
 #include "common/core/pascal_text.h"
 #include "network/core/owner_list.h"
 
@@ -89,34 +90,6 @@ bool readBlock(TextReader& r, EnergyItem& item) {
         if (!lineRead(r)) return false;
     }
     return true;
-}
-
-// The first integer of a text as the owner count has always been taken:
-// the number, or the value of its leading digits when it is none.
-struct LeadingInteger {
-    int value = 0;
-    bool whole = false;  // the text was an integer
-};
-LeadingInteger leadingInteger(std::string_view token) {
-    if (std::optional<std::int32_t> v = parseInteger(token)) return {*v, true};
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < token.size() && (token[i] == '+' || token[i] == '-')) negative = token[i++] == '-';
-    long long value = 0;
-    for (; i < token.size() && token[i] >= '0' && token[i] <= '9' && value < 1000000; ++i)
-        value = value * 10 + (token[i] - '0');
-    return {static_cast<int>(negative ? -value : value), false};
-}
-
-// how_many.own: the owner count; an empty file or a text that is no number
-// is bad. The count is kept to the five owners of the tables.
-BaseStatus readOwnerCount(const fs::path& file, int& ownerCount) {
-    std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return BaseStatus::NotFound;
-    std::size_t pos = 0;
-    LeadingInteger count = leadingInteger(nextToken(*bytes, pos));
-    ownerCount = std::clamp(count.value, 0, kEnergyOwners);
-    return count.whole ? BaseStatus::Read : BaseStatus::IncorrectFormat;
 }
 
 // STEPS.IN: the step count and kind of line 1. A count outside 1..36 is
@@ -215,7 +188,7 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
     limits.stepKind = 1;
     const BaseStatus base = readEnergyBase(taskFile(prefix, kEnergyBaseName), limits);
     limits.baseStopped = base == BaseStatus::IncorrectFormat;
-    const BaseStatus owners = readOwnerCount(taskFile(prefix, "how_many.own"), limits.ownerCount);
+    const OwnerCountStatus owners = readOwnerCount(taskFile(prefix, "how_many.own"), limits.ownerCount);
     const BaseStatus steps = readStepCount(taskFile(prefix, "STEPS.IN"), limits.nSteps, limits.stepKind);
     const BaseStatus demand = checkDemand(taskFile(prefix, "demand.in"), ownersInUse(limits));
 
@@ -230,7 +203,7 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
     say(demand == BaseStatus::IncorrectFormat, "File: DEMAND.DEM has incorrect format! Rerun DEMAND module.");
     say(demand == BaseStatus::NotFound, "File: DEMAND.DEM not found! Rerun DEMAND module.");
     // Both faults of how_many.own have always been reported as missing.
-    say(owners != BaseStatus::Read, "File: HOW_MANY.OWN not found! Rerun LISTING module.");
+    say(owners != OwnerCountStatus::Read, "File: HOW_MANY.OWN not found! Rerun LISTING module.");
     return messages;
 }
 

@@ -153,26 +153,16 @@ std::string_view typeWord(int nodeType) {
     return kWords[nodeType - 1];
 }
 
-std::optional<double> boxNumber(std::string_view text, std::size_t maxLength) {
-    text = text.substr(0, maxLength);
-    std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return std::nullopt;
-    return parseReal(text.substr(start));
-}
-
 bool inUse(const LimitItem& item, int nSteps) { return anyInUse(item.steps, nSteps); }
 
-bool scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
-                        bool divide) {
+bool scaleByCoefficient(LimitItem& item, int s, double coefficient, bool divide) {
     if (s < 1 || s > kSteps) return false;
     if (divide && coefficient <= 0) return false;
-    for (std::size_t k = 0; k < 3; ++k) {
-        std::optional<double> v = boxNumber(texts[k], 20);
-        if (!v) break;
-        const double scaled = divide ? *v / coefficient : *v * coefficient;
-        // A result no box would accept stops the loop like a text that is no number.
-        if (!limitValueAccepted(scaled)) break;
-        item.step(s).value[k] = scaled;
+    for (double& value : item.step(s).value) {
+        // A result no box would accept stops the loop.
+        const std::optional<double> scaled = roundedBoxValue(divide ? value / coefficient : value * coefficient);
+        if (!scaled) break;
+        value = *scaled;
     }
     return true;
 }

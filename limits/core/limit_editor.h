@@ -76,21 +76,16 @@ BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::p
 // "simple " ... "timelag" for NodeTypes 1 to 8; empty for any other value.
 std::string_view typeWord(int nodeType);
 
-// The number a box's text holds, read from its first maxLength characters:
-// leading blanks are allowed, nothing may follow the number.
-std::optional<double> boxNumber(std::string_view text, std::size_t maxLength);
-
 // Any use flag of the item above 0 in steps 1 to nSteps.
 bool inUse(const LimitItem& item, int nSteps);
 
 
-// Multiply (or Divide) by the step's coefficient: the numbers in the three
-// boxes' texts (first 20 characters), lower first, up to the first that is
-// no number or whose result a box would refuse, become the values of step s.
-// Divide by a coefficient of 0 or below changes nothing and returns false:
-// the command then does nothing at all.
-bool scaleByCoefficient(LimitItem& item, int s, const std::array<std::string, 3>& texts, double coefficient,
-                        bool divide);
+// Multiply (or Divide) by the step's coefficient: the values of step s,
+// lower first, become the results rounded to two decimals, as a box holds
+// them, up to the first result out of range. Divide by a coefficient of 0
+// or below changes nothing and returns false: the command then does nothing
+// at all.
+bool scaleByCoefficient(LimitItem& item, int s, double coefficient, bool divide);
 
 // The chart's points: Series1 fixed, Series2 upper, Series3 lower, each
 // value times its flag, as stored (a salinity limit of 0.3 is no 0), for

@@ -76,7 +76,6 @@ struct LimitProfile {
         bool ownerForUnknownType;  // Edit3 shows "!" and the owner for a type outside 1 to 8, else keeps its text
         bool useInAllByFlag;       // "Use in all" copies the bounds flagged in the step (else: the ticked boxes)
         bool coefficients;         // Multiply, Divide and the coefficient boxes work
-        bool boxesFromFirstItem;   // Open shows item 1's flags of step 1 in the IN USE boxes
         bool warnLowerAboveUpper;  // Save warns first
     } editing;
     struct Chart {
@@ -125,7 +124,6 @@ inline constexpr LimitProfile kHydbound{
                 .ownerForUnknownType = true,
                 .useInAllByFlag = false,
                 .coefficients = true,
-                .boxesFromFirstItem = false,
                 .warnLowerAboveUpper = true},
     .chart = {.colour = {0xFF0000, 0x00FF00, 0x0000FF}, .title = {"fix", "up", "down"}, .penWidth = 3,
               .chartTitle = ""},
@@ -165,7 +163,6 @@ inline constexpr LimitProfile kSalbound{
                 .ownerForUnknownType = false,
                 .useInAllByFlag = true,
                 .coefficients = false,
-                .boxesFromFirstItem = true,
                 .warnLowerAboveUpper = false},
     .chart = {.colour = {0xFF0000, 0x00FF00, 0xFFFF00}, .title = {"", "", ""}, .penWidth = 1,
               .chartTitle = "TChart"},

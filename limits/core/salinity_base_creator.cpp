@@ -209,31 +209,22 @@ SalbaseRun runSalinityBaseCreator(std::string_view prefix) {
     run.messages = std::move(built.messages);
     if (!built.built) return run;
 
-    // Nothing is put in place before all three files are written whole to
-    // their temporary files: a base that cannot be replaced (a folder of its
-    // name, a full disk) must not cost the older backup. Each commit puts its
-    // file in place only after the nested one succeeded: copy_3.bak, then
-    // LIMITALS.bak, then the base.
-    ReplacingFile base, backup, note;
-    std::optional<std::string> error = base.open(taskFile(prefix, "LIMITALS"));
-    if (!error && built.backup) error = backup.open(taskFile(prefix, "LIMITALS.bak"));
-    if (!error && built.backup) error = note.open(taskFile(prefix, "copy_3.bak"));
-    if (!error) {
-        base.append(built.base);
-        if (built.backup) {
-            backup.append(*built.backup);
-            note.append(built.backupNote);
-        }
-        // A failed write of a file is reported by its commit, before the fill
-        // that would put the next one in place.
-        error = base.commitWith([&](int) -> std::optional<std::string> {
-            if (!built.backup) return std::nullopt;
-            return backup.commitWith([&](int) { return note.commit({}); });
-        });
+    // The three files change together or not at all: a base that cannot be
+    // replaced (a folder of its name, a full disk, a rename refused) must not
+    // cost the backup of the one before. The backups go first, so that the
+    // old base is never gone before its copy is in place.
+    std::vector<FileContents> files;
+    if (built.backup) {
+        files.push_back({taskFile(prefix, "LIMITALS.bak"), *built.backup});
+        files.push_back({taskFile(prefix, "copy_3.bak"), built.backupNote});
     }
+    files.push_back({taskFile(prefix, "LIMITALS"), built.base});
+    const std::optional<std::string> error = replaceTogether(files);
     if (error) {
         run.messages.push_back(*error);
         run.writeFailed = true;
+    } else {
+        run.written = true;
     }
     return run;
 }

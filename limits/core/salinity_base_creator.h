@@ -15,8 +15,9 @@
 
 namespace nuva::limits {
 
-// The node table and the connections one base can be built from.
-inline constexpr std::size_t kSalbaseNodes = 400;
+// The node table and the connections one base can be built from: the
+// suite's listing and network, as the builders and the editors hold them.
+inline constexpr std::size_t kSalbaseNodes = kListingNodeLimit;
 inline constexpr std::size_t kSalbaseConnections = kConnectionLimit;
 
 // The command's messages.
@@ -69,12 +70,12 @@ SalbaseOutput buildSalinityBase(const SalbaseInput& in);
 struct SalbaseRun {
     std::vector<std::string> messages;
     bool writeFailed = false;  // a file could not be written (its error text is the last message)
+    bool written = false;      // the new base is in place
 };
 
 // The command on the working folder: reads the files, builds the base and,
-// only when it is complete, writes the backup, copy_3.bak and the base, each
-// whole, the base last. A file that cannot be written leaves all three as
-// they were.
+// only when it is complete, replaces the backup, copy_3.bak and the base
+// together: a failure at any step of it leaves all three as they were.
 SalbaseRun runSalinityBaseCreator(std::string_view prefix);
 
 }  // namespace nuva::limits

@@ -3,6 +3,8 @@
 #include "common/core/pascal_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace nuva::limits {
 
@@ -12,14 +14,45 @@ std::string_view stepKindWord(int unitCode) {
     return kWords[unitCode - 1];
 }
 
-std::string valueBoxText(double value) { return formatReal(value, 10, 2).substr(0, 10); }
+bool limitValueAccepted(double value) {
+    if (!(value >= -kLargestLimitValue && value <= kLargestLimitValue)) return false;
+    // No more decimals than the box and the bound files write: the value
+    // reads back from its own two-decimal text.
+    return parseReal(formatReal(value, 0, kValueDecimals)) == value;
+}
 
-std::optional<double> valueBoxNumber(std::string_view text, std::size_t maxLength) {
-    text = text.substr(0, std::min(text.size(), maxLength));
+std::optional<double> acceptedBoxValue(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    return parseReal(text);
+    const std::optional<double> number = parseReal(text);
+    if (!number || !limitValueAccepted(*number)) return std::nullopt;
+    return number;
+}
+
+std::optional<double> roundedBoxValue(double value) {
+    // Half a hundredth beyond the limit still rounds outside it; NaN fails too.
+    if (!(std::fabs(value) <= kLargestLimitValue + 1)) return std::nullopt;
+    const std::optional<double> rounded = parseReal(formatReal(value, 0, kValueDecimals));
+    if (!rounded || !limitValueAccepted(*rounded)) return std::nullopt;
+    return rounded;
+}
+
+std::string valueBoxText(double value) { return formatReal(value, 10, kValueDecimals); }
+
+void ValueBoxEditing::changed(std::string_view text, double& value) {
+    if (value_ != &value) {
+        value_ = &value;
+        began_ = value;
+    }
+    if (const std::optional<double> typed = acceptedBoxValue(text)) value = *typed;
+}
+
+std::optional<double> ValueBoxEditing::ended(std::string_view text) {
+    double* const value = std::exchange(value_, nullptr);
+    if (!value || acceptedBoxValue(text)) return std::nullopt;
+    *value = began_;
+    return began_;
 }
 
 void useInAllSteps(StepLimits& steps, int from, int nSteps, const std::array<bool, 3>& bounds) {

@@ -1,7 +1,7 @@
 #pragma once
 // The editing rules the constraint editors share over one item's 36 steps:
-// the text a value box shows, the number it holds, and the use flags set or
-// cleared over all steps.
+// the text a value box shows, the values it accepts and how its editing
+// ends, and the use flags set or cleared over all steps.
 
 #include "limit_items.h"
 
@@ -16,22 +16,53 @@ namespace nuva::limits {
 // "month", "decade", "day", "hour" for StepUnitCodes 1 to 4; empty otherwise.
 std::string_view stepKindWord(int unitCode);
 
-// The largest magnitude of a limit a value box accepts. A box shows a value
-// in 10 characters and keeps what it shows, so larger values would lose
-// digits at their next showing; the bases, the bound files, the chart and
-// the grid all take this range with room to spare.
+// The values a value box accepts, in all three editors: numbers from
+// -kLargestLimitValue to kLargestLimitValue with at most kValueDecimals
+// decimals. Two decimals are what a box shows and what the bound files
+// write (the bases write three), and such numbers keep every digit in a
+// double: an accepted value is shown, saved and read back whole.
 inline constexpr double kLargestLimitValue = 1e8;
-// A typed (or computed) value the editors keep: at most kLargestLimitValue
-// either side of 0. Any other number is refused and the stored value stays.
-inline bool limitValueAccepted(double value) {
-    return value >= -kLargestLimitValue && value <= kLargestLimitValue;
-}
+inline constexpr int kValueDecimals = 2;
+bool limitValueAccepted(double value);
+// The rule in the help windows' words.
+inline constexpr std::string_view kValueBoxHelp =
+    "A value is a number from -100000000 to 100000000 with at most two decimals; "
+    "a box left holding anything else gets its value back.";
+static_assert(kLargestLimitValue == 1e8 && kValueDecimals == 2, "the help's words name the range");
 
-// A value as a value box shows it: 2 decimals right-aligned in 10, cut to 10.
+// The accepted value a box's whole text holds (blanks around the number
+// allowed), or nullopt: a lone sign or point, an empty box, "1e", "12,5",
+// a number out of range or with more decimals are none.
+std::optional<double> acceptedBoxValue(std::string_view text);
+
+// A computed value (Multiply, Divide) as a box holds it: rounded to two
+// decimals; nullopt when the result is out of range.
+std::optional<double> roundedBoxValue(double value);
+
+// A value as a value box shows it: 2 decimals right-aligned in 10; a wider
+// value is shown whole. Showing never changes the value.
 std::string valueBoxText(double value);
-// The number a box's text holds, read from its first maxLength characters;
-// blanks around it are allowed, nothing else. nullopt when it holds none.
-std::optional<double> valueBoxNumber(std::string_view text, std::size_t maxLength);
+
+// The editing of one value box. Each change of its text stores the number
+// it makes, when that is accepted, and nothing otherwise (the text stays as
+// typed). When the editing ends, a text that holds no accepted number gives
+// back the value held when the editing began. The value edited must outlive
+// the editing: the windows end it before another item, step or base is shown.
+class ValueBoxEditing {
+public:
+    // A change of the box's text by the user, in the box of `value`; the
+    // first change begins the editing.
+    void changed(std::string_view text, double& value);
+    // The editing ends with the box's text. The value given back into the
+    // item, for the box to show; nullopt when the text stands or no editing
+    // was under way.
+    std::optional<double> ended(std::string_view text);
+    bool editing() const { return value_ != nullptr; }
+
+private:
+    double* value_ = nullptr;
+    double began_ = 0.0;
+};
 
 // "Use in all time steps": each chosen bound gets flag 1 and the value of
 // step `from` in steps 1 to nSteps; the others stay as they are.

@@ -3,6 +3,7 @@
 #include "limits/core/bound_file.h"
 #include "limits/ui/editor_form.h"
 #include "limits/ui/hover_picture.h"
+#include "limits/tests/value_box_keys.h"
 #include "common/ui/three_series_chart.h"
 #include "tests/support/test_support.h"
 
@@ -118,8 +119,8 @@ TEST_F(EditorTest, HydboundOpenHoverEditAndSaveWriteTheExpectedFiles) {
     EXPECT_EQ(text("Edit11"), "user   ");
     EXPECT_EQ(text("Edit9"), "U1");
     EXPECT_EQ(text("Edit4"), "0");
-    EXPECT_EQ(text("Edit13"), "      1.24");  // 1.236 shown, and kept as shown
-    EXPECT_DOUBLE_EQ(item(2).step(1).value[Upper], 1.24);
+    EXPECT_EQ(text("Edit13"), "      1.24");  // 1.236 shown, and kept as read
+    EXPECT_EQ(item(2).step(1).value[Upper], 1.236);
     EXPECT_EQ(pixel(200, 100), QColor(255, 255, 0));  // the hovered item's inner marker
     EXPECT_EQ(pixel(195, 100), QColor(255, 0, 0));   // flags set in step 5: the outer marker red
     EXPECT_EQ(pixel(120, 270), QColor(0, 0, 255));   // the gate's connection: flags only beyond step 12
@@ -191,15 +192,12 @@ TEST_F(EditorTest, EveryValueABoxAcceptsSurvivesSaveAndOpen) {
         QLineEdit* box = widget<QLineEdit>(c.box);
         box->selectAll();
         box->insert(c.typed);
-        if (c.kept) {
-            EXPECT_EQ(item(1).step(1).value[c.bound], *c.kept);
-            EXPECT_EQ(box->text(), c.typed);
-        } else {
-            // Refused: the stored value is shown again, and kept as shown.
-            const std::string shown = valueBoxText(before);
-            EXPECT_EQ(box->text().toStdString(), shown);
-            EXPECT_EQ(item(1).step(1).value[c.bound], *boxNumber(shown, 40));
-        }
+        EXPECT_EQ(box->text(), c.typed);  // as typed while it is edited
+        EXPECT_EQ(item(1).step(1).value[c.bound], c.kept.value_or(before));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(item(1).step(1).value[c.bound], c.kept.value_or(before));
+        // Refused: the value held before comes back into the box.
+        EXPECT_EQ(box->text().toStdString(), c.kept ? std::string(c.typed) : valueBoxText(before));
     }
     const double fixed = item(1).step(1).value[Fixed];
     form->Saveas1Click();
@@ -209,6 +207,157 @@ TEST_F(EditorTest, EveryValueABoxAcceptsSurvivesSaveAndOpen) {
     EXPECT_EQ(item(1).step(1).value, (std::array<double, 3>{1e8, -1e8, fixed}));
     form->Saveas1Click();
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// Decimals and negatives typed key by key into the boxes of the lake (item
+// 1), each editing ended as a user ends it. A refused text stays as typed
+// while it is edited and gives back, when the editing ends, the value held
+// when it began. Every kept value survives Save, Open, a hover and Save.
+TEST_F(EditorTest, TypedValuesAreKeptAsTypedAndRefusedOnesGiveBackTheValueHeld) {
+    start(kHydbound, "editor_hyd");
+    form->Load1Click();
+    ASSERT_EQ(form->currentItem(), 1);
+    enum class End { Enter, Tab, StepUp, Save, OtherItem };
+    struct Case { int step; const char* box; Bound bound; const char* keys; End end; double kept; };
+    const Case cases[] = {
+        {1, "Edit12", Lower, "-5", End::Enter, -5},
+        {1, "Edit13", Upper, "0.5", End::Tab, 0.5},
+        {1, "Edit14", Fixed, ".25", End::StepUp, 0.25},
+        {2, "Edit12", Lower, "123456789", End::Enter, 12.5},  // beyond the range
+        {2, "Edit13", Upper, "", End::Enter, 300},            // emptied: 300, 30, 3, nothing
+        {2, "Edit14", Fixed, "2e9", End::StepUp, 0},
+        {3, "Edit12", Lower, "12,5", End::Save, -5},
+        {3, "Edit13", Upper, "12345678.91", End::Enter, 12345678.91},
+        {3, "Edit14", Fixed, "-1234567.89", End::Tab, -1234567.89},
+        {4, "Edit12", Lower, "150000000", End::Enter, 1},
+        {4, "Edit12", Lower, "-", End::Tab, 1},
+        {4, "Edit12", Lower, ".", End::Enter, 1},
+        {4, "Edit13", Upper, "+", End::Enter, 1},
+        {4, "Edit13", Upper, "1e", End::Enter, 1},
+        {4, "Edit13", Upper, "3.14159", End::Enter, 1},  // more decimals than a box and the bound file hold
+        {4, "Edit14", Fixed, "-", End::OtherItem, 1},
+        {4, "Edit14", Fixed, "-0.01", End::Enter, -0.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        while (form->currentStep() < c.step) stepUp();
+        QLineEdit* box = widget<QLineEdit>(c.box);
+        EXPECT_TRUE(test::retype(box, c.keys));
+        bool number = false;
+        const bool givenBack = QString(c.keys).toDouble(&number) != c.kept || !number;
+        switch (c.end) {
+        case End::Enter: test::endWith(box, test::EditEnd::Enter); break;
+        case End::Tab: test::endWith(box, test::EditEnd::Tab); break;
+        case End::StepUp: stepUp(); break;
+        case End::Save: form->Saveas1Click(); break;
+        case End::OtherItem:
+            press(10, 10);
+            move(200, 100);  // the connection, then the lake again, frozen
+            EXPECT_EQ(form->currentItem(), 2);
+            EXPECT_EQ(item(2).step(c.step).value[c.bound], 1);
+            move(120, 240);
+            press(10, 10, Qt::RightButton);
+            break;
+        }
+        EXPECT_EQ(item(1).step(c.step).value[c.bound], c.kept);
+        if (c.end != End::StepUp) {
+            EXPECT_EQ(box->text().toStdString(), givenBack ? valueBoxText(c.kept) : std::string(c.keys));
+        }
+    }
+    // As the base's layout writes them, by hand.
+    const std::string steps = "\r\n m1       -5.000     0.500     0.250  0  0  0"
+                              "\r\n m2       12.500   300.000     0.000  1  1  0"
+                              "\r\n m3       -5.000 12345678.910 -1234567.890  1  0  0"
+                              "\r\n m4        1.000     1.000    -0.010  0  2  0\r\n";
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const std::string saved = work.read("LIMITALL");
+    EXPECT_NE(saved.find(steps), std::string::npos) << saved;
+    form->Load1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(item(1).step(3).value, (std::array<double, 3>{-5, 12345678.91, -1234567.89}));
+    press(10, 10);
+    for (int i = 0; i < 3; ++i) {
+        move(120, 240);  // the lake, shown at each step
+        for (int s = 1; s < 4; ++s) stepUp();
+        move(20, 20);
+    }
+    form->Saveas1Click();
+    EXPECT_EQ(work.read("LIMITALL"), saved);
+}
+
+// Multiply and Divide scale the values held: a box's rounded text, or a
+// text being typed, is never read as a value.
+TEST_F(EditorTest, MultiplyAndDivideScaleTheValuesHeldNotTheBoxTexts) {
+    start(kHydbound, "editor_hyd");
+    form->Load1Click();
+    press(10, 10);
+    move(200, 100);  // the connection, item 2: its upper limit of step 1 is 1.236
+    ASSERT_EQ(form->currentItem(), 2);
+    EXPECT_EQ(text("Edit13"), "      1.24");
+    for (int i = 0; i < 3; ++i) {  // shown again and again, never changed
+        move(20, 20);
+        move(201, 99);
+        stepUp();
+        QTest::mouseClick(widget<QWidget>("UpDown1")->findChild<QToolButton*>("down"), Qt::LeftButton);
+    }
+    EXPECT_EQ(item(2).step(1).value[Upper], 1.236);
+    ASSERT_TRUE(test::retype(widget<QLineEdit>("Edit12"), "abc"));
+    click("Button4");  // Multiply by 2.592: the text typed gives back the lower limit 1 first
+    EXPECT_EQ(item(2).step(1).value, (std::array<double, 3>{2.59, 3.2, 2.59}));
+    EXPECT_EQ(text("Edit12"), "      2.59");
+    EXPECT_EQ(text("Edit13"), "      3.20");
+    click("Button5");  // Divide: 2.59 / 2.592 and 3.2 / 2.592, two decimals
+    EXPECT_EQ(item(2).step(1).value, (std::array<double, 3>{1.0, 1.23, 1.0}));
+}
+
+// After every Open the panel, the value boxes and the IN USE boxes show item
+// 1, and what is ticked or typed next goes there. With no item current the
+// boxes take no input.
+TEST_F(EditorTest, AfterEveryOpenThePanelNamesTheItemThatEditsGoTo) {
+    struct Case { const LimitProfile* profile; const char* folder; QPoint second; };
+    const Case cases[] = {{&kHydbound, "editor_hyd", {200, 100}}, {&kSalbound, "editor_sal", {110, 170}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        start(*c.profile, c.folder);
+        EXPECT_FALSE(widget("Edit14")->isEnabled());  // no item before an Open
+        EXPECT_FALSE(widget("CheckBox3")->isEnabled());
+        const auto showsItemOne = [&] {
+            EXPECT_EQ(form->currentItem(), 1);
+            EXPECT_EQ(text("Edit1"), QString::fromStdString(item(1).first.externalName));
+            EXPECT_EQ(text("Edit5"), QString::fromStdString(item(1).first.nodeCode));
+            EXPECT_EQ(text("Edit8"), QString::fromStdString(item(1).second.externalName));
+            EXPECT_EQ(text("Edit12"), QString::fromStdString(valueBoxText(item(1).step(1).value[Lower])));
+            EXPECT_EQ(text("Edit14"), QString::fromStdString(valueBoxText(item(1).step(1).value[Fixed])));
+            EXPECT_EQ(checked("CheckBox1"), item(1).step(1).flag[Lower] == 1);
+            EXPECT_EQ(checked("CheckBox3"), item(1).step(1).flag[Fixed] == 1);
+            EXPECT_TRUE(widget("Edit14")->isEnabled());
+            EXPECT_TRUE(widget("CheckBox3")->isEnabled());
+        };
+        form->Load1Click();
+        showsItemOne();
+        press(10, 10);
+        move(c.second.x(), c.second.y());
+        press(10, 10, Qt::RightButton);
+        ASSERT_EQ(form->currentItem(), 2);
+        const LimitItem second = item(2);
+        form->Load1Click();
+        showsItemOne();
+        tick("CheckBox3");
+        ASSERT_TRUE(test::retype(widget<QLineEdit>("Edit14"), "4.5"));
+        test::endWith(widget<QLineEdit>("Edit14"), test::EditEnd::Enter);
+        EXPECT_EQ(item(1).step(1).flag[Fixed], 1);
+        EXPECT_EQ(item(1).step(1).value[Fixed], 4.5);
+        EXPECT_EQ(item(2).step(1).flag, second.step(1).flag);
+        EXPECT_EQ(item(2).step(1).value, second.step(1).value);
+
+        press(10, 10);
+        move(600, 600);  // over no item
+        EXPECT_EQ(form->currentItem(), 0);
+        EXPECT_FALSE(widget("Edit14")->isEnabled());
+        EXPECT_FALSE(widget("CheckBox3")->isEnabled());
+        form.reset();
+    }
 }
 
 TEST_F(EditorTest, ATypedStepIsTheCurrentStepAtOnce) {
@@ -381,16 +530,16 @@ TEST_F(EditorTest, DivideByAStepCoefficientOfZeroDoesNothingAndMultiplyZeroes) {
     press(10, 10);
     move(200, 100);  // the connection, item 2
     ASSERT_EQ(form->currentItem(), 2);
-    type("Edit12", "1.234");
+    type("Edit12", "1.23");
     type("Edit13", "abc");
-    click("Button5");  // Divide by 0: nothing at all, the boxes keep their texts
-    EXPECT_EQ(text("Edit12"), "1.234");
-    EXPECT_EQ(text("Edit13"), "abc");
-    EXPECT_DOUBLE_EQ(item(2).step(1).value[Lower], 1.234);
-    click("Button4");  // Multiply by 0: the lower value only, as the upper box holds no number
+    click("Button5");  // Divide by 0: no value changes; the refused text gives its value back
+    EXPECT_EQ(text("Edit12"), "1.23");
+    EXPECT_EQ(text("Edit13"), "      1.24");
+    EXPECT_EQ(item(2).step(1).value, (std::array<double, 3>{1.23, 1.236, 1}));
+    click("Button4");  // Multiply by 0: every value held
     EXPECT_EQ(text("Edit12"), "      0.00");
-    EXPECT_DOUBLE_EQ(item(2).step(1).value[Lower], 0);
-    EXPECT_DOUBLE_EQ(item(2).step(1).value[Upper], 1.24);
+    EXPECT_EQ(text("Edit13"), "      0.00");
+    EXPECT_EQ(item(2).step(1).value, (std::array<double, 3>{0, 0, 0}));
 }
 
 TEST_F(EditorTest, AboutHelpAndTheProfilesTexts) {
@@ -425,6 +574,34 @@ TEST_F(EditorTest, AboutHelpAndTheProfilesTexts) {
         bool labelled = false;
         for (QLabel* l : form->findChildren<QLabel*>()) labelled = labelled || l->text() == c.lower;
         EXPECT_TRUE(labelled) << c.lower;
+    }
+}
+
+// Exit ends the editing of a box like any other command; a window that goes
+// while a box is being edited leaves nothing to give back into its table
+// (the sanitizer tree checks that nothing freed is written).
+TEST_F(EditorTest, ExitAndTheWindowGoingEndTheEditingOfABox) {
+    const std::pair<const LimitProfile*, const char*> editors[] = {{&kHydbound, "editor_hyd"},
+                                                                  {&kSalbound, "editor_sal"}};
+    for (const auto& [profile, folder] : editors) {
+        start(*profile, folder);
+        form->Load1Click();
+        QLineEdit* box = widget<QLineEdit>("Edit12");
+        const std::string shown = valueBoxText(item(1).step(1).value[Lower]);
+        QApplication::setActiveWindow(form.get());
+        box->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(test::retype(box, "7-"));
+        EXPECT_EQ(item(1).step(1).value[Lower], 7);
+        form->Exit1Click();
+        EXPECT_EQ(box->text().toStdString(), shown);
+        EXPECT_EQ(valueBoxText(item(1).step(1).value[Lower]), shown);
+
+        start(*profile, folder);
+        form->Load1Click();
+        QApplication::setActiveWindow(form.get());
+        widget<QLineEdit>("Edit13")->setFocus(Qt::OtherFocusReason);
+        EXPECT_TRUE(test::retype(widget<QLineEdit>("Edit13"), "-"));
+        form.reset();
     }
 }
 

@@ -181,13 +181,17 @@ TEST(EnergyBase, OpenMessagesInOrder) {
           "File: DEMAND.DEM not found! Rerun DEMAND module.",
           "File: HOW_MANY.OWN not found! Rerun LISTING module."}, 1, 36},
         {"all read", "start", "3\r\n", "24 2\r\n", 36, {}, 3, 24},
+        // A count that is not 1 to 5 is named, and the count of the start stays.
         {"owner count no number", "start", "x\r\n", "12 1\r\n", 36,
-         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 0, 12},
+         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 1, 12},
         {"owner count with a tail", "start", "2x\r\n", "12 1\r\n", 36,
-         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 2, 12},
+         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 1, 12},
         {"empty owner count", "start", "", "12 1\r\n", 36,
-         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 0, 12},
-        {"owner count beyond the tables", "start", "9\r\n", "12 1\r\n", 36, {}, 5, 12},
+         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 1, 12},
+        {"no owner", "start", "0\r\n", "12 1\r\n", 36,
+         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 1, 12},
+        {"owner count beyond the tables", "start", "9\r\n", "12 1\r\n", 36,
+         {"File: HOW_MANY.OWN not found! Rerun LISTING module."}, 1, 12},
         {"damaged steps", "start", "1\r\n", "twelve 1\r\n", 36,
          {"File: STEPS.IN has incorrect format! Rerun TIME STEP module."}, 1, 36},
         {"step count beyond the tables", "start", "1\r\n", "40 1\r\n", 36,
@@ -199,7 +203,8 @@ TEST(EnergyBase, OpenMessagesInOrder) {
         {"everything wrong", "damaged", "x\r\n", "?\r\n", 0,
          {"File LIMITALE has incorrect format! Rerun DATABASE CREATION module.",
           "File: STEPS.IN has incorrect format! Rerun TIME STEP module.",
-          "File: HOW_MANY.OWN not found! Rerun LISTING module."}, 0, 36},
+          "File: DEMAND.DEM has incorrect format! Rerun DEMAND module.",  // owner 1's demand is read
+          "File: HOW_MANY.OWN not found! Rerun LISTING module."}, 1, 36},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,15 +220,26 @@ TEST(EnergyBase, OpenMessagesInOrder) {
     }
 }
 
-TEST(EnergyBase, OwnerCountDecidesTheOwnersOfTheBoundFile) {
-    Folder f("x\r\n");
-    EnergyLimits limits;
-    openEnergyTask(f.prefix, limits);
-    setLimit(limits, 1, 1, 1, Lower, 5.0);
-    ASSERT_FALSE(saveEnergyTask(f.prefix, limits));
-    EXPECT_EQ(f.dir.read("cnstr_e"), kBoundHead);
-    // LIMITALE keeps all five owners whatever the count.
-    EXPECT_EQ(f.dir.read("limitale").size(), startBase().size());
+// A count outside 1 to 5 never gives a bound file without the planner's
+// limits: it is named, and the owners of the last count read stay in use.
+TEST(EnergyBase, AnOwnerCountOutsideOneToFiveIsNamedAndTheOwnersInUseStay) {
+    for (const char* bad : {"0\r\n", "", "7\r\n", "x\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(bad)));
+        Folder f;  // two owners
+        f.dir.write("LIMITALE", startBase());
+        EnergyLimits limits;
+        ASSERT_TRUE(openEnergyTask(f.prefix, limits).empty());
+        f.dir.write("how_many.own", bad);
+        EXPECT_EQ(openEnergyTask(f.prefix, limits),
+                  std::vector<std::string>{"File: HOW_MANY.OWN not found! Rerun LISTING module."});
+        EXPECT_EQ(limits.ownerCount, 2);
+        setLimit(limits, 2, 1, 1, Lower, 5.0);
+        setLimit(limits, 3, 1, 1, Lower, 6.0);  // owner 3 is not in use
+        ASSERT_FALSE(saveEnergyTask(f.prefix, limits));
+        EXPECT_EQ(f.dir.read("cnstr_e"), kBoundHead + "e.lo('owner2','X1owner2','m1') =        5.00;\r\n");
+        // LIMITALE keeps all five owners whatever the count.
+        EXPECT_EQ(f.dir.read("LIMITALE").size(), startBase().size());
+    }
 }
 
 TEST(EnergyBase, DamagedBaseKeepsWhatWasReadAndNeverZeroFillsTheRest) {

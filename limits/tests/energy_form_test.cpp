@@ -1,6 +1,7 @@
 #include "common/ui/up_down.h"
 #include "limits/ui/energy_form.h"
 #include "limits/tests/energy_fixture.h"
+#include "limits/tests/value_box_keys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,7 +133,7 @@ TEST(EnergyForm, OpenSetsStepsAndTheBoxesOfObjectOneWithoutWritingIntoTheHovered
     EXPECT_EQ(form.canvas().image().pixelColor(195, 47), QColor(0, 128, 0));
 }
 
-TEST(EnergyForm, HoverShowsTheObjectAndStoresShownValuesWithTwoDecimals) {
+TEST(EnergyForm, HoverShowsTheObjectAndNeverChangesAValue) {
     Folders f(true, "2\r\n");
     ScriptedDialogs dialogs;
     TShapesForm form(f.start.path());
@@ -157,7 +158,7 @@ TEST(EnergyForm, HoverShowsTheObjectAndStoresShownValuesWithTwoDecimals) {
     EXPECT_EQ(text(form, "Edit11"), "collect");
     EXPECT_EQ(text(form, "Edit4"), "0");
     EXPECT_EQ(text(form, "Edit12"), "      1.23");
-    EXPECT_EQ(form.data().table.item(2, 6).step(1).value[Lower], 1.23);
+    EXPECT_EQ(form.data().table.item(2, 6).step(1).value[Lower], 1.2345);
     EXPECT_TRUE(child<QCheckBox>(form, "CheckBox2")->isChecked());
     EXPECT_FALSE(child<QCheckBox>(form, "CheckBox1")->isChecked());
 
@@ -216,12 +217,16 @@ TEST(EnergyForm, ValueBoxesUseBoxesAndTheStepButtons) {
     freeze(form, 3, 3);
     EnergyItem& item = form.data().table.item(3, 3);
 
-    // An invalid text puts the stored value back, in 8 characters.
+    // An invalid text stays as typed, stores nothing, and gives the value
+    // held back when the editing ends.
     stepTo(form, 4);
     item.step(4).value[Fixed] = 2.5;
     item.step(4).value[Upper] = 6.0;
     type(form, "Edit14", "abc");
-    EXPECT_EQ(text(form, "Edit14"), "    2.50");
+    EXPECT_EQ(text(form, "Edit14"), "abc");
+    EXPECT_EQ(item.step(4).value[Fixed], 2.5);
+    QTest::keyClick(child<QLineEdit>(form, "Edit14"), Qt::Key_Return);
+    EXPECT_EQ(text(form, "Edit14"), "      2.50");
     EXPECT_EQ(item.step(4).value[Fixed], 2.5);
     EXPECT_EQ(item.step(4).value[Upper], 6.0);
 
@@ -274,7 +279,10 @@ TEST(EnergyForm, ValuesTheBaseCannotHoldAreRefusedAndTheOthersSurviveSaveAndOpen
     for (const char* refused : {"100000000.01", "-100000000.01", "1e61", "1e39"}) {
         SCOPED_TRACE(refused);
         paste("Edit14", refused);
-        EXPECT_EQ(text(form, "Edit14"), "    1.00");
+        EXPECT_EQ(text(form, "Edit14"), refused);
+        EXPECT_EQ(item.step(1).value[Fixed], 1.0);
+        QTest::keyClick(child<QLineEdit>(form, "Edit14"), Qt::Key_Return);
+        EXPECT_EQ(text(form, "Edit14"), "      1.00");
         EXPECT_EQ(item.step(1).value[Fixed], 1.0);
     }
     form.Saveas1Click();
@@ -283,6 +291,98 @@ TEST(EnergyForm, ValuesTheBaseCannotHoldAreRefusedAndTheOthersSurviveSaveAndOpen
     reopened.Load1Click();
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(reopened.data().table.item(2, 8).step(1).value, (std::array<double, 3>{1e8, -1e8, 1.0}));
+}
+
+// Decimals and negatives typed key by key over the values a box shows, each
+// editing ended as a user ends it. A refused text stays as typed while it is
+// edited and gives back, when the editing ends, the value held when it
+// began. Every kept value survives Save and Open.
+TEST(EnergyForm, TypedValuesAreKeptAsTypedAndRefusedOnesGiveBackTheValueHeld) {
+    Folders f;
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    form.Load1Click();
+    freeze(form, 3, 3);
+    EnergyItem& item = form.data().table.item(3, 3);
+    item.step(2).value = {2.0, 9.0, 0.0};
+    item.step(3).value[Lower] = 10.0;
+    stepTo(form, 2);
+    EXPECT_EQ(text(form, "Edit12"), "      2.00");
+    enum class End { Enter, Tab, StepUp, Save };
+    struct Case { int step; const char* box; Bound bound; const char* keys; End end; double kept; };
+    const Case cases[] = {
+        {2, "Edit12", Lower, "-5", End::Enter, -5},
+        {2, "Edit13", Upper, "0,5", End::Tab, 9},
+        {2, "Edit14", Fixed, ".25", End::StepUp, 0.25},
+        {3, "Edit12", Lower, "", End::Enter, 10},  // emptied: 10, 1, nothing
+        {3, "Edit13", Upper, "12345678.91", End::Enter, 12345678.91},
+        {3, "Edit14", Fixed, "-1234567.89", End::Save, -1234567.89},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        stepTo(form, c.step);
+        QLineEdit* box = child<QLineEdit>(form, c.box);
+        EXPECT_TRUE(nuva::test::retype(box, c.keys));
+        switch (c.end) {
+        case End::Enter: nuva::test::endWith(box, nuva::test::EditEnd::Enter); break;
+        case End::Tab: nuva::test::endWith(box, nuva::test::EditEnd::Tab); break;
+        case End::StepUp: stepTo(form, c.step + 1); break;
+        case End::Save: form.Saveas1Click(); break;
+        }
+        EXPECT_EQ(item.step(c.step).value[c.bound], c.kept);
+    }
+    EXPECT_EQ(text(form, "Edit12"), "     10.00");  // given back
+    EXPECT_EQ(text(form, "Edit13"), "12345678.91");
+    form.Saveas1Click();
+    // As the base's layout writes them, by hand.
+    const std::string base = f.read("LIMITALE");
+    EXPECT_NE(base.find("\r\nM2          -5.000     9.000     0.250  0  0  0\r\n"
+                        "M3          10.000 12345678.910 -1234567.890  0  0  0\r\n"),
+              std::string::npos);
+    TShapesForm reopened(f.start.path());
+    reopened.Load1Click();
+    EXPECT_EQ(reopened.data().table.item(3, 3).step(3).value, (std::array<double, 3>{10, 12345678.91, -1234567.89}));
+    EXPECT_EQ(reopened.data().table.item(3, 3).step(2).value, (std::array<double, 3>{-5, 9, 0.25}));
+}
+
+// After every Open the info panel, the value boxes and the "In Use" boxes
+// show object 1 of the current owner, and what is ticked or typed next goes
+// there. With no object current the boxes take no input.
+TEST(EnergyForm, AfterEveryOpenThePanelNamesTheObjectThatEditsGoTo) {
+    Folders f(true, "2\r\n");
+    ScriptedDialogs dialogs;
+    TShapesForm form(f.start.path());
+    EXPECT_FALSE(child<QLineEdit>(form, "Edit14")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(form, "CheckBox3")->isEnabled());
+    form.Load1Click();
+    EXPECT_EQ(text(form, "Edit1"), "Small station (not calculated)");
+    EXPECT_EQ(text(form, "Edit5"), "X1owner1");
+    EXPECT_EQ(text(form, "Edit2"), "    1");
+    EXPECT_EQ(text(form, "Edit14"), "      1.00");
+    EXPECT_TRUE(child<QLineEdit>(form, "Edit14")->isEnabled());
+    freeze(form, 2, 9);
+    EXPECT_EQ(text(form, "Edit5"), "F1owner2");
+    form.Load1Click();
+    EXPECT_EQ(form.currentOwner(), 2);
+    EXPECT_EQ(form.currentObject(), 1);
+    EXPECT_EQ(text(form, "Edit1"), "Small station (not calculated)");
+    EXPECT_EQ(text(form, "Edit5"), "X1owner2");
+    EXPECT_EQ(text(form, "Edit9"), "X1owner2");
+    EXPECT_EQ(text(form, "Edit2"), "    2");
+    EXPECT_EQ(text(form, "Edit3"), "heat_lt");
+    child<QCheckBox>(form, "CheckBox3")->click();
+    ASSERT_TRUE(nuva::test::retype(child<QLineEdit>(form, "Edit14"), "4.5"));
+    nuva::test::endWith(child<QLineEdit>(form, "Edit14"), nuva::test::EditEnd::Enter);
+    EXPECT_EQ(form.data().table.item(2, 1).step(1).flag[Fixed], 1);
+    EXPECT_EQ(form.data().table.item(2, 1).step(1).value[Fixed], 4.5);
+    EXPECT_EQ(form.data().table.item(2, 9).step(1).flag[Fixed], 0);
+    EXPECT_EQ(form.data().table.item(2, 9).step(1).value[Fixed], 1.0);
+
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+    form.Image2MouseMove(700, 500);  // over no object
+    EXPECT_EQ(form.currentObject(), kEnergySlots);
+    EXPECT_FALSE(child<QLineEdit>(form, "Edit14")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(form, "CheckBox3")->isEnabled());
 }
 
 TEST(EnergyForm, ATypedStepIsTheCurrentStepAtOnce) {
@@ -398,11 +498,13 @@ TEST(EnergyForm, OpenShowsItsMessagesInOrder) {
                                       "File: DEMAND.DEM not found! Rerun DEMAND module.",
                                       "File: HOW_MANY.OWN not found! Rerun LISTING module.",
                                   }));
-    EXPECT_EQ(form.data().ownerCount, 0);
-    // With no owner in use nothing can be selected.
+    // The count of the start stays: owner 1 can be chosen, owner 2 cannot.
+    EXPECT_EQ(form.data().ownerCount, 1);
     form.Image2MouseDown(Qt::LeftButton, 0, 0);
-    form.Image2MouseMove(194, 133);
+    hover(form, 2, 1);
     EXPECT_EQ(form.currentObject(), kEnergySlots);
+    hover(form, 1, 1);
+    EXPECT_EQ(form.currentObject(), 1);
 }
 
 TEST(EnergyForm, HelpAboutAndExit) {

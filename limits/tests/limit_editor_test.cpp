@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace fs = std::filesystem;
 using namespace nuva::limits;
 using nuva::test::TempDir;
@@ -154,15 +157,49 @@ TEST(LimitEditorOpen, StepCoefficientsComeOnlyFromTheLengthsOfThisOpen) {
     EXPECT_EQ(s.unitCode, 2);
 }
 
-TEST(LimitEditing, BoxTextsAndNumbers) {
+TEST(LimitEditing, BoxTextsAndTheValuesABoxAccepts) {
     EXPECT_EQ(valueBoxText(1.236), "      1.24");
     EXPECT_EQ(valueBoxText(-5), "     -5.00");
-    EXPECT_EQ(valueBoxText(123456789.5), "123456789.");  // cut to the box's 10 characters
-    struct Case { const char* text; std::optional<double> number; };
-    const Case cases[] = {{"      1.24", 1.24}, {"7.5", 7.5}, {" 1   ", std::nullopt}, {"", std::nullopt},
-                          {"abc", std::nullopt}, {"-2e3", -2000.0}, {"1,5", std::nullopt}};
-    for (const Case& c : cases) EXPECT_EQ(boxNumber(c.text, 40), c.number) << c.text;
-    EXPECT_EQ(boxNumber("12345", 3), 123.0);
+    EXPECT_EQ(valueBoxText(-100000000), "-100000000.00");  // every accepted value whole
+    struct Case { const char* text; std::optional<double> value; };
+    const Case cases[] = {
+        {"      1.24", 1.24}, {"7.5", 7.5}, {" 1   ", 1.0}, {"-0.05", -0.05}, {".25", 0.25}, {"+3", 3.0},
+        {"-2e3", -2000.0}, {"1e-2", 0.01}, {"12345678.91", 12345678.91}, {"100000000", 1e8},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt},
+        {".", std::nullopt}, {"1e", std::nullopt}, {"12,", std::nullopt}, {"1,5", std::nullopt},
+        {"abc", std::nullopt}, {"1.234", std::nullopt}, {"1e-3", std::nullopt}, {"2e9", std::nullopt},
+        {"100000000.01", std::nullopt}, {"-100000000.01", std::nullopt}, {"1 2", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(acceptedBoxValue(c.text), c.value) << c.text;
+    EXPECT_EQ(roundedBoxValue(3.203712), 3.2);
+    EXPECT_EQ(roundedBoxValue(-0.125), -0.13);  // ties away from zero, as the box shows them
+    EXPECT_EQ(roundedBoxValue(1e8 + 0.004), 1e8);
+    EXPECT_EQ(roundedBoxValue(1e8 + 0.01), std::nullopt);
+    EXPECT_EQ(roundedBoxValue(std::nan("")), std::nullopt);
+}
+
+// A box's editing: each change stores an accepted number; when it ends, a
+// text that holds none gives back the value held when it began.
+TEST(LimitEditing, AValueBoxEditingGivesBackTheValueHeldWhenItBegan) {
+    struct Case { std::vector<const char*> texts; double kept; std::optional<double> givenBack; };
+    const Case cases[] = {
+        {{"1", "12", "12,", "12,5"}, 120, 120},
+        {{"1", "12", "123", "1234"}, 1234, std::nullopt},
+        {{"-", "-5"}, -5, std::nullopt},
+        {{"1", ""}, 120, 120},
+        {{"2", "2e", "2e9"}, 120, 120},
+    };
+    for (const Case& c : cases) {
+        double value = 120;
+        ValueBoxEditing editing;
+        EXPECT_FALSE(editing.editing());
+        for (const char* text : c.texts) editing.changed(text, value);
+        EXPECT_TRUE(editing.editing());
+        EXPECT_EQ(editing.ended(c.texts.back()), c.givenBack) << c.texts.back();
+        EXPECT_EQ(value, c.kept) << c.texts.back();
+        EXPECT_FALSE(editing.editing());
+        EXPECT_EQ(editing.ended("x"), std::nullopt);  // ended once
+    }
 }
 
 TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {
@@ -183,19 +220,22 @@ TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {
     EXPECT_EQ(item.step(3).value[Upper], 8);
 
     LimitItem m;
-    scaleByCoefficient(m, 2, {"  10", "x", "30"}, 2.5, false);  // stops at the first box without a number
-    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 1, 1}));
-    EXPECT_FALSE(scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, true));  // Divide by 0 changes nothing
-    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 1, 1}));
-    scaleByCoefficient(m, 2, {"10", "20", "30"}, 4, true);
-    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{2.5, 5, 7.5}));
-    EXPECT_TRUE(scaleByCoefficient(m, 2, {"10", "20", "30"}, 0, false));  // Multiply by 0 gives 0
+    m.step(2).value = {10, 20.5, 1.236};
+    scaleByCoefficient(m, 2, 2.5, false);  // two decimals, as a box holds them
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 51.25, 3.09}));
+    EXPECT_FALSE(scaleByCoefficient(m, 2, 0, true));  // Divide by 0 changes nothing
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{25, 51.25, 3.09}));
+    scaleByCoefficient(m, 2, 4, true);
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{6.25, 12.81, 0.77}));
+    EXPECT_TRUE(scaleByCoefficient(m, 2, 0, false));  // Multiply by 0 gives 0
     EXPECT_EQ(m.step(2).value, (std::array<double, 3>{0, 0, 0}));
-    // A result no box would accept stops there, as a box without a number does.
-    scaleByCoefficient(m, 2, {"40000000", "50000000", "1"}, 2.5, false);
-    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{1e8, 0, 0}));
-    scaleByCoefficient(m, 2, {"-1", "-40000001", "1"}, 0.4, true);
-    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{-2.5, 0, 0}));
+    // A result no box would accept stops there.
+    m.step(2).value = {40000000, 50000000, 1};
+    scaleByCoefficient(m, 2, 2.5, false);
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{1e8, 50000000, 1}));
+    m.step(2).value = {-1, -40000001, 1};
+    scaleByCoefficient(m, 2, 0.4, true);
+    EXPECT_EQ(m.step(2).value, (std::array<double, 3>{-2.5, -40000001, 1}));
 }
 
 TEST(LimitEditing, ChartPointsAreTheStoredValuesInUse) {

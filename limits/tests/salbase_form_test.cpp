@@ -38,6 +38,19 @@ bool shown(const TForm1& form, const char* name) {
     return w && !w->isHidden();
 }
 
+QImage picture(const TForm1& form, const char* name) {
+    auto* label = form.findChild<QLabel*>(name);
+    return label ? label->pixmap().toImage() : QImage();
+}
+
+// The picture shown after EXECUTION tells success only when the base was
+// written: otherwise it is the picture of the start, without the tick.
+bool showsSuccess(const TForm1& form) {
+    EXPECT_TRUE(shown(form, "Image1"));
+    EXPECT_FALSE(shown(form, "Image2"));
+    return picture(form, "Image1") != picture(form, "Image2");
+}
+
 }  // namespace
 
 TEST(SalbaseForm, StartsWithTheWarningTheWorkingFolderInItsCaptionAndEXECUTIONReady) {
@@ -89,8 +102,7 @@ TEST(SalbaseForm, ExecutionIgnoresTheDialogsAnswerWritesTheBaseAndRunsOnce) {
         EXPECT_EQ(s.dialogs.messages(), std::vector<std::string>{"Previous inside database not exist"});
         EXPECT_EQ(s.dialogs.calls.back().icon, nuva::ui::Icon::None);
         EXPECT_EQ(s.work.read("LIMITALS"), nuva::test::readBytes(kData / "expected" / "LIMITALS"));
-        EXPECT_TRUE(shown(form, "Image1"));
-        EXPECT_FALSE(shown(form, "Image2"));
+        EXPECT_TRUE(showsSuccess(form));
         EXPECT_FALSE(shown(form, "Button2"));
     }
 }
@@ -105,6 +117,7 @@ TEST(SalbaseForm, AStopHidesEXECUTIONToo) {
                                                               " OUT.OUT not found. restart and show the WAY"}));
     EXPECT_FALSE(s.work.exists("LIMITALS"));
     EXPECT_FALSE(shown(form, "Button2"));
+    EXPECT_FALSE(showsSuccess(form));
 }
 
 // A base that cannot be replaced (here a folder of that name) is an error
@@ -130,6 +143,14 @@ TEST(SalbaseForm, BaseThatCannotBeReplacedKeepsTheBackupsAndLeavesEXECUTIONShown
         << s.dialogs.messages()[0];
     EXPECT_EQ(s.dialogs.calls.back().icon, nuva::ui::Icon::Error);
     EXPECT_TRUE(shown(form, "Button2"));
+    EXPECT_FALSE(showsSuccess(form));
+
+    // The user clears the way and tries again: now the base is written.
+    fs::remove_all(s.work / "LIMITALS");
+    form.findChild<QPushButton*>("Button2")->click();
+    EXPECT_EQ(s.work.read("LIMITALS"), nuva::test::readBytes(kData / "expected" / "LIMITALS"));
+    EXPECT_TRUE(showsSuccess(form));
+    EXPECT_FALSE(shown(form, "Button2"));
 }
 
 TEST(SalbaseForm, ExitClosesTheWindow) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
@@ -116,7 +118,7 @@ TEST(SalinityBaseCreator, EveryStopShowsItsMessageAndKeepsTheOldBaseWhole) {
         std::function<void(const Basin&)> spoil;
         std::vector<std::string> messages;
     };
-    const std::string tooManyNodes = " OUT.OUT has more than 400 nodes: the base cannot hold them";
+    const std::string tooManyNodes = " OUT.OUT has more than 500 nodes: the base cannot hold them";
     const std::string tooManyConnections = " KLAV.OUT has more than 500 connections: the base cannot hold them";
     const Case cases[] = {
         {"no network file", [](const Basin& b) { fs::remove(b.dir / "klav.out"); },
@@ -147,10 +149,10 @@ TEST(SalinityBaseCreator, EveryStopShowsItsMessageAndKeepsTheOldBaseWhole) {
         {"connection end at two nodes",
          [](const Basin& b) { b.appendLines("out.out", {listingNode(7, 100, 50, 6, "      C1  <> Gauge")}); },
          {" KLAV.OUT connection 1: 2 nodes of OUT.OUT at its start point x = 100, y = 50"}},
-        {"more than 400 nodes",
+        {"more than 500 nodes",
          [](const Basin& b) {
              std::vector<std::string> more;
-             for (int n = 7; n <= 401; ++n) more.push_back(listingNode(n, 1000 + n, 900, 1, "  K<>k"));
+             for (int n = 7; n <= 501; ++n) more.push_back(listingNode(n, 1000 + n, 900, 1, "  K<>k"));
              b.appendLines("out.out", more);
          },
          {tooManyNodes}},
@@ -242,6 +244,118 @@ TEST(SalinityBaseCreator, AFailedWriteLeavesTheBaseAndBothBackupsAsTheyWere) {
     }
 }
 
+namespace {
+
+// Failures put into steps of putting files in place, for as long as they
+// live: each fails its step with its errno for the file of its name (any
+// file when the name is empty).
+struct Fault {
+    nuva::FileStep step;
+    std::string name;
+    int err;
+};
+class InjectedFaults {
+public:
+    InjectedFaults(std::vector<Fault> faults) {
+        nuva::setFileStepFault([faults](nuva::FileStep step, const fs::path& file) {
+            for (const Fault& f : faults)
+                if (f.step == step && (f.name.empty() || file.filename() == f.name)) return f.err;
+            return 0;
+        });
+    }
+    ~InjectedFaults() { nuva::setFileStepFault({}); }
+    InjectedFaults(const InjectedFaults&) = delete;
+    InjectedFaults& operator=(const InjectedFaults&) = delete;
+};
+
+// Every entry of the folder with its bytes ("<none>" for a missing file of
+// the three): what a failed EXECUTION must leave exactly as it found.
+std::map<std::string, std::string> folderState(const Basin& b) {
+    std::map<std::string, std::string> state;
+    for (const char* name : {"LIMITALS", "LIMITALS.bak", "copy_3.bak"}) state[name] = "<none>";
+    for (const auto& e : fs::directory_iterator(b.dir.path())) {
+        const std::string name = e.path().filename().string();
+        state[name] = b.read(name);
+    }
+    return state;
+}
+
+}  // namespace
+
+// The base and both backups change together or not at all: a sync, the
+// keeping of an old file, a rename or the folder's sync that fails, at any
+// of the three files, leaves every byte of the folder as it was.
+TEST(SalinityBaseCreator, AFailureAtAnyStepOfPuttingTheFilesInPlaceChangesNothing) {
+    using nuva::FileStep;
+    struct Case {
+        FileStep step;
+        const char* file;  // empty: the folder
+        int err;
+    };
+    const Case cases[] = {
+        {FileStep::Sync, "LIMITALS.bak", EIO},   {FileStep::Sync, "copy_3.bak", EIO},
+        {FileStep::Sync, "LIMITALS", EIO},       {FileStep::Keep, "LIMITALS.bak", EIO},
+        {FileStep::Keep, "copy_3.bak", EIO},     {FileStep::Keep, "LIMITALS", EIO},
+        {FileStep::Place, "LIMITALS.bak", EACCES}, {FileStep::Place, "copy_3.bak", EACCES},
+        {FileStep::Place, "LIMITALS", EACCES},   {FileStep::FolderSync, "", EIO},
+    };
+    for (bool olderBackup : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (olderBackup ? "with" : "without") << " an older backup, step "
+                                            << static_cast<int>(c.step) << " of '" << c.file << "'");
+            Basin basin;
+            basin.dir.write("LIMITALS", "old base\r\n");
+            if (olderBackup) {
+                basin.dir.write("LIMITALS.bak", "older base\r\n");
+                basin.dir.write("copy_3.bak", "no  -> bak_copy of Salt limitation base not exist\r\n");
+            } else if (c.step == FileStep::Keep && std::string(c.file) != "LIMITALS") {
+                continue;  // nothing there to keep
+            }
+            const auto before = folderState(basin);
+            SalbaseRun run;
+            {
+                InjectedFaults fault({{c.step, c.file, c.err}});
+                run = basin.run();
+            }
+            EXPECT_TRUE(run.writeFailed);
+            EXPECT_FALSE(run.written);
+            ASSERT_FALSE(run.messages.empty());
+            const fs::path named = *c.file ? basin.dir / c.file : basin.dir.path();
+            EXPECT_NE(run.messages.back().find(named.string() + ": " + std::strerror(c.err)), std::string::npos)
+                << run.messages.back();
+            EXPECT_EQ(folderState(basin), before);
+        }
+    }
+}
+
+// A folder that takes no hard links keeps the old files by a copy instead,
+// and puts them back from it as well.
+TEST(SalinityBaseCreator, OldFilesAreKeptByACopyWhereTheFolderTakesNoLinks) {
+    for (bool baseRefused : {true, false}) {
+        SCOPED_TRACE(baseRefused ? "the base refused" : "all put in place");
+        Basin basin;
+        basin.dir.write("LIMITALS", "old base\r\n");
+        basin.dir.write("LIMITALS.bak", "older base\r\n");
+        basin.dir.write("copy_3.bak", "no  -> bak_copy of Salt limitation base not exist\r\n");
+        const auto before = folderState(basin);
+        std::vector<Fault> faults = {{nuva::FileStep::Keep, "", EPERM}};
+        if (baseRefused) faults.push_back({nuva::FileStep::Place, "LIMITALS", EACCES});
+        SalbaseRun run;
+        {
+            InjectedFaults noLinks(faults);
+            run = basin.run();
+        }
+        EXPECT_EQ(run.written, !baseRefused);
+        auto expected = before;
+        if (!baseRefused) {
+            expected["LIMITALS"] = expectedBase();
+            expected["LIMITALS.bak"] = "old base\r\n";
+            expected["copy_3.bak"] = "yes -> bak_copy of Salt limitation base     exist\r\n";
+        }
+        EXPECT_EQ(folderState(basin), expected);
+    }
+}
+
 TEST(SalinityBaseCreator, BlankLinesOfTheNetworkFileAreNoConnections) {
     Basin basin;
     // A blank line between records too; the fixture already ends in one.
@@ -304,10 +418,10 @@ TEST(SalinityBaseCreator, SalinityEditorOpensTheBaseSalbaseWrites) {
 }
 
 TEST(SalinityBaseCreator, TheLargestBaseOpensInTheSalinityEditorAndSavesBack) {
-    // As many lakes as salbase's node table holds, each at its own point,
-    // and as many connections as it takes, lake to lake.
+    // As many lakes as the suite's listings hold, each at its own point, and
+    // as many connections as the network holds, lake to lake.
     TempDir dir;
-    const int lakes = static_cast<int>(kSalbaseNodes), connections = static_cast<int>(kSalbaseConnections);
+    const int lakes = nuva::kListingNodeLimit, connections = nuva::kConnectionLimit;
     const auto x = [](int n) { return 10 + (n % 20) * 70; };
     const auto y = [](int n) { return 10 + (n / 20) * 70; };
     std::vector<std::string> listing = {"    0    0" + nuva::formatInt(lakes, 5) + "    0    0    0    0    0    0",

@@ -2,6 +2,7 @@
 
 #include "hover_picture.h"
 #include "limit_drawing.h"
+#include "value_boxes.h"
 
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
@@ -30,7 +31,6 @@
 namespace nuva::limits::editor {
 
 using ui::fromBytes;
-using ui::toBytes;
 
 namespace {
 
@@ -53,9 +53,12 @@ TShapesForm::TShapesForm(const LimitProfile& profile, const std::filesystem::pat
     buildWindow();
     setWindowTitle(ui::systemText(startup_.caption));
     move(0, y());
+    makeCurrent(0);
 }
 
-TShapesForm::~TShapesForm() = default;
+// A box that loses its focus as the window goes finds no editing to end
+// in the item table, which is gone by then.
+TShapesForm::~TShapesForm() { valueBoxes_->endEditing(); }
 
 void TShapesForm::buildWindow() {
     const auto& w = profile_.window;
@@ -142,7 +145,6 @@ void TShapesForm::buildWindow() {
         label(fromBytes(valueLabels[u]), 0);
         values_[u] = new QLineEdit(" 1   ", panel);
         values_[u]->setObjectName(valueNames[u]);
-        connect(values_[u], &QLineEdit::textEdited, this, [this, bound] { EditChange(bound); });
         grid->addWidget(values_[u], r, 1);
         inUse_[u] = new QCheckBox(fromBytes(w.inUseLabel), panel);
         inUse_[u]->setObjectName(boxNames[u]);
@@ -158,6 +160,15 @@ void TShapesForm::buildWindow() {
         stripRow->addWidget(stripImages_[u]);
         grid->addWidget(stripBox, r++, 3);
     }
+
+    valueBoxes_ = new ValueBoxes(values_, this);
+    valueBoxes_->valueOf = [this](Bound bound) -> double* {
+        LimitItem* item = current();
+        const int s = currentStep();
+        if (!item || s < 1 || s > kSteps) return nullptr;
+        return &item->step(s).value[static_cast<std::size_t>(bound)];
+    };
+    valueBoxes_->stored = [this] { refreshChart(); };
 
     auto button = [&](const char* name, const QString& text, void (TShapesForm::*handler)()) {
         auto* b = new QPushButton(text, panel);
@@ -199,6 +210,15 @@ int TShapesForm::currentStep() const { return upDown1_->position(); }
 
 LimitItem* TShapesForm::current() { return current_ >= 1 ? &data_.item(current_) : nullptr; }
 
+void TShapesForm::makeCurrent(int item) {
+    // A box edited for one item ends before another is shown.
+    if (item != current_) valueBoxes_->endEditing();
+    current_ = item;
+    const bool any = current() != nullptr;
+    valueBoxes_->setTakingInput(any);
+    for (QCheckBox* box : inUse_) box->setEnabled(any);
+}
+
 // ---------------------------------------------------------------------------
 // The picture.
 
@@ -214,20 +234,18 @@ void TShapesForm::hover(int x, int y, int found) {
     if (data_.counts.items == 0) return;
     if (found < 0) {
         showNotChoice();
-        current_ = 0;
+        makeCurrent(0);
         return;
     }
     const int h = found + 1;
     drawMarkers(h);
     const LimitItem& item = data_.item(h);
+    makeCurrent(h);
     showPanel(item);
-    current_ = h;
     const int s = currentStep();
     showValues(s);
     showFlags(item, s);
     drawStrips(item);
-    edit1_->setText(fromBytes(item.first.externalName));
-    edit2_->setText("    " + QString::number(item.first.owner));
     refreshChart();
     scrollBox1_->refresh();
 }
@@ -251,7 +269,7 @@ void TShapesForm::drawMarkers(int hovered) {
 void TShapesForm::showPanel(const LimitItem& item) {
     const QString owner1 = kOwnerMark + QString::number(item.first.owner);
     edit1_->setText(fromBytes(item.first.externalName));
-    edit2_->setText(owner1);
+    edit2_->setText("    " + QString::number(item.first.owner));
     const std::string_view word1 = typeWord(item.first.nodeType);
     if (!word1.empty()) edit3_->setText(fromBytes(word1));
     else if (profile_.editing.ownerForUnknownType) edit3_->setText(owner1);
@@ -266,16 +284,7 @@ void TShapesForm::showPanel(const LimitItem& item) {
 }
 
 void TShapesForm::showValues(int s) {
-    if (!current() || s < 1 || s > kSteps) return;
-    for (std::size_t k = 0; k < 3; ++k) showValue(k, s);
-}
-
-void TShapesForm::showValue(std::size_t k, int s) {
-    double& value = current()->step(s).value[k];
-    const QString text = fromBytes(valueBoxText(value));
-    if (values_[k]->text() == text) return;
-    values_[k]->setText(text);
-    if (std::optional<double> v = boxNumber(toBytes(text), 40)) value = *v;
+    if (s == currentStep()) valueBoxes_->show();
 }
 
 void TShapesForm::showFlags(const LimitItem& item, int s) {
@@ -310,6 +319,7 @@ void TShapesForm::refreshChart() {
 // The value panel.
 
 void TShapesForm::UpDown1Click() {
+    valueBoxes_->endEditing();
     const int s = currentStep();
     showCoefficient(s);
     showValues(s);
@@ -317,20 +327,8 @@ void TShapesForm::UpDown1Click() {
     refreshChart();
 }
 
-void TShapesForm::EditChange(Bound bound) {
-    LimitItem* item = current();
-    const int s = currentStep();
-    if (!item || s < 1 || s > kSteps) return;
-    const auto k = static_cast<std::size_t>(bound);
-    if (std::optional<double> v = boxNumber(toBytes(values_[k]->text()), 40)) {
-        // A number the bases could not hold is refused: the stored value goes back.
-        if (limitValueAccepted(*v)) item->step(s).value[k] = *v;
-        else showValue(k, s);
-    }
-    refreshChart();
-}
-
 void TShapesForm::CheckBoxClick(Bound bound) {
+    valueBoxes_->endEditing();
     LimitItem* item = current();
     const int s = currentStep();
     if (!item || s < 1 || s > kSteps) return;
@@ -343,6 +341,7 @@ void TShapesForm::CheckBoxClick(Bound bound) {
 }
 
 void TShapesForm::Button3Click() {
+    valueBoxes_->endEditing();
     LimitItem* item = current();
     const int s = currentStep();
     if (!item || s < 1 || s > kSteps) return;
@@ -355,6 +354,7 @@ void TShapesForm::Button3Click() {
 }
 
 void TShapesForm::Button2Click() {
+    valueBoxes_->endEditing();
     LimitItem* item = current();
     if (!item) return;
     dropInAllSteps(item->steps, data_.steps.count);
@@ -374,13 +374,12 @@ void TShapesForm::Button4Click() { scaleByStepCoefficient(false); }
 void TShapesForm::Button5Click() { scaleByStepCoefficient(true); }
 
 void TShapesForm::scaleByStepCoefficient(bool divide) {
+    valueBoxes_->endEditing();
     LimitItem* item = current();
     const int s = currentStep();
     if (profile_.editing.coefficients && item) {
-        std::array<std::string, 3> texts;
-        for (std::size_t k = 0; k < 3; ++k) texts[k] = toBytes(values_[k]->text());
-        // Divide by a coefficient of 0 or below leaves the boxes as typed.
-        if (!scaleByCoefficient(*item, s, texts, data_.steps.coefficientOf(s), divide)) return;
+        // The values held are scaled, never the boxes' shown texts.
+        if (!scaleByCoefficient(*item, s, data_.steps.coefficientOf(s), divide)) return;
         showValues(s);
     }
     refreshChart();
@@ -390,6 +389,7 @@ void TShapesForm::scaleByStepCoefficient(bool divide) {
 // Open and Save.
 
 void TShapesForm::Load1Click() {
+    valueBoxes_->endEditing();
     if (!mayDropEdits()) return;
     const QString folder = ui::systemText(startup_.prefix);
     if (profile_.window.openDialog)
@@ -403,22 +403,27 @@ void TShapesForm::Load1Click() {
     for (std::string_view message : result.messages) ui::dialogs().information(this, message);
     if (!result.enough) {
         scrollBox1_->setTracking(true);
-        if (current_ > data_.counts.items) current_ = 0;  // no item beyond what this Open read
+        // Nothing to edit: no item is current until the pointer picks one.
+        showNotChoice();
+        makeCurrent(0);
         return;
     }
     const std::string_view kind = stepKindWord(data_.steps.unitCode);
     if (!kind.empty()) edit6_->setText(fromBytes(kind));
     upDown1_->setPosition(1);
     showCoefficient(1);
-    // The boxes show item 1 before it is current; showing never writes a flag.
-    const LimitItem& first = data_.item(1);
-    if (profile_.editing.boxesFromFirstItem) showFlags(first, 1);
     drawItemNetwork(scrollBox1_->canvas(), data_.items, data_.counts.items, data_.counts.items,
                     data_.listingNodes);
     for (auto& strip : strips_) clearUseStrip(*strip);
     edit19_->setText(QString::number(data_.steps.count));
+    // Item 1 is current, and the panel, the boxes and the strips name it,
+    // so that what is typed or ticked next lands where the panel says.
+    const LimitItem& first = data_.item(1);
+    makeCurrent(1);
+    showPanel(first);
+    showValues(1);
+    showFlags(first, 1);
     drawStrips(first);
-    current_ = 1;
     refreshChart();
     scrollBox1_->refresh();
 }
@@ -426,6 +431,7 @@ void TShapesForm::Load1Click() {
 void TShapesForm::Saveas1Click() { save(); }
 
 bool TShapesForm::save() {
+    valueBoxes_->endEditing();
     if (std::optional<std::string_view> refusal = saveRefusal(profile_, data_)) {
         ui::dialogs().information(this, *refusal);
         return false;
@@ -475,6 +481,7 @@ bool TShapesForm::mayDropEdits() {
 void TShapesForm::Exit1Click() { close(); }
 
 void TShapesForm::closeEvent(QCloseEvent* event) {
+    valueBoxes_->endEditing();
     if (!mayDropEdits()) {
         event->ignore();
         return;
@@ -510,6 +517,7 @@ TForm2::TForm2(const LimitProfile& profile, QWidget* parent) : QWidget(parent, Q
         "Press the right mouse button to freeze the choice (the left one goes on choosing); then you can:",
         "   - step through the time steps,",
         "   - type the lower limit, the upper limit and the fixed value,",
+        "     " + fromBytes(kValueBoxHelp),
         "   - tick which of them are IN USE,",
         "   - use them in all time steps or in none.",
     };

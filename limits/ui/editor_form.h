@@ -32,6 +32,7 @@ class NetworkPicture;
 
 namespace nuva::limits {
 class HoverPicture;
+class ValueBoxes;
 }
 
 namespace nuva::limits::editor {
@@ -61,7 +62,6 @@ public:
     void Image2MouseMove(int x, int y);
     void Image2MouseUp(Qt::MouseButton button, int x, int y);
     void UpDown1Click();
-    void EditChange(Bound bound);       // Edit12Change, Edit13Change, Edit14Change
     void CheckBoxClick(Bound bound);    // CheckBox1Click, CheckBox2Click, CheckBox3Click
     void Button2Click();  // "Don't use in all time steps"
     void Button3Click();  // "Use in all time steps"
@@ -82,10 +82,8 @@ private:
     void showPanel(const LimitItem& item);
     void showNotChoice();
     void drawMarkers(int hovered);
-    // Shows the current item's values of step s; a shown value is kept as
-    // its two-decimal text, as the boxes have always stored what they show.
+    // Shows the current item's values of step s (the current step).
     void showValues(int s);
-    void showValue(std::size_t bound, int s);
     // Ticks the IN USE boxes whose flag of step s is 1, clears those with 0.
     void showFlags(const LimitItem& item, int s);
     void showCoefficient(int s);
@@ -99,6 +97,9 @@ private:
     // Before a command drops the data: true when there are no unsaved edits
     // or the user let them be saved or discarded.
     bool mayDropEdits();
+    // Item i (0: none) becomes current; with none the value and IN USE
+    // boxes take no input.
+    void makeCurrent(int item);
 
     const LimitProfile& profile_;
     folders::Startup startup_;
@@ -122,6 +123,7 @@ private:
     QLineEdit* edit18_ = nullptr;
     QLineEdit* edit19_ = nullptr;
     std::array<QLineEdit*, 3> values_{};        // Edit12 lower, Edit13 upper, Edit14 fixed
+    ValueBoxes* valueBoxes_ = nullptr;          // their editing
     std::array<QLineEdit*, 3> coefficients_{};  // Edit15, Edit16, Edit17
     std::array<QCheckBox*, 3> inUse_{};         // CheckBox1, CheckBox2, CheckBox3
     std::array<std::unique_ptr<ui::Canvas>, 3> strips_;  // Image1 lower, Image3 upper, Image4 fixed

@@ -12,6 +12,7 @@
 #include "limits/ui/energy_drawing.h"
 #include "limits/ui/hover_picture.h"
 #include "limits/ui/limit_drawing.h"
+#include "limits/ui/value_boxes.h"
 #include "network/ui/network_picture.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@ using limits::Bound;
 using limits::EnergyItem;
 using ui::dialogs;
 using ui::fromBytes;
-using ui::toBytes;
 
 namespace {
 
@@ -42,8 +42,6 @@ const char* const kTrackingCaption = "INPUT LIMITATION DATA MODULE (x=%1, y=%2)"
 constexpr int kPictureWidth = 1928, kPictureHeight = 2000;
 constexpr int kScrollWidth = 778, kScrollHeight = 577;
 constexpr int kPlaceholderObject = limits::kEnergySlots;  // current when the pointer is over no object
-constexpr std::size_t kValueBoxRead = 40;
-constexpr int kInvalidValueWidth = 8;
 
 const char* const kHelpText =
     "How to enter the limits of the energy system\n\n"
@@ -53,7 +51,7 @@ const char* const kHelpText =
     "the pointer (a station, the users, the outside systems or a line) is shown with its names, owner and "
     "type, and its limits in the current time step.\n\n"
     "3. Press the right mouse button to freeze the choice, then move to the limits. Type the LOWER, UPPER "
-    "or FIXED value and tick \"In Use\" for the limits the task is to take. Change the time step with the "
+    "or FIXED value and tick \"In Use\" for the limits the task is to take. %1 Change the time step with the "
     "arrows. \"Use in all time steps\" copies the ticked limits of this step to every step; \"Don't use in "
     "all time steps\" drops all three limits in every step. A left click on the picture starts the choice "
     "again.\n\n"
@@ -77,7 +75,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(560, 420);
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(kHelpText, this);
+    auto* text = new QLabel(QString(kHelpText).arg(fromBytes(limits::kValueBoxHelp)), this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     layout->addWidget(text);
@@ -96,7 +94,9 @@ TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent)
     FormCreate();
 }
 
-TShapesForm::~TShapesForm() = default;
+// A box that loses its focus as the window goes finds no editing to end
+// in the item table, which is gone by then.
+TShapesForm::~TShapesForm() { editing_->endEditing(); }
 
 void TShapesForm::FormCreate() {
     data_ = limits::EnergyLimits{};
@@ -106,11 +106,11 @@ void TShapesForm::FormCreate() {
     for (int o = 0; o < limits::kEnergyOwners; ++o)
         ownerLabels_[static_cast<std::size_t>(o)]->setText(
             QString("%1->").arg(o + 1) + fromBytes(data_.ownerNames[static_cast<std::size_t>(o)]));
-    currentObject_ = 0;
     for (QLineEdit* box : valueBoxes_) {
         QSignalBlocker block(box);
         box->setText(" 1   ");
     }
+    makeCurrent(1, 0);
     upDown1_->setPosition(1);
     picture_->setTracking(false);
     setHoverMidpoints();
@@ -145,15 +145,16 @@ void TShapesForm::buildWindow() {
     picture_->onHover = [this](int x, int y, int index) {
         setWindowTitle(QString(kTrackingCaption).arg(x).arg(y));
         int hovered = kPlaceholderObject;
+        int owner = currentOwner_;
         if (index >= 0) {
             const limits::EnergyHit hit = limits::energyHoverItem(index, data_.ownerCount);
             hovered = hit.object;
-            currentOwner_ = hit.owner;
+            owner = hit.owner;
         }
+        makeCurrent(owner, hovered);
         drawEnergyMarkers(picture_->canvas(), data_.table, data_.ownerCount, data_.nSteps, hovered, currentOwner_);
         picture_->refresh();
         showInfo(data_.table.item(currentOwner_, hovered));
-        currentObject_ = hovered;
         refreshStep();
     };
 
@@ -198,10 +199,17 @@ void TShapesForm::buildWindow() {
         useBoxes_[row.bound] = check;
         stripImages_[row.bound] = strip;
         const Bound bound = row.bound;
-        connect(box, &QLineEdit::textEdited, this, [this, bound] { valueChanged(bound); });
         connect(check, &QCheckBox::clicked, this, [this, bound] { useChanged(bound); });
         y += 56;
     }
+
+    editing_ = new limits::ValueBoxes(valueBoxes_, this);
+    editing_->valueOf = [this](Bound bound) -> double* {
+        EnergyItem* item = editableItem();
+        const int s = currentStep();
+        if (!item || s < 1 || s > limits::kSteps) return nullptr;
+        return &item->step(s).value[bound];
+    };
 
     label(central, "Time step", right, y, 80);
     edit18_ = new QLineEdit(central);
@@ -264,6 +272,21 @@ EnergyItem* TShapesForm::currentItem() {
     return &data_.table.item(currentOwner_, currentObject_);
 }
 
+EnergyItem* TShapesForm::editableItem() {
+    if (currentObject_ < 1 || currentObject_ > limits::kEnergyObjects) return nullptr;
+    return currentItem();
+}
+
+void TShapesForm::makeCurrent(int owner, int object) {
+    // A box edited for one item ends before another is shown.
+    if (owner != currentOwner_ || object != currentObject_) editing_->endEditing();
+    currentOwner_ = owner;
+    currentObject_ = object;
+    const bool any = editableItem() != nullptr;
+    editing_->setTakingInput(any);
+    for (QCheckBox* box : useBoxes_) box->setEnabled(any);
+}
+
 // ---------------------------------------------------------------------------
 // The picture.
 
@@ -295,7 +318,10 @@ void TShapesForm::setHoverMidpoints() {
 // ---------------------------------------------------------------------------
 // The current step: value boxes, use boxes and strips.
 
-void TShapesForm::UpDown1Click() { refreshStep(); }
+void TShapesForm::UpDown1Click() {
+    editing_->endEditing();
+    refreshStep();
+}
 
 void TShapesForm::refreshStep() {
     showValues();
@@ -303,22 +329,7 @@ void TShapesForm::refreshStep() {
     drawStrips();
 }
 
-// Showing a value is a change of its box, which stores the shown text: a
-// value is kept as the box shows it, with two decimals, unless the box
-// already showed that text.
-void TShapesForm::showValues() {
-    EnergyItem* item = currentItem();
-    if (!item) return;
-    const int s = currentStep();
-    for (Bound bound : {limits::Lower, limits::Upper, limits::Fixed}) {
-        const QString text = fromBytes(limits::valueBoxText(item->step(s).value[bound]));
-        QLineEdit* box = valueBox(bound);
-        if (box->text() == text) continue;
-        QSignalBlocker block(box);
-        box->setText(text);
-        if (auto shown = limits::valueBoxNumber(toBytes(text), kValueBoxRead)) item->step(s).value[bound] = *shown;
-    }
-}
+void TShapesForm::showValues() { editing_->show(); }
 
 void TShapesForm::showUseBoxes() {
     EnergyItem* item = currentItem();
@@ -344,32 +355,16 @@ void TShapesForm::drawStrips() {
     for (Bound bound : {limits::Lower, limits::Upper, limits::Fixed}) drawStrip(bound);
 }
 
-void TShapesForm::valueChanged(Bound bound) {
-    EnergyItem* item = currentItem();
-    if (!item) return;
-    QLineEdit* box = valueBox(bound);
-    double& value = item->step(currentStep()).value[bound];
-    if (auto typed = limits::valueBoxNumber(toBytes(box->text()), kValueBoxRead);
-        typed && limits::limitValueAccepted(*typed)) {
-        value = *typed;
-        return;
-    }
-    // Not a number, or one the base could not hold: the box shows the stored
-    // value again, which it then holds.
-    const std::string stored = nuva::formatReal(value, kInvalidValueWidth, 2);
-    QSignalBlocker block(box);
-    box->setText(fromBytes(stored));
-    if (auto shown = limits::valueBoxNumber(stored, kValueBoxRead)) value = *shown;
-}
-
 void TShapesForm::useChanged(Bound bound) {
-    EnergyItem* item = currentItem();
+    editing_->endEditing();
+    EnergyItem* item = editableItem();
     if (!item) return;
     item->step(currentStep()).flag[bound] = useBox(bound)->isChecked() ? 1 : 0;
     drawStrip(bound);
 }
 
 void TShapesForm::Button3Click() {
+    editing_->endEditing();
     EnergyItem* item = currentItem();
     if (!item) return;
     const limits::StepLimit& now = item->step(currentStep());
@@ -379,6 +374,7 @@ void TShapesForm::Button3Click() {
 }
 
 void TShapesForm::Button2Click() {
+    editing_->endEditing();
     EnergyItem* item = currentItem();
     if (!item) return;
     limits::dropInAllSteps(item->steps, data_.nSteps);
@@ -393,6 +389,7 @@ void TShapesForm::Button2Click() {
 // Menu.
 
 void TShapesForm::Load1Click() {
+    editing_->endEditing();
     if (!mayDropEdits()) return;
     const std::vector<std::string> messages = limits::openEnergyTask(startup_.prefix, data_);
     saved_.take(data_);
@@ -402,20 +399,22 @@ void TShapesForm::Load1Click() {
     if (!kind.empty()) edit6_->setText(fromBytes(kind));
     edit19_->setText(QString::number(data_.nSteps));
     upDown1_->setPosition(1);
-    // Object 1 becomes current before the boxes show its flags, so that
-    // nothing shown lands in another item.
-    currentObject_ = 1;
-    showUseBoxes();
     drawEnergyNetwork(picture_->canvas(), data_.table);
     picture_->refresh();
     setHoverMidpoints();
     for (ui::Canvas& strip : strips_) limits::clearUseStrip(strip);
-    drawStrips();
+    // Object 1 of the current owner (of owner 1 when that owner is no longer
+    // in use) is current, and the panel and the boxes name it, so that what
+    // is typed or ticked next lands where the panel says.
+    makeCurrent(currentOwner_ <= data_.ownerCount ? currentOwner_ : 1, 1);
+    showInfo(*currentItem());
+    refreshStep();
 }
 
 void TShapesForm::Saveas1Click() { save(); }
 
 bool TShapesForm::save() {
+    editing_->endEditing();
     for (const std::string& warning : limits::energyWarnings(data_)) dialogs().information(this, warning);
     dialogs().information(this, startup_.prefix);
     // Replacing limits the user has not seen takes a Yes: Enter keeps them.
@@ -440,6 +439,7 @@ bool TShapesForm::mayDropEdits() {
 void TShapesForm::Exit1Click() { close(); }
 
 void TShapesForm::closeEvent(QCloseEvent* event) {
+    editing_->endEditing();
     if (!mayDropEdits()) {
         event->ignore();
         return;

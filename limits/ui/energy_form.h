@@ -25,6 +25,7 @@ class UpDown;
 
 namespace nuva::limits {
 class HoverPicture;
+class ValueBoxes;
 }
 
 namespace nuva::powbound {
@@ -61,9 +62,6 @@ public:
     void Image2MouseMove(int x, int y);
     void Image2MouseUp(Qt::MouseButton button, int x, int y);
     void UpDown1Click();
-    void Edit12Change() { valueChanged(limits::Lower); }
-    void Edit13Change() { valueChanged(limits::Upper); }
-    void Edit14Change() { valueChanged(limits::Fixed); }
     void CheckBox1Click() { useChanged(limits::Lower); }
     void CheckBox2Click() { useChanged(limits::Upper); }
     void CheckBox3Click() { useChanged(limits::Fixed); }
@@ -86,9 +84,13 @@ private:
     bool mayDropEdits();
     void buildWindow();
     limits::EnergyItem* currentItem();
-    QLineEdit* valueBox(limits::Bound bound) const { return valueBoxes_[bound]; }
+    // The current item when it is one of the objects in use (not the
+    // placeholder of the pointer over no object).
+    limits::EnergyItem* editableItem();
+    // The item (object 0: none) becomes current; with none the value and
+    // "In Use" boxes take no input.
+    void makeCurrent(int owner, int object);
     QCheckBox* useBox(limits::Bound bound) const { return useBoxes_[bound]; }
-    void valueChanged(limits::Bound bound);
     void useChanged(limits::Bound bound);
     // The current item's values, use boxes and strips at the current step.
     void refreshStep();
@@ -109,6 +111,7 @@ private:
     std::array<ui::Canvas, 3> strips_;
     std::array<QWidget*, 3> stripImages_{};
     std::array<QLineEdit*, 3> valueBoxes_{};
+    limits::ValueBoxes* editing_ = nullptr;  // their editing
     std::array<QCheckBox*, 3> useBoxes_{};
     QLineEdit *edit1_ = nullptr, *edit2_ = nullptr, *edit3_ = nullptr, *edit4_ = nullptr, *edit5_ = nullptr;
     QLineEdit *edit6_ = nullptr, *edit7_ = nullptr, *edit8_ = nullptr, *edit9_ = nullptr, *edit10_ = nullptr;

@@ -21,8 +21,8 @@ constexpr const char* kDesignCaption = "INTERNAL SALINITY DATABASE MODULE";
 constexpr int kImageWidth = 190;
 constexpr int kImageHeight = 181;
 
-// The base as a stack of discs; the picture shown after EXECUTION carries a
-// tick beside it, the one before it does not.
+// The base as a stack of discs; after EXECUTION it carries a tick beside it
+// when the base was written, and stays as it was before when it was not.
 QPixmap basePicture(bool done) {
     QPixmap pm(kImageWidth, kImageHeight);
     pm.fill(QColor(0xF4, 0xF0, 0xE0));
@@ -107,15 +107,16 @@ void TForm1::buildControls() {
     pictures->setFrameShape(QFrame::Panel);
     pictures->setFrameShadow(QFrame::Sunken);
     pictures->setGeometry(720, 60, kImageWidth + 10, kImageHeight + 10);
-    auto picture = [&](const char* name, bool done) {
+    auto picture = [&](const char* name) {
         auto* image = new QLabel(pictures);
         image->setObjectName(name);
-        image->setPixmap(basePicture(done));
+        image->setPixmap(basePicture(false));
         image->setGeometry(5, 5, kImageWidth, kImageHeight);
         return image;
     };
-    doneImage_ = picture("Image1", true);
-    readyImage_ = picture("Image2", false);
+    // Image1's tick is drawn only once a run has written the base.
+    doneImage_ = picture("Image1");
+    readyImage_ = picture("Image2");
     doneImage_->hide();
 
     execution_ = new QPushButton("EXECUTION", this);
@@ -152,6 +153,7 @@ void TForm1::Button2Click() {
     readyImage_->hide();
 
     const SalbaseRun run = runSalinityBaseCreator(prefix_);
+    if (run.written) doneImage_->setPixmap(basePicture(true));
     for (std::size_t i = 0; i < run.messages.size(); ++i) {
         const bool writeError = run.writeFailed && i + 1 == run.messages.size();
         ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(run.messages[i]),

@@ -2,6 +2,7 @@
 
 #include "network/core/network_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +15,12 @@ namespace {
 bool within(int a, int b, int box) { return std::abs(std::int64_t{a} - b) < box; }
 
 bool at(const NodeEnd& e, int x, int y) { return e.x == x && e.y == y; }
+
+// The nearest point of the picture off its first row and column.
+void onPicture(int& x, int& y) {
+    x = std::clamp(x, 1, kPictureWidth - 1);
+    y = std::clamp(y, 1, kPictureHeight - 1);
+}
 
 }  // namespace
 
@@ -29,6 +36,7 @@ std::optional<NodeEnd> snapEnd(const ConnectionTable& table, int x, int y, int s
 }
 
 StrokeStart beginStroke(ConnectionTable& table, int x, int y) {
+    onPicture(x, y);
     StrokeStart stroke{NodeEnd{x, y, Simple, 1, "unknown"}, std::nullopt};
     if (std::optional<NodeEnd> snapped = snapEnd(table, x, y)) stroke.start = *snapped;
     stroke.start.name = cutName(stroke.start.name);
@@ -43,6 +51,7 @@ StrokeStart beginStroke(ConnectionTable& table, int x, int y) {
 }
 
 std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start, int x, int y) {
+    onPicture(x, y);
     const double dx = static_cast<double>(start.x) - x, dy = static_cast<double>(start.y) - y;
     if (std::sqrt(dx * dx + dy * dy) < kShortestStroke) {
         cancelStroke(table);
@@ -51,6 +60,12 @@ std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start
     const int slot = table.count();
     NodeEnd finish{x, y, Simple, 1, "unknown"};
     if (std::optional<NodeEnd> snapped = snapEnd(table, x, y, slot)) finish = *snapped;
+    // The save also leaves out a connection that starts left of the picture:
+    // one drawn from an end there, which only a file from elsewhere holds.
+    if (start.x < 0 || tooShortToSave(start.x, start.y, finish.x, finish.y)) {
+        cancelStroke(table);
+        return std::nullopt;
+    }
     finish.name = cutName(finish.name);
     Connection& c = table[slot];
     c.finish = finish;
@@ -59,6 +74,21 @@ std::optional<NodeEnd> finishStroke(ConnectionTable& table, const NodeEnd& start
 }
 
 void cancelStroke(ConnectionTable& table) { table.setCount(table.count() - 1); }
+
+KeptName keptName(std::string_view name) {
+    KeptName kept;
+    const bool blank = !name.empty() && name[0] == ' ';
+    if (blank) name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    kept.cut = name.size() > kNameKept;
+    std::string text(name.substr(0, kNameKept));
+    for (char& c : text)
+        if (c == '<') {
+            if (kept.replaced.find(c) == std::string::npos) kept.replaced.push_back(c);
+            c = '?';
+        }
+    kept.name = blank ? " " + text : std::move(text);
+    return kept;
+}
 
 void updateNode(ConnectionTable& table, int x, int y, std::string_view name, int type, int owner) {
     for (int slot = 1; slot <= table.count(); ++slot)
@@ -90,8 +120,16 @@ int deleteNode(ConnectionTable& table, int x, int y) {
     return kept;
 }
 
+std::optional<std::string_view> splitRefusal(const ConnectionTable& table, int m, int px, int py) {
+    if (table.count() >= table.limit()) return kLimitMessage;
+    const Connection& c = table[m];
+    if (tooShortToSave(c.start.x, c.start.y, px, py) || tooShortToSave(px, py, c.finish.x, c.finish.y))
+        return kShortSplitMessage;
+    return std::nullopt;
+}
+
 bool splitConnection(ConnectionTable& table, int m, int px, int py) {
-    if (m < 1 || m > table.count() || table.count() >= table.limit()) return false;
+    if (m < 1 || m > table.count() || splitRefusal(table, m, px, py)) return false;
     const int n = table.count() + 1;
     Connection& added = table[n];
     Connection& split = table[m];

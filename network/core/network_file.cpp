@@ -74,8 +74,8 @@ std::string headerText(Editor editor, const OwnerNames& owners) {
 }
 
 std::string nameField(Editor editor, std::string_view name) {
-    std::string field(name.substr(0, 45));
-    const std::size_t fill = editor == Editor::Creator ? 45 : 44;
+    std::string field(name.substr(0, kNameFieldWidth));
+    const std::size_t fill = editor == Editor::Creator ? kNameFieldWidth : kNameFieldWidth - 1;
     for (int k = 0; k < 44; ++k)
         if (field.size() < fill) field.push_back('_');
     return field;
@@ -97,23 +97,25 @@ std::string recordLine(Editor editor, int n, const Connection& c) {
     return s;
 }
 
+bool tooShortToSave(int x1, int y1, int x2, int y2) {
+    // Squared in reals: the ends of a file from outside may lie 2^32 apart,
+    // past what a 64-bit square holds. Short lengths, the ones that matter
+    // here, are exact either way.
+    const double dx = static_cast<double>(static_cast<long long>(x1) - x2);
+    const double dy = static_cast<double>(static_cast<long long>(y1) - y2);
+    return dy * dy + dx * dx < kShortestSavedSquare;
+}
+
 void applySaveFilter(ConnectionTable& table, Editor editor) {
     const int count = table.count();
     for (int i = 1; i <= count; ++i) {
         for (int j = 1; j <= count; ++j) {
             Connection& c = table[j];
-            if (editor == Editor::Creator) {
-                // Squared in reals: the ends of a file from outside may lie
-                // 2^32 apart, past what a 64-bit square holds. Short lengths,
-                // the ones that matter here, are exact either way.
-                const double dx = static_cast<double>(static_cast<long long>(c.start.x) - c.finish.x);
-                const double dy = static_cast<double>(static_cast<long long>(c.start.y) - c.finish.y);
-                if (dy * dy + dx * dx < 1000.0) {
-                    c.start.x = -10;
-                    c.start.y = -10;
-                    c.finish.x = -20;
-                    c.finish.y = -20;
-                }
+            if (editor == Editor::Creator && tooShortToSave(c.start.x, c.start.y, c.finish.x, c.finish.y)) {
+                c.start.x = -10;
+                c.start.y = -10;
+                c.finish.x = -20;
+                c.finish.y = -20;
             }
             if (c.start.x == c.finish.x && c.start.y == c.finish.y) c.start.x = -10;
             if (i < j) {

@@ -28,6 +28,9 @@ inline constexpr char kBar = '\xB3';
 // The 15 header lines, each ended by CR LF.
 std::string headerText(Editor editor, const OwnerNames& owners);
 
+// The width of a record's name field.
+inline constexpr std::size_t kNameFieldWidth = 45;
+
 // The name field of a record: the creator fills every name to 45 characters,
 // the corrector to 44 (names of 45 stay); an empty name is 44 underscores.
 std::string nameField(Editor editor, std::string_view name);
@@ -35,6 +38,13 @@ std::string nameField(Editor editor, std::string_view name);
 // One record without its line end; n is the record number. A number too
 // wide for its field keeps one blank before it.
 std::string recordLine(Editor editor, int n, const Connection& c);
+
+// The creator's save leaves out a connection whose squared length is below
+// this (a stub too short to see as a connection).
+inline constexpr double kShortestSavedSquare = 1000.0;
+// True when the creator's save leaves the connection from (x1, y1) to
+// (x2, y2) out for its length.
+bool tooShortToSave(int x1, int y1, int x2, int y2);
 
 // Marks in place the slots that a save leaves out (start x negative): the
 // creator's short connections, connections of zero length, later duplicates

@@ -5,6 +5,15 @@
 
 namespace nuva::network {
 
+bool renameOwner(OwnerNames& names, int index, std::string_view name) {
+    if (index < 0 || index >= static_cast<int>(names.size())) return false;
+    std::string& held = names[static_cast<std::size_t>(index)];
+    name = name.substr(0, kOwnerNameLength);
+    if (held == name) return false;
+    held = name;
+    return true;
+}
+
 OwnerNames defaultOwnerNames() { return {"Uzbekistan", "Kirgizstan", "Tadgikistan", "Kazahstan", "Turkmenistan"}; }
 
 OwnerNames ownerListFromText(std::string_view bytes) {

@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace nuva::network {
 
 inline constexpr std::size_t kOwnerNameLength = 20;
+
+// Gives owner `index` (0 to 4) the name cut to kOwnerNameLength; true when
+// the name changed (a save then has something to write).
+bool renameOwner(OwnerNames& names, int index, std::string_view name);
 
 // The creator's names before any owner.lst is read.
 OwnerNames defaultOwnerNames();

@@ -168,6 +168,41 @@ TEST_F(NetmakerTest, StrokesCancelBelow50AndCompleteFrom50) {
     EXPECT_TRUE(form->drawn());
 }
 
+TEST_F(NetmakerTest, AStrokeReleasedBeyondThePictureEndsOnItsEdgeAndIsSaved) {
+    // The hand leaves the picture to the left and lets go there.
+    press(100, 300);
+    move(20, 300);
+    move(-10, 300);
+    release(-10, 300);
+    ASSERT_EQ(table().count(), 1);
+    EXPECT_EQ(table()[1].finish.x, 1);
+    // The next stroke starts at the edge node it snaps to.
+    draw(3, 300, 300, 600);
+    draw(300, 600, 600, 600);
+    // Released beyond the bottom right corner.
+    press(600, 600);
+    move(1979, 1999);
+    release(2500, 2600);
+    ASSERT_EQ(table().count(), 4);
+    drop(NodeType::Supply, 100, 300);
+    drop(NodeType::User, 1, 300);
+    drop(NodeType::Control, 300, 600);
+    drop(NodeType::Mouth, 600, 600);
+    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const std::string unknown = "unknown" + s(38, '_');
+    const std::string records = crlf({
+        "   1   100   300     1   300     2     4     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   2     1   300   300   600     4     6     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   3   300   600   600   600     6     5     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   4   600   600  1979  1999     5     1     1     1 => " + unknown + " <> " + unknown + " <=",
+    });
+    const std::string saved = work.read("klav.out");
+    ASSERT_GE(saved.size(), records.size());
+    EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+}
+
 TEST_F(NetmakerTest, RightPressDuringAStrokeCancelsIt) {
     draw(100, 100, 300, 100);
     press(400, 400);
@@ -430,6 +465,47 @@ TEST_F(NetmakerTest, InsertAtTheLimitChangesNothing) {
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"all more then 1999 connection will be delete!"});
 }
 
+TEST_F(NetmakerTest, InsertIsRefusedWhereThePartsWouldBeTooShortToSave) {
+    draw(100, 100, 160, 100);  // 60 pixels: parts of 30 would be left out by the save
+    draw(160, 100, 400, 100);
+    draw(400, 100, 600, 100);
+    draw(600, 100, 800, 100);
+    drop(NodeType::Supply, 100, 100);  // the only supply node: only the short connection reaches it
+    drop(NodeType::User, 400, 100);
+    drop(NodeType::Control, 600, 100);
+    drop(NodeType::Mouth, 800, 100);
+    move(130, 100);
+    ASSERT_TRUE(visible("Button4"));
+    press(130, 100, Qt::RightButton);
+    release(130, 100, Qt::RightButton);
+    click("Button4");
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{std::string(network::kShortSplitMessage)});
+    EXPECT_EQ(table().count(), 4);
+    // A long connection still splits.
+    click("BitBtn1");  // Return: the refusal, like the one at the limit, changes nothing
+    move(280, 100);
+    press(280, 100, Qt::RightButton);
+    release(280, 100, Qt::RightButton);
+    click("Button4");
+    EXPECT_EQ(table().count(), 5);
+
+    dialogs.calls.clear();
+    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    const std::string unknown = "unknown" + s(38, '_');
+    const std::string records = crlf({
+        "   1   100   100   160   100     2     1     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   2   160   100   280   100     1     1     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   3   400   100   600   100     4     6     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   4   600   100   800   100     6     5     1     1 => " + unknown + " <> " + unknown + " <=",
+        "   5   280   100   400   100     1     4     1     1 => " + unknown + " <> " + unknown + " <=",
+    });
+    const std::string saved = work.read("klav.out");
+    ASSERT_GE(saved.size(), records.size());
+    EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+}
+
 TEST_F(NetmakerTest, PressBeyondTheLimitReusesSlot1999) {
     table().setCount(network::kCreatorLimit);
     draw(100, 100, 300, 100);
@@ -536,6 +612,136 @@ TEST_F(NetmakerTest, UpdateStoresANameAsTheFileHoldsItAndShowsIt) {
     }
 }
 
+TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
+    const std::string n44(44, 'n'), m43(43, 'm'), w44(44, 'w');
+    struct Node {
+        int x, type;
+        std::string keys;   // typed one by one into the name field
+        std::string shown;  // the field after the keys and after Update
+        bool replaced;      // Update names "<" as replaced
+        std::string saved, resaved;  // the name field of the first save, of the save after Open
+    } nodes[] = {
+        {100, NodeType::Supply, "Naryn", "Naryn", false, "Naryn" + s(40, '_'), " Naryn" + s(39, '_')},
+        {300, NodeType::User, n44 + "X", n44, false, n44 + "_", " " + n44},  // the 45th key is refused
+        {500, NodeType::Control, m43 + "XYZ", m43 + "X", false, m43 + "X_", " " + m43 + "X"},
+        {700, NodeType::Simple, "Q<50", "Q?50", true, "Q?50" + s(41, '_'), " Q?50" + s(40, '_')},
+        {900, NodeType::Simple, "c<>d", "c?>d", true, "c?>d" + s(41, '_'), " c?>d" + s(40, '_')},
+        {1100, NodeType::Simple, "   two", " two", false, " two" + s(41, '_'), " two" + s(41, '_')},
+        {1300, NodeType::Simple, " " + w44 + "Y", " " + w44, false, " " + w44, " " + w44},
+        {1500, NodeType::Mouth, "Aral", "Aral", false, "Aral" + s(41, '_'), " Aral" + s(40, '_')},
+    };
+    for (int x = 100; x < 1500; x += 200) draw(x, 100, x + 200, 100);
+    auto* name = widget<QLineEdit>("Edit1");
+    for (const Node& k : nodes) {
+        SCOPED_TRACE(k.keys);
+        dialogs.calls.clear();
+        move(k.x, 100);
+        press(k.x, 100, Qt::RightButton);
+        release(k.x, 100, Qt::RightButton);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClicks(name, QString::fromStdString(k.keys));
+        choose("RadioGroup2", k.type - 1);
+        const std::string beforeUpdate = name->text().toStdString();
+        click("Button1");
+        EXPECT_EQ(name->text().toStdString(), k.shown);
+        if (k.shown.size() >= 44) {
+            EXPECT_EQ(beforeUpdate, k.shown) << "the field took no more than is kept";
+        }
+        EXPECT_EQ(shownTexts(dialogs), k.replaced ? std::vector<QString>{kReplaced + "<"} : std::vector<QString>{});
+    }
+    // The records of the chain: x from 100 to 1500, types as set, owners 1.
+    auto records = [&](std::string Node::*field) {
+        const char* numbers[] = {"   1   100   100   300   100     2     4     1     1",
+                                 "   2   300   100   500   100     4     6     1     1",
+                                 "   3   500   100   700   100     6     1     1     1",
+                                 "   4   700   100   900   100     1     1     1     1",
+                                 "   5   900   100  1100   100     1     1     1     1",
+                                 "   6  1100   100  1300   100     1     1     1     1",
+                                 "   7  1300   100  1500   100     1     5     1     1"};
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < 7; ++k)
+            lines.push_back(numbers[k] + (" => " + nodes[k].*field) + " <> " + nodes[k + 1].*field + " <=");
+        return crlf(lines);
+    };
+    auto tail = [&](std::size_t size) {
+        const std::string saved = work.read("klav.out");
+        return saved.substr(saved.size() - std::min(size, saved.size()));
+    };
+    const QString file = QString::fromStdString((work / "klav.out").string());
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    form->Saveas1Click();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(tail(records(&Node::saved).size()), records(&Node::saved));
+
+    // Opened again, each name shows as the next save writes it; an Update
+    // that only retypes a node keeps it whole.
+    dialogs.files = {file};
+    form->Load1Click();
+    for (const Node& k : nodes) {
+        move(k.x, 100);
+        EXPECT_EQ(name->text().toStdString(), k.resaved);
+    }
+    move(300, 100);
+    press(300, 100, Qt::RightButton);
+    release(300, 100, Qt::RightButton);
+    click("Button1");
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    dialogs.answers = {Answer::No};
+    form->Saveas1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES"});
+    EXPECT_EQ(tail(records(&Node::resaved).size()), records(&Node::resaved));
+
+    // A paste keeps its beginning, as much as fits.
+    name->setText("Aral");
+    name->setCursorPosition(2);
+    name->insert(QString(60, 'p'));
+    EXPECT_EQ(name->text(), "Ar" + QString(40, 'p') + "al");
+    name->setText(" ");
+    name->insert(QString(60, 'p'));
+    EXPECT_EQ(name->text(), " " + QString(44, 'p'));
+}
+
+TEST_F(NetmakerTest, RenamingAnOwnerIsAChangeThatSaveWrites) {
+    drawSavableBasin();
+    const QString file = QString::fromStdString((work / "klav.out").string());
+    dialogs.files = {file};
+    form->Saveas1Click();
+    ASSERT_FALSE(form->modified());
+    // Showing the names, and accepting them unchanged, changes nothing.
+    click("Button3");
+    netmaker::TForm1* names = form->ownersForm();
+    ASSERT_TRUE(names);
+    QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_FALSE(form->modified());
+    EXPECT_FALSE(form->drawn());
+
+    names->edit(1)->selectAll();
+    QTest::keyClicks(names->edit(1), "Kyrgyz");
+    QTest::mouseClick(names->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(form->modified());
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    dialogs.answers = {Answer::No};
+    form->Saveas1Click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES"});
+    EXPECT_EQ(work.read("owner.lst"), crlf({"Uzbekistan", "Kyrgyz", "Tadgikistan", "Kazahstan", "Turkmenistan"}));
+    const std::string header = work.read("klav.out");
+    EXPECT_NE(header.find("\r\n        supply 2 \xB3          2 Kyrgyz\r\n"), std::string::npos);
+
+    // The first owner's name is taken as it is typed, without accept.
+    names->edit(0)->setCursorPosition(10);
+    QTest::keyClicks(names->edit(0), " SSR");
+    EXPECT_TRUE(form->modified());
+    dialogs.calls.clear();
+    dialogs.files = {file};
+    dialogs.answers = {Answer::No};
+    form->Saveas1Click();
+    EXPECT_EQ(work.read("owner.lst"), crlf({"Uzbekistan SSR", "Kyrgyz", "Tadgikistan", "Kazahstan", "Turkmenistan"}));
+}
+
 TEST_F(NetmakerTest, OwnerNamesAreStoredAsTheFileHoldsThemAndShown) {
     click("Button3");
     netmaker::TForm1* names = form->ownersForm();
@@ -545,13 +751,31 @@ TEST_F(NetmakerTest, OwnerNamesAreStoredAsTheFileHoldsThemAndShown) {
     // turns into "?" there and then, the cursor staying after it.
     names->edit(0)->setText("Aral");
     names->edit(0)->setCursorPosition(2);
-    // A key of a Cyrillic layout (the test tool's key helpers know only ASCII).
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("щ"));
-    QApplication::sendEvent(names->edit(0), &key);
+    // Keys of a Cyrillic layout (the test tool's key helpers know only ASCII).
+    auto typeLetter = [](QLineEdit* edit, const char* letter) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(letter));
+        QApplication::sendEvent(edit, &key);
+    };
+    typeLetter(names->edit(0), "щ");
     EXPECT_EQ(names->edit(0)->text(), "Ar?al");
     EXPECT_EQ(names->edit(0)->cursorPosition(), 3);
     EXPECT_EQ(form->ownerNames()[0], "Ar?al");
-    EXPECT_EQ(shownTexts(dialogs), std::vector<QString>{kReplaced + QString::fromUtf8("щ")});
+    // A word typed gives one message when the editing ends, not one per key.
+    for (const char* letter : {"щ", "у", "щ"}) typeLetter(names->edit(0), letter);
+    EXPECT_EQ(form->ownerNames()[0], "Ar????al");
+    EXPECT_TRUE(shownTexts(dialogs).empty());
+    QTest::keyClick(names->edit(0), Qt::Key_Return);
+    EXPECT_EQ(shownTexts(dialogs), std::vector<QString>{kReplaced + QString::fromUtf8("щ, у")});
+    // The other edits too, though their names wait for accept.
+    dialogs.calls.clear();
+    names->edit(1)->setText("Syr");
+    for (const char* letter : {"д", "а"}) typeLetter(names->edit(1), letter);
+    EXPECT_TRUE(shownTexts(dialogs).empty());
+    QTest::keyClick(names->edit(1), Qt::Key_Enter);
+    EXPECT_EQ(names->edit(1)->text(), "Syr??");
+    EXPECT_EQ(shownTexts(dialogs), std::vector<QString>{kReplaced + QString::fromUtf8("д, а")});
+    EXPECT_EQ(form->ownerNames()[1], "Kirgizstan");
+    names->edit(0)->setText("Ar?al");
 
     // accept: one message for all five edits, each letter named once.
     dialogs.calls.clear();

@@ -139,7 +139,8 @@ TEST_F(RegimesTest, LooksRight) {
     open();
     drag(306, 292, 320, 360);
     move(300, 100);  // over the control node (300,100)
-    EXPECT_EQ(edit("Edit1"), " Toktogul gate" + QString(32, '_'));
+    // The name as the save writes it: its first 45 characters.
+    EXPECT_EQ(edit("Edit1"), " Toktogul gate" + QString(31, '_'));
     EXPECT_EQ(edit("Edit2"), "    1");
     EXPECT_EQ(edit("Edit3"), "    control ");
     EXPECT_EQ(edit("Edit4"), "  6");
@@ -234,6 +235,25 @@ TEST_F(RegimesTest, SavingWithoutOwnerListWritesNoOwnerNames) {
     EXPECT_NE(text.find("\xB3          5 \r\n"), std::string::npos);
 }
 
+TEST_F(RegimesTest, ANameShowsAsTheSaveWritesIt) {
+    // A name that fills the creator's field: read back with its blank, one
+    // character more than the corrector's field holds.
+    const std::string r45(45, 'r');
+    work.write("long.out", networkHeader() + crlf({"   1   100   100   400   100     2     5     1     1 => " + r45 +
+                                                   " <> Aral" + std::string(41, '_') + " <="}));
+    open("long.out");
+    move(100, 100);
+    EXPECT_EQ(edit("Edit1").toStdString(), " " + r45.substr(0, 44));
+    move(400, 100);
+    EXPECT_EQ(edit("Edit1").toStdString(), " Aral" + std::string(40, '_'));
+    save("saved.out");
+    const std::string saved = work.read("saved.out");
+    const std::string record = "   1   100   100   400   100     2     5     1     1 => " + r45.substr(0, 44) +
+                               " <> Aral" + std::string(40, '_') + " <=\r\n";
+    ASSERT_GE(saved.size(), record.size());
+    EXPECT_EQ(saved.substr(saved.size() - record.size()), record);
+}
+
 TEST_F(RegimesTest, ThePointerShowsWhatLiesUnderIt) {
     open();
     move(700, 700);
@@ -248,7 +268,7 @@ TEST_F(RegimesTest, ThePointerShowsWhatLiesUnderIt) {
     // A finish end of NodeType 8.
     drop(8, 500, 300);
     move(497, 303);
-    EXPECT_EQ(edit("Edit1"), " Aral" + QString(41, '_'));
+    EXPECT_EQ(edit("Edit1"), " Aral" + QString(40, '_'));
     EXPECT_EQ(edit("Edit2"), "    2");
     EXPECT_EQ(edit("Edit3"), "    time_lag");
     EXPECT_EQ(edit("Edit4"), "  8");

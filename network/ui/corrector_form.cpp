@@ -101,6 +101,9 @@ void TShapesForm::buildWindow() {
     };
     label("Name  of  Node", central, QRect(8, 612, 200, 18));
     edit1_ = readOnly("Edit1", "name", central, QRect(8, 632, 361, 24));
+    // A name shows what the save writes of it: its first characters, as many
+    // as the file's name field holds.
+    edit1_->setMaxLength(static_cast<int>(network::kNameFieldWidth));
     label("Owner", central, QRect(384, 612, 60, 18));
     edit2_ = readOnly("Edit2", "1", central, QRect(384, 632, 73, 24));
 

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace nuva::netmaker {
 
 TForm1::TForm1(TShapesForm& main, QWidget* parent) : QWidget(parent, Qt::Window), main_(main) {
@@ -29,6 +31,7 @@ TForm1::TForm1(TShapesForm& main, QWidget* parent) : QWidget(parent, Qt::Window)
         edit->setMaxLength(static_cast<int>(network::kOwnerNameLength));
         grid->addWidget(edit, k + 1, 1);
         edits_[static_cast<std::size_t>(k)] = edit;
+        connect(edit, &QLineEdit::editingFinished, this, [this, k] { editingEnded(k); });
     }
     auto* accept = new QPushButton("accept", this);
     accept->setObjectName("Button1");
@@ -44,19 +47,20 @@ void TForm1::showNames(const network::OwnerNames& names) {
 
 // Only the first owner's name follows the typing at once. A letter the file
 // cannot hold turns into "?" in the edit as it is typed, so the name stored
-// is always the one shown.
-void TForm1::Edit11Change() {
-    QStringList lost;
-    main_.setOwnerName(0, network::takeFieldText(edits_[0], lost));
-    network::reportLostLetters(this, lost);
+// is always the one shown; the message waits for the end of the editing, so
+// a word typed gives one message, not one per key.
+void TForm1::Edit11Change() { main_.setOwnerName(0, network::takeFieldText(edits_[0], unreported_)); }
+
+void TForm1::editingEnded(int index) {
+    network::takeFieldText(edits_[static_cast<std::size_t>(index)], unreported_);
+    network::reportLostLetters(this, std::exchange(unreported_, {}));
 }
 
 void TForm1::Button1Click() {
-    QStringList lost;
     for (int k = 0; k < 5; ++k)
-        main_.setOwnerName(k, network::takeFieldText(edits_[static_cast<std::size_t>(k)], lost));
+        main_.setOwnerName(k, network::takeFieldText(edits_[static_cast<std::size_t>(k)], unreported_));
     main_.refillOwnerList();
-    network::reportLostLetters(this, lost);
+    network::reportLostLetters(this, std::exchange(unreported_, {}));
 }
 
 }  // namespace nuva::netmaker

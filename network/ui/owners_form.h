@@ -3,6 +3,7 @@
 
 #include "network/core/network_file.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
@@ -24,8 +25,14 @@ public:
     void Button1Click();  // accept
 
 private:
+    // At the end of an edit's editing (Enter, or leaving it): its letters
+    // that the file cannot hold turn into "?" there, and one message names
+    // them with those replaced while the first edit was typed in.
+    void editingEnded(int index);
+
     TShapesForm& main_;
     std::array<QLineEdit*, 5> edits_{};
+    QStringList unreported_;  // replaced while typing, not yet named
 };
 
 }  // namespace nuva::netmaker

@@ -88,7 +88,7 @@ void TShapesForm::buildWindow(const std::string& caption) {
     grid->addWidget(new QLabel("Input the name of node", panel), r++, 0, 1, 2);
     edit1_ = new QLineEdit("name", panel);
     edit1_->setObjectName("Edit1");
-    edit1_->setMaxLength(50);
+    network::limitToKeptName(edit1_);
     grid->addWidget(edit1_, r++, 0, 1, 2);
     grid->addWidget(new QLabel("    owner", panel), r++, 0, 1, 2);
     edit2_ = ui::readOnlyBox(panel, "Edit2", "1");
@@ -171,8 +171,11 @@ void TShapesForm::buildWindow(const std::string& caption) {
 }
 
 void TShapesForm::setOwnerName(int index, const std::string& name) {
-    if (index < 0 || index >= static_cast<int>(owners_.size())) return;
-    owners_[static_cast<std::size_t>(index)] = name.substr(0, network::kOwnerNameLength);
+    // A renamed owner is a change to save: owner.lst and the network file's header.
+    if (network::renameOwner(owners_, index, name)) {
+        modified_ = true;
+        drawn_ = true;
+    }
 }
 
 void TShapesForm::refillOwnerList() {
@@ -405,7 +408,7 @@ void TShapesForm::Button1Click() {
     if (!selected) return;  // no node under the pointer: nothing to update
     const network::NodeEnd& e = network::endOf(table_, *selected);
     QStringList lost;
-    network::updateNode(table_, e.x, e.y, network::takeFieldText(edit1_, lost), itemIndex(radioGroup2_) + 1,
+    network::updateNode(table_, e.x, e.y, network::takeNameText(edit1_, lost), itemIndex(radioGroup2_) + 1,
                         itemIndex(radioGroup1_) + 1);
     modified_ = true;
     drawn_ = true;
@@ -432,8 +435,9 @@ void TShapesForm::DELETEClick() {
 
 void TShapesForm::Button4Click() {
     if (!validSlot(selConn_)) return;
-    if (table_.count() >= network::kCreatorLimit) {
-        dialogs().information(this, network::kLimitMessage);
+    if (std::optional<std::string_view> refusal =
+            network::splitRefusal(table_, selConn_, splitPoint_.x(), splitPoint_.y())) {
+        dialogs().information(this, *refusal);
         return;
     }
     setDrawMode(true);

@@ -6,6 +6,7 @@
 #include "common/ui/node_glyphs.h"
 #include "folders/core/startup.h"
 #include "network/core/connection_table.h"
+#include "network/core/creator.h"
 #include "network/core/network_file.h"
 #include "network/core/selection.h"
 
@@ -42,7 +43,8 @@ public:
     // The state the window works on, open to tests and benchmarks.
     network::ConnectionTable& table() { return table_; }
     const network::OwnerNames& ownerNames() const { return owners_; }
-    void setOwnerName(int index, const std::string& name);  // index 0 to 4, cut to 20
+    // Index 0 to 4, cut to 20; a name that changes marks the network changed.
+    void setOwnerName(int index, const std::string& name);
     void refillOwnerList();
     bool drawMode() const { return drawMode_; }
     bool modified() const { return modified_; }
@@ -97,7 +99,7 @@ private:
     network::OwnerNames owners_;
     folders::Startup startup_;
     std::filesystem::path backupFolder_;  // the folder of the last chosen network file
-    ui::Canvas canvas_{1980, 2000};
+    ui::Canvas canvas_{network::kPictureWidth, network::kPictureHeight};
     ui::GlyphTable glyphs_ = ui::GlyphTable::standard();
 
     bool drawMode_ = true;

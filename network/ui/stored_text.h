@@ -29,6 +29,16 @@ StoredText storedText(const QString& typed);
 // the replaced letters are added to `lost` (each once).
 std::string takeFieldText(QLineEdit* field, QStringList& lost);
 
+// The bytes to store for a node name typed in `field`: as takeFieldText,
+// then as the network file gives the name back (keptName): a "<" becomes
+// "?" and is added to `lost`, a run of leading blanks becomes one blank.
+std::string takeNameText(QLineEdit* field, QStringList& lost);
+
+// A node-name field takes no more characters than the network file gives
+// back; a name shown longer (one read from a file, with the file's
+// underscores) shows what a save writes of it.
+void limitToKeptName(QLineEdit* field);
+
 // One information box naming the replaced letters; none when there are none.
 void reportLostLetters(QWidget* parent, const QStringList& lost);
 

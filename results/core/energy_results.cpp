@@ -1,6 +1,7 @@
 #include "energy_results.h"
 
 #include "common/core/files.h"
+#include "common/core/owner_count.h"
 #include "common/core/pascal_text.h"
 #include "limits/core/limit_base.h"
 #include "limits/core/limit_editor.h"
@@ -127,16 +128,6 @@ std::optional<ResultTarget> energyRowTarget(const taskbuild::EnergyResultRow& ro
     return std::nullopt;
 }
 
-FileState readViewerOwnerCount(const std::filesystem::path& file, int& ownerCount) {
-    std::optional<TextReader> r = TextReader::open(file);
-    if (!r) return FileState::NotFound;
-    const int count = r->readInt();
-    // No owner (an empty file reads as 0) would leave nothing to point at.
-    if (r->takeFailure() || count < 1 || count > kEnergyOwners) return FileState::IncorrectFormat;
-    ownerCount = count;
-    return FileState::Read;
-}
-
 FileState readEnergyResultBase(const std::filesystem::path& file, EnergyResults& data) {
     data.objectCounter = 0;
     std::optional<TextReader> r = TextReader::open(file);
@@ -222,7 +213,11 @@ EnergyFiles openEnergyFiles(std::string_view prefix, EnergyResults& data) {
             item.start.owner = item.end.owner = 0;
         }
     EnergyFiles files;
-    files.owners = readViewerOwnerCount(taskFile(prefix, "how_many.own"), data.ownerCount);
+    switch (readOwnerCount(taskFile(prefix, "how_many.own"), data.ownerCount)) {
+    case OwnerCountStatus::Read: files.owners = FileState::Read; break;
+    case OwnerCountStatus::NotFound: files.owners = FileState::NotFound; break;
+    case OwnerCountStatus::IncorrectFormat: files.owners = FileState::IncorrectFormat; break;
+    }
     files.base = readEnergyResultBase(taskFile(prefix, "LIMITALE"), data);
     files.steps = readViewerSteps(taskFile(prefix, "STEPS.IN"), data.steps);
     files.results = readEnergyResults(taskFile(prefix, "POWVIZ.new"), data);

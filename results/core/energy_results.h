@@ -55,8 +55,6 @@ struct EnergyFiles {
     FileState owners = FileState::Read;
 };
 
-// how_many.own: the owner count, 1 to 5; otherwise the count stays.
-FileState readViewerOwnerCount(const std::filesystem::path& file, int& ownerCount);
 // LIMITALE for all five owners: positions, names, the limits times their
 // flags (a fixed flag of 1 sets both limits to the fixed value) and the
 // fixed value as the result until the results replace it.

@@ -1,7 +1,7 @@
 // INPUT followed by EQUATIONS of the three task builders on a working folder
-// at the limits of their fixed tables: 500 listing nodes, 500 connections,
-// 36 steps, 100 users and 42 lakes, with losses, time lags and gates; the
-// nodes belong to five owners.
+// at the limits of their tables: 500 listing nodes, 500 connections and 36
+// steps, among the nodes 100 users and 42 lakes, with losses, time lags and
+// gates; the nodes belong to five owners.
 //
 // Beside the benchmark's own times, each run reports as counters the floor
 // of this work, measured in the same run, a floor run after every run of

@@ -5,6 +5,8 @@
 #include "model_file.h"
 #include "task_profile.h"
 
+#include <optional>
+
 namespace nuva::taskbuild {
 
 CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
@@ -16,18 +18,23 @@ CommandEnd runInput(TaskState& state, Program program, TaskView& view, const std
     return writeModelFile(state, program, view, std::move(files));
 }
 
-std::string solveCountRefusal(int solveCount) {
-    return "The repeat count " + std::to_string(solveCount) + " is too large: at most " +
+std::string solveCountRefusal(std::string_view solveCount) {
+    return "The repeat count " + std::string(solveCount) + " is too large: at most " +
            std::to_string(kMaxSolveCount) + ". The equation file was not written.";
 }
 
 CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const std::string& prefix) {
     // Every solve is a line of the file: a huge count would fill the disk
     // (or the memory) before GAMS ever sees it.
-    const int solveCount = solveCountFromText(view.text("Edit26"), program);
-    if (solveCount > kMaxSolveCount) {
+    // A count beyond the range of a whole number converts to 1: it is
+    // refused as what was typed, not written as one solve.
+    const std::string text = view.text("Edit26");
+    std::optional<std::string> tooLarge = solveCountAboveRange(text, program);
+    if (const int solveCount = solveCountFromText(text, program); !tooLarge && solveCount > kMaxSolveCount)
+        tooLarge = std::to_string(solveCount);
+    if (tooLarge) {
         view.setVisible("Label19", false);
-        view.message(solveCountRefusal(solveCount));
+        view.message(solveCountRefusal(*tooLarge));
         return CommandEnd::Stopped;
     }
     return writeEquationFile(state, program, view, prefix);
@@ -36,6 +43,26 @@ CommandEnd runEquations(TaskState& state, Program program, TaskView& view, const
 void keepInputStopInView(const TaskState& state, Program program, TaskView& view) {
     if (taskProfile(program).model.stopMessage || state.inputStop.control.empty()) return;
     view.setText(state.inputStop.control, state.inputStop.text);
+}
+
+CommandEnd runAllModel(const TaskState& state, Program program, TaskView& view,
+                       const std::function<CommandEnd()>& input, const std::function<CommandEnd()>& equations) {
+    view.setVisible("Label20", false);
+    view.setVisible("Image1", false);
+    view.setVisible("Image3", true);
+    const bool equationsFirst = taskProfile(program).window.equationsFirst;
+    const CommandEnd first = equationsFirst ? equations() : input();
+    CommandEnd second = CommandEnd::Failed;
+    // An output failure ends the whole command; a stop ends only its own.
+    if (first != CommandEnd::Failed) second = equationsFirst ? input() : equations();
+    if (!equationsFirst && first == CommandEnd::Stopped) keepInputStopInView(state, program, view);
+    CommandEnd end = CommandEnd::Stopped;
+    if (first == CommandEnd::Completed && second == CommandEnd::Completed) end = CommandEnd::Completed;
+    else if (first == CommandEnd::Failed || second == CommandEnd::Failed) end = CommandEnd::Failed;
+    if (end == CommandEnd::Completed) view.setVisible("Label20", true);
+    view.setVisible("Image1", true);
+    view.setVisible("Image3", false);
+    return end;
 }
 
 }  // namespace nuva::taskbuild

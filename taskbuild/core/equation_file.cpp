@@ -7,6 +7,8 @@
 #include "main_files.h"
 #include "task_profile.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace nuva::taskbuild {
@@ -22,6 +24,39 @@ int solveCountFromText(std::string_view text, Program program) {
     const bool hex = text.substr(negative || (!text.empty() && text.front() == '+') ? 1 : 0, 1) == "$";
     if (hex && *value != 0 && (*value < 0) != negative) return 1;
     return *value;
+}
+
+std::optional<std::string> solveCountAboveRange(std::string_view text, Program program) {
+    text = text.substr(0, taskProfile(program).equations.solveCountWidth);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    unsigned base = 10;
+    if (!text.empty() && text.front() == '$') {
+        base = 16;
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return std::nullopt;
+    // The value's decimal digits, lowest first: the text may hold more
+    // digits than any integer type.
+    std::string digits;
+    for (char c : text) {
+        unsigned carry;
+        if (c >= '0' && c <= '9') carry = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f') carry = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F') carry = static_cast<unsigned>(c - 'A' + 10);
+        else return std::nullopt;
+        for (char& d : digits) {
+            carry += static_cast<unsigned>(d - '0') * base;
+            d = static_cast<char>('0' + carry % 10);
+            carry /= 10;
+        }
+        for (; carry > 0; carry /= 10) digits.push_back(static_cast<char>('0' + carry % 10));
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    std::string value(digits.rbegin(), digits.rend());
+    const std::string largest = std::to_string(std::numeric_limits<std::int32_t>::max());
+    const bool above = value.size() > largest.size() || (value.size() == largest.size() && value > largest);
+    return above ? std::optional<std::string>(value) : std::nullopt;
 }
 
 const EquationRows& waterEquationRows() {

@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "equation_rows.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace nuva::taskbuild {
@@ -13,6 +15,10 @@ namespace nuva::taskbuild {
 // hexadecimal; a value beyond the signed 32-bit range or any other text
 // gives 1.
 int solveCountFromText(std::string_view text, Program program);
+// The same text when it is a whole number above that range (a count typed
+// far too large, which the conversion would take as 1): its value in
+// decimal digits; nullopt for any other text.
+std::optional<std::string> solveCountAboveRange(std::string_view text, Program program);
 
 // The rows of the water equation file `equation`, blocks E1 to E24.
 const EquationRows& waterEquationRows();

@@ -16,7 +16,7 @@ std::string number(long long v) { return std::to_string(v); }
 
 int count(const ModelContext& m, NodeType type) { return m.state.counts[type]; }
 
-// Lake data of lake k, row 1..7; lakes beyond the table's 42 read as 0.
+// Lake data of lake k, row 1..7 (0 outside the table).
 double lakeA(const TaskState& s, int k, int row) {
     return k >= 1 && k <= kMaxLakes ? s.lakeA[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)] : 0.0;
 }
@@ -40,6 +40,13 @@ BlockEnd stop(ModelContext& m, const char* control, const char* text) {
 }
 
 }  // namespace
+
+void DoneTexts::showIn(TaskView& view) const {
+    for (const Item& item : items_) {
+        if (item.visible) view.setVisible(item.control, true);
+        else view.setText(item.control, item.text);
+    }
+}
 
 void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName) {
     std::filesystem::path found = files.find(includeName);
@@ -184,7 +191,7 @@ BlockEnd stepNodeSet(ModelContext& m) {
     const StepData& steps = m.state.steps;
     bool written = m.profile.model.sSetOnUnitCode ? steps.unitCode != 1 : steps.lastLineCode != 1;
     if (written && m.nodeAtEnd) writeTypeSet(m.out, "SETS s(n1)           /  ", m.state.nodes, {Simple, Control, Losses, TimeLag});
-    m.view.setVisible("Label16", true);
+    m.done.show("Label16");
     return BlockEnd::Next;
 }
 
@@ -320,7 +327,7 @@ BlockEnd columnTable(ModelContext& m, std::string_view head, const TablePass& pa
         },
         shown ? std::function<double(double)>(shown) : std::function<double(double)>(),
         [&] {
-            if (!stageText.empty()) m.view.setText("Edit23", stageText);
+            if (!stageText.empty()) m.done.text("Edit23", stageText);
         });
     return complete ? BlockEnd::Next : BlockEnd::Fail;
 }
@@ -365,7 +372,14 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
                           std::size_t pieceSize) {
     const TaskProfile& profile = taskProfile(program);
     const std::string prefix = files.prefix();
-    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, std::move(files)};
+    // A count no table can hold would drop records without a word.
+    if (std::optional<std::string> beyond = tableLimitFailure(state.counts)) {
+        view.message(*beyond);
+        view.setVisible("Image1", true);
+        view.setVisible("Image3", false);
+        return CommandEnd::Stopped;
+    }
+    ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, {}, std::move(files)};
     readTablesBeforeModel(state, profile, view, m.files, m.readings);
 
     view.setText("Edit1", profile.model.creationStart);
@@ -387,6 +401,10 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
         if (end != BlockEnd::Next) break;
     }
 
+    // The file keeps what was built, also after a stop or a failing table;
+    // what says it is done shows only once it is in place.
+    const std::optional<std::string> notInPlace = file.commit(m.out.bytes());
+    if (!notInPlace) m.done.showIn(view);
     CommandEnd result = CommandEnd::Completed;
     if (end == BlockEnd::Stop) {
         if (profile.model.stopMessage) view.plainMessage("model creation impossible ");
@@ -395,9 +413,8 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
         view.errorMessage(m.failure);
         result = CommandEnd::Failed;
     }
-    // The file keeps what was built, also after a stop or a failing table.
-    if (std::optional<std::string> error = file.commit(m.out.bytes())) {
-        view.errorMessage(*error);
+    if (notInPlace) {
+        view.errorMessage(*notInPlace);
         result = CommandEnd::Failed;
     } else if (result == CommandEnd::Completed) {
         view.setText("Edit12", profile.model.creationFinished);

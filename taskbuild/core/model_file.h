@@ -4,7 +4,8 @@
 // that takes no file ends the command there); the file is built block by
 // block, as the profile lists the blocks, and put in place whole at the end,
 // also when a stop or a failing table ends it early (then with what was
-// built up to there). A failed write leaves the old model file whole.
+// built up to there). A failed write leaves the old model file whole, and
+// the window then says nothing of a finished file.
 
 #include "command_files.h"
 #include "commands.h"
@@ -14,6 +15,8 @@
 #include "task_tables.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace nuva::taskbuild {
 
@@ -28,6 +31,24 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
 // include's spelling lets GAMS find it.
 void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName);
 
+// What tells the user that the model file is done ("OK", the stage texts):
+// held while the file is built and shown only once it is in place, so that
+// a file that could not be put there is never reported as written.
+class DoneTexts {
+public:
+    void text(std::string_view control, std::string_view text) { items_.push_back({std::string(control), std::string(text), false}); }
+    void show(std::string_view control) { items_.push_back({std::string(control), {}, true}); }
+    // In the order the blocks gave them.
+    void showIn(TaskView& view) const;
+
+private:
+    struct Item {
+        std::string control, text;
+        bool visible;  // shown, not a text
+    };
+    std::vector<Item> items_;
+};
+
 // What the blocks share while one model file is written.
 struct ModelContext {
     TaskState& state;
@@ -39,6 +60,7 @@ struct ModelContext {
     int arcs = 0;              // finish nodes found by the arcs set
     bool nodeAtEnd = false;    // a node found at a connection end
     std::string failure;       // why the command failed (error box text)
+    DoneTexts done{};          // shown once the file is in place
     CommandFiles files{prefix};           // the command's files, each read once
     TableReadings readings{};             // the tables' numbers, per way of reading them
     NodesByPoint points{state.nodes};     // the listing's nodes by point

@@ -18,7 +18,7 @@ TablePass salinityColumn(TablePass pass, int field) {
 BlockEnd salinityTable(ModelContext& m, std::string_view head, const TablePass& pass, NodeType type, char label,
                        const char* stageText) {
     BlockEnd end = columnTable(m, head, pass, m.state.counts[type], label, nullptr, "");
-    if (end == BlockEnd::Next) m.view.setText("Edit23", stageText);
+    if (end == BlockEnd::Next) m.done.text("Edit23", stageText);
     return end;
 }
 

@@ -18,12 +18,16 @@ enum class Program { hydtask, saltask, powtask };
 constexpr int kMaxSteps = 36;
 constexpr int kMaxConnections = kConnectionLimit;
 constexpr int kMaxNodes = kListingNodeLimit;
-constexpr int kMaxUsers = 100;
-constexpr int kMaxGates = 400;
 constexpr int kMaxInternalName = 40;
-constexpr int kMaxLakes = 42;
-constexpr int kMaxLagNodes = 100;
-constexpr int kMaxLossNodes = 100;
+// The task tables hold a record for every node the listing can hold, so
+// that every value a table gives reaches the model file; a count of the
+// listing beyond them stops INPUT (tableLimitFailure).
+constexpr int kMaxUsers = kListingNodeLimit;
+constexpr int kMaxLakes = kListingNodeLimit;
+constexpr int kMaxLagNodes = kListingNodeLimit;
+constexpr int kMaxLossNodes = kListingNodeLimit;
+// A gate entry per connection from lake to lake.
+constexpr int kMaxGates = kConnectionLimit;
 
 struct StepData {
     int n = 0;             // step count

@@ -20,6 +20,8 @@ std::string number(long long v) { return std::to_string(v); }
 // A count of line 1 of the listing can be no larger than the listing's 500
 // nodes; a larger one is a damaged file, and reading (and writing a table
 // row for) millions of records past the end of a table would exhaust memory.
+// INPUT stops before the tables at such a count (tableLimitFailure); a
+// reader called on its own keeps to the limit all the same.
 int records(int count) { return std::min(count, kMaxNodes); }
 
 void note(TaskView& view, const std::string& line1, const std::string& line2) {
@@ -28,6 +30,26 @@ void note(TaskView& view, const std::string& line1, const std::string& line2) {
 }
 
 }  // namespace
+
+std::optional<std::string> tableLimitFailure(const NodeCounts& counts) {
+    struct Table {
+        NodeType type;
+        const char* file;
+        const char* records;
+        int limit;
+    };
+    static constexpr Table tables[] = {
+        {Supply, "SUPPLIES.IN", "supplies", kMaxNodes},  {Lake, "LAKES.IN", "lakes", kMaxLakes},
+        {User, "USER.IN", "users", kMaxUsers},           {Mouth, "MOUTH.IN", "mouths", kMaxNodes},
+        {Losses, "LOSSES.IN", "loss nodes", kMaxLossNodes}, {TimeLag, "LAGTIME.IN", "time lag nodes", kMaxLagNodes},
+        {Gates, "GATES.IN", "gates", kMaxGates},
+    };
+    for (const Table& t : tables)
+        if (counts[t.type] > t.limit)
+            return std::string("File: ") + t.file + " has incorrect format: OUT.OUT counts " +
+                   number(counts[t.type]) + " " + t.records + ", its table holds at most " + number(t.limit);
+    return std::nullopt;
+}
 
 double lagCoefficient(double b, int unitCode) {
     double c = 1.0;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace nuva::taskbuild {
 // The time-lag coefficient of a node from the second value b of its table
 // line: 1000 / b / 3600 and the step unit's further divisors, at most 1.
 double lagCoefficient(double b, int unitCode);
+
+// A count of the listing's first line beyond what the task tables hold (the
+// listing's own limit): the message that stops INPUT before any table is
+// read, naming the table and its limit; nullopt when every count fits.
+std::optional<std::string> tableLimitFailure(const NodeCounts& counts);
 
 // Tables read before the model file (with user.in's check, below).
 void readLagTable(TaskState& state, const TaskProfile& profile, TaskView& view, const CommandFiles& files);

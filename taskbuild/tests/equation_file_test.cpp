@@ -236,6 +236,16 @@ TEST(EquationFile, ARepeatSolverCountAboveTenThousandIsRefusedInEveryBuilder) {
         {Program::powtask, "20000", "The repeat count 20000 is too large: at most 10000. The equation file was not written."},
         {Program::powtask, "10000000",
          "The repeat count 10000000 is too large: at most 10000. The equation file was not written."},
+        // beyond the range of a whole number, which converts to 1 (of its
+        // first 20 characters, 15 in powtask)
+        {Program::hydtask, "99999999999",
+         "The repeat count 99999999999 is too large: at most 10000. The equation file was not written."},
+        {Program::hydtask, "2147483648",
+         "The repeat count 2147483648 is too large: at most 10000. The equation file was not written."},
+        {Program::hydtask, "  +00099999999999999999",
+         "The repeat count 99999999999999 is too large: at most 10000. The equation file was not written."},
+        {Program::powtask, "$FFFFFFFFF",
+         "The repeat count 68719476735 is too large: at most 10000. The equation file was not written."},
     };
     for (const Case& c : cases) {
         Work w;

@@ -1,3 +1,4 @@
+#include "common/core/files.h"
 #include "taskbuild/core/commands.h"
 #include "taskbuild/core/main_files.h"
 #include "taskbuild/core/model_file.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -190,6 +192,33 @@ TEST(ModelFile, AFailingTableEndsTheCommandWithItsNameAndKeepsWhatWasWritten) {
     }
 }
 
+TEST(ModelFile, ThePriorityIncludeFollowsItsFileWhenTheFileIsRenamed) {
+    Smallest w;
+    fs::rename(w.dir / "digits.in", w.dir / "Digits.in");
+    const std::string priorities = w.dir.read("Digits.in");
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    ASSERT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), "Digits.in");
+    // Renamed either way between two INPUTs: the link leads to it again,
+    // and the file is read through its new name.
+    for (const char* renamed : {"digits.in", "Digits.in"}) {
+        SCOPED_TRACE(renamed);
+        const fs::path now = w.dir / (std::string(renamed) == "digits.in" ? "Digits.in" : "digits.in");
+        fs::rename(now, w.dir / renamed);
+        w.view.output.clear();
+        EXPECT_EQ(w.input(), CommandEnd::Completed);
+        EXPECT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), renamed);
+        EXPECT_EQ(w.dir.read("DIGITS.IN"), priorities);
+        EXPECT_TRUE(w.view.output.empty()) << w.view.output.size();
+        EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
+    }
+    // A file of the include's own spelling is never replaced by a link.
+    w.dir.write("DIGITS.IN.tmp", "own file");
+    fs::rename(w.dir / "DIGITS.IN.tmp", w.dir / "DIGITS.IN");
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    EXPECT_FALSE(fs::is_symlink(w.dir / "DIGITS.IN"));
+    EXPECT_EQ(w.dir.read("DIGITS.IN"), "own file");
+}
+
 TEST(ModelFile, MissingPriorityFileOnlyWritesTheDefaultLine) {
     Smallest w;
     fs::remove(w.dir / "digits.in");
@@ -224,6 +253,137 @@ TEST(ModelFile, SupplyRowsFollowTheListingsCountEvenBeyondTheTable) {
     file.insert(file.find(row) + row.size(), "i2          0.000  \r\ni3          0.000  \r\n");
     EXPECT_EQ(w.model(), file);
     EXPECT_TRUE(w.view.messages.empty());
+}
+
+namespace {
+
+// A listing node line of the given type, with its name and a point of its own.
+std::string nodeLine(int n, int type, const std::string& name) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%4d %5d   500 %5d     1 %5d  %s<>%s", n, 1000 + n, type, n, name.c_str(),
+                  name.c_str());
+    return line;
+}
+
+// The smallest task with nodes of one type up to `count` of them, named
+// letter + k, after its three nodes; `counts` is the listing's first line.
+void addNodes(Smallest& w, const std::string& counts, int type, char letter, int count) {
+    std::vector<std::string> records{kK1, kI1, kU1};
+    for (int k = type == nuva::User ? 2 : 1; k <= count; ++k)  // U1 is there
+        records.push_back(nodeLine(static_cast<int>(records.size()) + 1, type, letter + std::to_string(k)));
+    w.listing(counts, records);
+}
+
+// The line of the model file that starts with `start` (empty when none does).
+std::string lineStarting(const std::string& file, const std::string& start) {
+    std::size_t at = file.rfind("\r\n" + start);
+    if (at == std::string::npos) return {};
+    at += 2;
+    return file.substr(at, file.find("\r\n", at) - at);
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+TEST(ModelFile, EveryTableValueReachesTheModelForAsManyNodesAsTheListingHolds) {
+    {
+        SCOPED_TRACE("43 lakes");
+        Smallest w;
+        addNodes(w, "  1  1 43  1  0  0  0  0  0   46", nuva::Lake, 'V', 43);
+        // Lake k: start volume 100 + k; row r of the others A = r, B = r + 0.25.
+        std::vector<std::string> lakes{"lakes"};
+        for (int k = 1; k <= 43; ++k) {
+            lakes.insert(lakes.end(), {"lake " + std::to_string(k), "rows"});
+            lakes.push_back(std::to_string(100 + k) + ".0  0.5");
+            for (int r = 2; r <= 7; ++r) lakes.push_back(std::to_string(r) + ".0  " + std::to_string(r) + ".25");
+        }
+        w.dir.write("lakes.in", crlf(lakes));
+        EXPECT_EQ(w.input(), CommandEnd::Completed);
+        const std::string model = w.model();
+        EXPECT_NE(model.find("\r\nV43      143.00\r\n /; \r\n"), std::string::npos);
+        EXPECT_EQ(w.view.text("Edit22"), "  ");  // no start volume is too small
+        const std::pair<const char*, const char*> lists[] = {
+            {"PARAMETERS    en_up(n1)   /  ", "2.0000"}, {"PARAMETERS    en_lo(n1)   /  ", "2.2500"},
+            {"PARAMETERS    H_0(n1)     /  ", "4.0000"}, {"PARAMETERS    kpda(n1)    /  ", "5.0000"},
+            {"PARAMETERS    kpdb(n1)    /  ", "6.0000"}, {"PARAMETERS    kpdc(n1)    /  ", "7.0000"},
+            {"PARAMETERS    k_nba(n1)   /  ", "5.2500"}, {"PARAMETERS    k_nbb(n1)   /  ", "6.2500"},
+            {"PARAMETERS    k_nbc(n1)   /  ", "7.2500"}, {"PARAMETERS    a11(n1)        /  ", "3.0000"},
+            {"PARAMETERS    b11(n1)        /  ", "3.2500"}, {"PARAMETERS    hh(n1)        /  ", "4.0000"},
+            {"PARAMETERS   kpd(n1)        /  ", "4.2500"}};
+        for (const auto& [head, value] : lists) {
+            const std::string line = lineStarting(model, head);
+            EXPECT_TRUE(endsWith(line, std::string(",V43   ") + value + " /; ")) << line;
+        }
+    }
+    {
+        SCOPED_TRACE("101 users");
+        Smallest w;
+        addNodes(w, "  1  1  0 101  0  0  0  0  0  103", nuva::User, 'U', 101);
+        std::vector<std::string> users{"101"};
+        for (int u = 1; u <= 101; ++u) {
+            users.insert(users.end(), {"   3   300   100", "  0  0"});
+            for (int k = 1; k <= 36; ++k) users.push_back(std::to_string(k) + "  2.0  0.0");
+            users.insert(users.end(), {"* return", "  1  0.3", u == 101 ? "  2  1.5" : "  2  1.25"});
+        }
+        w.dir.write("user.in", crlf(users));
+        EXPECT_EQ(w.input(), CommandEnd::Completed);
+        const std::string model = w.model();
+        const std::size_t reb = model.find("PARAMETERS   reb(n1)        /  "), end = model.find("\r\nscalar cek");
+        ASSERT_TRUE(reb < end && end != std::string::npos);
+        EXPECT_TRUE(endsWith(model.substr(reb, end - reb), ",U100   1.2500,U101   1.5000 /; "));
+    }
+    {
+        SCOPED_TRACE("101 time lag nodes");
+        Smallest w;
+        addNodes(w, "  1  1  0  1  0  0  0 101  0  104", nuva::TimeLag, 'T', 101);
+        w.dir.write("steps.in", crlf({"  1  1", "  1  1.0  0.25"}));  // the lag table is read
+        std::vector<std::string> lags{"101"};
+        for (int k = 1; k <= 101; ++k) lags.insert(lags.end(), {"lag", "node", k == 101 ? "1.0  2" : "1.0  0", "end"});
+        w.dir.write("lagtime.in", crlf(lags));
+        EXPECT_EQ(w.input(), CommandEnd::Completed);
+        const std::string line = lineStarting(w.model(), "PARAMETERS    LAGTIME(n1)        /  ");
+        EXPECT_TRUE(endsWith(line, ",T100   1.0000,T101   0.1389 /; ")) << line;
+    }
+    {
+        SCOPED_TRACE("101 loss nodes");
+        Smallest w;
+        addNodes(w, "  1  1  0  1  0  0 101  0  0  104", nuva::Losses, 'P', 101);
+        std::vector<std::string> losses{"losses"};
+        for (int k = 1; k <= 101; ++k)
+            losses.insert(losses.end(), {"loss", "node", k == 101 ? "50  0.2" : "0  0", "end"});
+        w.dir.write("losses.in", crlf(losses));
+        EXPECT_EQ(w.input(), CommandEnd::Completed);
+        const std::string line = lineStarting(w.model(), "PARAMETERS    LLxKP(n1)        /  ");
+        EXPECT_TRUE(endsWith(line, ",P100   0.0000,P101   0.0100 /; ")) << line;
+        EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.size();
+    }
+}
+
+TEST(ModelFile, ACountNoTableCanHoldStopsInputWithTheTablesMessage) {
+    struct Case { const char* counts; const char* message; };
+    const Case cases[] = {
+        {"  1  1  0 501  0  0  0  0  0  503",
+         "File: USER.IN has incorrect format: OUT.OUT counts 501 users, its table holds at most 500"},
+        {"  1  1  9000  1  0  0  0  0  0  9003",
+         "File: LAKES.IN has incorrect format: OUT.OUT counts 9000 lakes, its table holds at most 500"},
+        {"  1  1  0  1  0  0  0  0 2147483647  3",
+         "File: GATES.IN has incorrect format: OUT.OUT counts 2147483647 gates, its table holds at most 500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counts);
+        Smallest w;
+        w.dir.write("riv_new.gms", "old model\r\n");
+        w.listing(c.counts, {kK1, kI1, kU1});
+        EXPECT_EQ(w.input(), CommandEnd::Stopped);
+        EXPECT_EQ(w.view.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(w.model(), "old model\r\n");
+        EXPECT_FALSE(w.view.visible["Label16"]);
+        EXPECT_TRUE(w.view.visible["Image1"]);
+        EXPECT_FALSE(w.view.visible["Image3"]);
+    }
 }
 
 TEST(ModelFile, AModelFileThatCannotBeCreatedEndsTheCommandBeforeTheFirstBlock) {

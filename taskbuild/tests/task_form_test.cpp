@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -110,9 +112,11 @@ TEST(TaskForm, OwnerCountOfTheWaterEnergyBuilder) {
     struct Case { const char* file; int count; std::vector<std::string> messages; };
     const Case cases[] = {
         {"3\r\n", 3, {}},
-        {"  7 owners\r\n", 7, {}},  // no range check
         {"x\r\n", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
-        {"", 0, {}},
+        // No model declares other counts of owners: they are named, as the other energy programs name them.
+        {"  7 owners\r\n", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
+        {"0\r\n", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
+        {"", 1, {"File: HOW_MANY.OWN has errors, 1 owner assumed"}},
         {nullptr, 1, {"File: HOW_MANY.OWN not found, 1 owner assumed"}},
     };
     for (const Case& c : cases) {
@@ -331,6 +335,51 @@ TEST(TaskForm, RepeatSolverUpDown) {
     }
 }
 
+TEST(TaskForm, RepeatCountBoxShowsFiveDigitsWhole) {
+    Folders f;
+    ScopedCurrentFolder cwd(f.start.path());
+    f.start.write("work/how_many.own", "1\r\n");
+    ScriptedDialogs dialogs;
+    for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
+        TForm1 form(p);
+        form.show();
+        auto* edit = form.findChild<QLineEdit*>("Edit26");
+        ASSERT_NE(edit, nullptr);
+        // The room for text: the box's contents inside its frame, less the
+        // margin the box keeps on either side of its text.
+        QStyleOptionFrame frame;
+        frame.initFrom(edit);
+        frame.rect = edit->rect();
+        frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+        const QRect contents =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).marginsRemoved(edit->textMargins());
+        const int room = contents.width() - 2 * 2;
+        // "20000" with the cursor after it and the glyphs' overhang.
+        const QFontMetrics metrics(edit->font());
+        const int needed = metrics.horizontalAdvance("20000") + 1 + std::max(0, -metrics.minLeftBearing()) +
+                           std::max(0, -metrics.minRightBearing());
+        EXPECT_GE(room, needed) << form.windowTitle().toStdString();
+        // Its arrows beside it, not over it.
+        QWidget* upDown = form.findChild<QWidget*>("UpDown1");
+        ASSERT_NE(upDown, nullptr);
+        EXPECT_FALSE(upDown->geometry().intersects(edit->geometry()));
+        EXPECT_TRUE(form.rect().contains(upDown->geometry()));
+        EXPECT_FALSE(form.findChild<QLabel*>("Label21")->geometry().intersects(edit->geometry()));
+    }
+    // Typed in hydtask, the count is there whole, and EQUATIONS refuses it
+    // as it refuses any count too large.
+    TForm1 form(Program::hydtask);
+    form.show();
+    auto* edit = form.findChild<QLineEdit*>("Edit26");
+    edit->selectAll();
+    QTest::keyClicks(edit, "99999999999");
+    EXPECT_EQ(form.text("Edit26"), "99999999999");
+    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"The repeat count 99999999999 is too large: at most 10000. "
+                                                           "The equation file was not written."});
+    EXPECT_FALSE(f.start.exists("work/equation"));
+}
+
 TEST(TaskForm, AllModelOnTheExampleBasin) {
     struct Case { Program p; const char* model; const char* equations; std::vector<std::string> stopMessages; };
     const Case cases[] = {
@@ -466,19 +515,18 @@ TEST(TaskForm, WaterEnergyListingWithoutLakesEndsTheProgramAfterAllModel) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(TaskForm, EmptyOwnerCountFileWarnsAtInput) {
+TEST(TaskForm, EmptyOwnerCountFileIsNamedAtStartAndOneOwnerIsModelled) {
     TempDir start;
     exampleWorkingFolder(start);
-    start.write("work/how_many.own", "");  // reads as 0 owners, without a message at start
+    start.write("work/how_many.own", "");
     ScopedCurrentFolder cwd(start.path());
     ScriptedDialogs dialogs;
     TForm1 form(Program::powtask);
-    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"File: HOW_MANY.OWN has errors, 1 owner assumed"});
+    dialogs.calls.clear();
     QTest::mouseClick(form.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text.toStdString(),
-              "File \"how_many.own\" gives 0 owners: the model file declares no owners (1 to 5 owners are possible)");
-    EXPECT_EQ(dialogs.calls[0].icon, nuva::ui::Icon::Warning);
-    EXPECT_EQ(start.read("work/riv_newe.gms").rfind("SETS me_HG(j)  ;   me_HG(j)=me_H(j)+me_G(j); \r\n", 0), 0u);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(start.read("work/riv_newe.gms").rfind("SETS owner  / owner1 /;                     \r\n"
+                                                    "SETS j        / X1owner1           \r\n", 0), 0u);
     EXPECT_EQ(form.text("Edit23"), "A L L    OK");
 }

@@ -1,7 +1,7 @@
 #include "task_form.h"
 
 #include "common/core/files.h"
-#include "common/core/pascal_text.h"
+#include "common/core/owner_count.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/help_menu.h"
 #include "common/ui/read_only_box.h"
@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <array>
@@ -54,6 +56,26 @@ QPixmap busyPicture(QSize size) {
                     {cx + h * 0.3, h * 0.9}, {cx - h * 0.3, h * 0.9}, {cx, h * 0.5}};
     p.drawPolygon(glass);
     return pm;
+}
+
+// What a line edit has for its text: its contents inside the frame, less
+// the margin it keeps on either side of the text.
+int textRoom(const QLineEdit* edit) {
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->rect();
+    frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).marginsRemoved(edit->textMargins());
+    return contents.width() - 2 * 2;
+}
+
+// What a line edit needs to show a text unscrolled: the text, the cursor
+// after it and the font's overhang on either side.
+int textWidthNeeded(const QLineEdit* edit, const QString& text) {
+    const QFontMetrics metrics(edit->font());
+    return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing());
 }
 
 }  // namespace
@@ -228,9 +250,13 @@ void TForm1::buildControls() {
     e26->setObjectName("Edit26");
     e26->setReadOnly(d.repeatReadOnly);
     at(e26, 414, 450, 40, 24);
+    // A count is typed up to five digits (the refused 20000): the box shows
+    // them whole in the font in use, its arrows beside it.
+    e26->resize(e26->width() + std::max(0, textWidthNeeded(e26, "20000") - textRoom(e26)), e26->height());
     auto* upDown = new ui::UpDown(d.upDownMin, d.upDownMax, 1, this);
     upDown->setObjectName("UpDown1");
     at(upDown, 456, 450, 18, 24);
+    upDown->move(e26->geometry().right() + 3, upDown->y());
     upDown->setAssociate(e26);
 }
 
@@ -242,16 +268,10 @@ void TForm1::FormCreate() {
 
     if (d.readsOwnerCount) {
         state_.ownerCount = 1;
-        std::optional<TextReader> f = TextReader::open(taskFile(prefix_, "how_many.own"));
-        if (!f) {
-            plainMessage("File: HOW_MANY.OWN not found, 1 owner assumed");
-        } else {
-            state_.ownerCount = f->readInt();
-            f->readLn();
-            if (f->takeFailure()) {
-                state_.ownerCount = 1;
-                plainMessage("File: HOW_MANY.OWN has errors, 1 owner assumed");
-            }
+        switch (readOwnerCount(taskFile(prefix_, "how_many.own"), state_.ownerCount)) {
+        case OwnerCountStatus::Read: break;
+        case OwnerCountStatus::NotFound: plainMessage("File: HOW_MANY.OWN not found, 1 owner assumed"); break;
+        case OwnerCountStatus::IncorrectFormat: plainMessage("File: HOW_MANY.OWN has errors, 1 owner assumed"); break;
         }
     }
     setWindowTitle(ui::systemText(s.caption));
@@ -324,22 +344,7 @@ void TForm1::BitBtn1Click() { runInputCommand(); }
 void TForm1::BitBtn2Click() { runEquationsCommand(); }
 
 void TForm1::Button1Click() {
-    setVisible("Label20", false);
-    setVisible("Image1", false);
-    setVisible("Image3", true);
-    auto input = [&] { return runInputCommand(); };
-    auto equations = [&] { return runEquationsCommand(); };
-    const bool equationsFirst = taskProfile(program_).window.equationsFirst;
-    CommandEnd first = equationsFirst ? equations() : input();
-    CommandEnd second = CommandEnd::Failed;
-    // An output failure ends the whole command; a stop ends only its own.
-    if (first != CommandEnd::Failed)
-        second = equationsFirst ? input() : equations();
-    if (!equationsFirst && first == CommandEnd::Stopped) keepInputStopInView(state_, program_, *this);
-    // "OK" only when both commands ran through.
-    if (first == CommandEnd::Completed && second == CommandEnd::Completed) setVisible("Label20", true);
-    setVisible("Image1", true);
-    setVisible("Image3", false);
+    runAllModel(state_, program_, *this, [this] { return runInputCommand(); }, [this] { return runEquationsCommand(); });
 }
 
 void TForm1::Button2Click() { ui::showHelpWindow(help_, program_); }
