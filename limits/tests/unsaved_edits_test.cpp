@@ -148,9 +148,17 @@ TEST(UnsavedEdits, ExitAndTheCloseBoxAskFirstAndCancelKeepsTheWindow) {
         SCOPED_TRACE(e.name);
         Session s(e);
         s.menu("Load1");
-        s.menu("Exit1");  // nothing edited: closes at once
+        const double opened = s.lower();
+        // A text that is no number ends its editing at Exit by giving the
+        // value back: nothing edited, so Exit closes at once.
+        auto* box = s.window->findChild<QLineEdit*>("Edit12");
+        ASSERT_TRUE(box);
+        box->selectAll();
+        QTest::keyClicks(box, "5x");
+        s.menu("Exit1");
         EXPECT_FALSE(s.window->isVisible());
         EXPECT_TRUE(questions(s.dialogs).empty());
+        EXPECT_EQ(s.lower(), opened);
 
         s.window->show();
         s.edit();

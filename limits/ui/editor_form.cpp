@@ -480,8 +480,9 @@ bool TShapesForm::mayDropEdits() {
 // Exit closes the window, which asks first when edits would be lost.
 void TShapesForm::Exit1Click() { close(); }
 
+// The value boxes' editing has ended when the close comes here (they
+// watch the window's close), so what is compared is what they hold.
 void TShapesForm::closeEvent(QCloseEvent* event) {
-    valueBoxes_->endEditing();
     if (!mayDropEdits()) {
         event->ignore();
         return;
