@@ -67,7 +67,9 @@ std::vector<Editor> editors() {
          [](const fs::path& start) { return std::make_unique<Water>(kSalbound, start); },
          [](QMainWindow& w) { return as<Water>(w).data().item(1).step(1).value[Lower]; },
          [](QMainWindow& w) { return QPoint(as<Water>(w).data().item(1).midx, as<Water>(w).data().item(1).midy); },
-         [](ScriptedDialogs& d, const fs::path& work) { d.files = {QString::fromStdString((work / "LIMITALS").string())}; }},
+         [](ScriptedDialogs& d, const fs::path& work) {
+             d.files = {QString::fromStdString((work / "LIMITALS").string())};
+         }},
         {"powbound", "LIMITALE",
          [](const fs::path& work, bool damaged) {
              std::ofstream(work / "LIMITALE", std::ios::binary) << (damaged ? "1 2 x\r\n" : test::energyStartBase());

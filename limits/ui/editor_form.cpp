@@ -450,7 +450,8 @@ bool TShapesForm::save() {
         if (chosen.isEmpty()) return false;  // Cancel cancels the save
         // A name that differs only in case stands for the file there, which
         // the dialog did not offer to replace.
-        const ChosenBase target = chosenBaseFile(profile_, startup_.prefix, std::filesystem::path(chosen.toStdString()));
+        const ChosenBase target =
+            chosenBaseFile(profile_, startup_.prefix, std::filesystem::path(chosen.toStdString()));
         if (target.replacesOtherSpelling &&
             ui::dialogs().question(this,
                                    QString::fromStdString(target.file.filename().string()) +
