@@ -88,6 +88,12 @@ fs::path folderOfPrefix(std::string_view prefix) {
     return fs::path(p);
 }
 
+std::string folderWithSeparator(std::string_view prefix) {
+    std::string folder = folderOfPrefix(prefix).string();
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
 fs::path taskFile(std::string_view prefix, std::string_view name) {
     return findInFolder(folderOfPrefix(prefix), name);
 }

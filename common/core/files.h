@@ -35,6 +35,10 @@ private:
 // separators ("/" or "\") it ends in; "/" for a prefix of separators only.
 std::filesystem::path folderOfPrefix(std::string_view prefix);
 
+// The working folder as the user knows it: the folder a prefix names and one
+// separator (a prefix made of a path that already ends in one has two).
+std::string folderWithSeparator(std::string_view prefix);
+
 // A task file: the prefix followed by the name, found without regard to case.
 std::filesystem::path taskFile(std::string_view prefix, std::string_view name);
 

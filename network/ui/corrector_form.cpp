@@ -29,7 +29,6 @@ using network::Connection;
 using namespace network::colours;
 using ui::dialogs;
 using ui::fromBytes;
-using ui::toBytes;
 
 namespace {
 
@@ -223,7 +222,7 @@ void TShapesForm::showPointerInfo() {
 
 void TShapesForm::openNetwork(const fs::path& file) {
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Corrector);
-    for (const std::string& message : read.messages) dialogs().information(this, message);
+    for (const std::string& message : read.messages) dialogs().information(this, ui::systemText(message));
     selStart_ = selFinish_ = 0;
     selConn_ = network::kNoConnection;
     dragged_.clear();
@@ -246,8 +245,8 @@ void TShapesForm::Load1Click() {
     // does a cancelled file dialog.
     if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen =
-        dialogs().openFile(this, "Open", fromBytes(startup_.path), "Text files (*.out);;Any files (*.*)");
-    if (!chosen.isEmpty()) openNetwork(toBytes(chosen));
+        dialogs().openFile(this, "Open", ui::systemText(startup_.path), "Text files (*.out);;Any files (*.*)");
+    if (!chosen.isEmpty()) openNetwork(ui::systemBytes(chosen));
     locked_ = false;
 }
 
@@ -335,11 +334,11 @@ void TShapesForm::Saveas1Click() {
         return;
     }
     QString chosen =
-        dialogs().saveFile(this, "Save as", fromBytes(startup_.path), "klav.out", "text file (*.out)");
+        dialogs().saveFile(this, "Save as", ui::systemText(startup_.path), "klav.out", "text file (*.out)");
     if (chosen.isEmpty()) return;
     // owner.lst as it is at this moment: the corrector keeps no owner names.
     network::SaveOutcome saved = network::saveNetwork(
-        table_, {.file = network::networkFileName(toBytes(chosen)),
+        table_, {.file = network::networkFileName(ui::systemBytes(chosen)),
                  .editor = network::Editor::Corrector,
                  .owners = network::correctorOwnerNames(taskFile(startup_.prefix, "owner.lst")),
                  .ownerList = std::nullopt,

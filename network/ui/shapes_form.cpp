@@ -383,15 +383,15 @@ void TShapesForm::quickRedraw(bool withMidpoints) {
 }
 
 void TShapesForm::Load1Click() {
-    const QString folder = fromBytes(startup_.path);
+    const QString folder = ui::systemText(startup_.path);
     if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen = dialogs().openFile(this, "Open", folder, "Text files (*.out)");
     if (chosen.isEmpty()) return;
     modified_ = false;
-    fs::path file = toBytes(chosen);
+    fs::path file = ui::systemBytes(chosen);
     backupFolder_ = file.parent_path();
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Creator);
-    for (const std::string& message : read.messages) dialogs().information(this, message);
+    for (const std::string& message : read.messages) dialogs().information(this, ui::systemText(message));
     clearSelection();
     clearPicture();
     modified_ = false;
@@ -511,9 +511,9 @@ void TShapesForm::Saveas1Click() {
         return;
     }
     QString chosen =
-        dialogs().saveFile(this, "Save as", fromBytes(startup_.path), "klav.out", "text file (*.out)");
+        dialogs().saveFile(this, "Save as", ui::systemText(startup_.path), "klav.out", "text file (*.out)");
     if (chosen.isEmpty()) return;  // the network stays marked as changed
-    const fs::path file = network::networkFileName(toBytes(chosen));
+    const fs::path file = network::networkFileName(ui::systemBytes(chosen));
     backupFolder_ = file.parent_path();
     // The status files lie beside the file being saved, where the backups go;
     // read before klav.bak and new1.inf are written there.

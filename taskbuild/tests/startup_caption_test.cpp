@@ -1,8 +1,10 @@
 // The task builders' captions name the working folder as the file system
-// spells it, also outside ASCII.
+// spells it, also outside ASCII, and so do their error boxes.
 #include "taskbuild/ui/task_form.h"
 #include "tests/support/test_support.h"
 
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace nuva;
@@ -26,4 +28,26 @@ TEST(StartupCaption, TaskBuildersShowTheWorkingFolderAsNamed) {
         EXPECT_EQ(form.workingPrefix(), work.string() + "//");
     }
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// A model file that cannot be written is named in the error box as the
+// folder is named.
+TEST(WorkingFolder, TaskBuildersNameAFolderOutsideAsciiInTheirErrors) {
+    for (const char* name : {"Нарын", "Río"}) {
+        SCOPED_TRACE(name);
+        test::TempDir start;
+        const std::filesystem::path work = test::nameWorkingFolder(start, name);
+        test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", work);
+        std::filesystem::create_directory(work / "riv_new.gms");
+        test::ScopedCurrentFolder cwd(start.path());
+        test::ScriptedDialogs dialogs;
+        taskbuild::TForm1 form(Program::hydtask);
+        form.show();
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        ASSERT_FALSE(dialogs.calls.empty());
+        const test::DialogCall& error = dialogs.calls.front();
+        EXPECT_EQ(error.icon, ui::Icon::Error);
+        EXPECT_TRUE(error.text.startsWith("File: " + QString::fromUtf8((work / "riv_new.gms").string()) + ": "))
+            << error.text.toStdString();
+    }
 }
