@@ -52,6 +52,7 @@ struct FileBytes {
     bool opened = false;
     bool whole = false;  // read to the end
     std::string bytes;
+    int error = 0;  // the system's error number when it did not open or was not read whole
 };
 FileBytes readFileUpToError(const std::filesystem::path& file);
 
