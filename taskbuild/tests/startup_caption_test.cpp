@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace nuva;
 using taskbuild::Program;
 
@@ -33,21 +35,25 @@ TEST(StartupCaption, TaskBuildersShowTheWorkingFolderAsNamed) {
 // A model file that cannot be written is named in the error box as the
 // folder is named.
 TEST(WorkingFolder, TaskBuildersNameAFolderOutsideAsciiInTheirErrors) {
+    const std::pair<Program, const char*> cases[] = {
+        {Program::hydtask, "riv_new.gms"}, {Program::saltask, "riv_news.gms"}, {Program::powtask, "riv_newe.gms"}};
     for (const char* name : {"Нарын", "Río"}) {
-        SCOPED_TRACE(name);
-        test::TempDir start;
-        const std::filesystem::path work = test::nameWorkingFolder(start, name);
-        test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", work);
-        std::filesystem::create_directory(work / "riv_new.gms");
-        test::ScopedCurrentFolder cwd(start.path());
-        test::ScriptedDialogs dialogs;
-        taskbuild::TForm1 form(Program::hydtask);
-        form.show();
-        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        ASSERT_FALSE(dialogs.calls.empty());
-        const test::DialogCall& error = dialogs.calls.front();
-        EXPECT_EQ(error.icon, ui::Icon::Error);
-        EXPECT_TRUE(error.text.startsWith("File: " + QString::fromUtf8((work / "riv_new.gms").string()) + ": "))
-            << error.text.toStdString();
+        for (const auto& [program, model] : cases) {
+            SCOPED_TRACE(std::string(name) + " " + model);
+            test::TempDir start;
+            const std::filesystem::path work = test::nameWorkingFolder(start, name);
+            test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", work);
+            std::filesystem::create_directory(work / model);
+            test::ScopedCurrentFolder cwd(start.path());
+            test::ScriptedDialogs dialogs;
+            taskbuild::TForm1 form(program);
+            form.show();
+            QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            const auto error = std::find_if(dialogs.calls.begin(), dialogs.calls.end(),
+                                            [](const test::DialogCall& c) { return c.icon == ui::Icon::Error; });
+            ASSERT_NE(error, dialogs.calls.end());
+            EXPECT_TRUE(error->text.startsWith("File: " + QString::fromUtf8((work / model).string()) + ": "))
+                << error->text.toStdString();
+        }
     }
 }
