@@ -416,7 +416,8 @@ void TShapesForm::Saveas1Click() {
         question &&
         dialogs().question(this, fromBytes(*question), ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
-    if (auto error = limits::saveEnergyTask(startup_.prefix, data_)) dialogs().information(this, ui::systemText(*error));
+    if (auto error = limits::saveEnergyTask(startup_.prefix, data_))
+        dialogs().information(this, ui::systemText(*error));
 }
 
 void TShapesForm::Exit1Click() { close(); }

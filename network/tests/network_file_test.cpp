@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 using namespace nuva::network;
@@ -459,7 +461,8 @@ TEST(NetworkReader, ARecordThatCannotBeReadEndsTheReadingAndSaysWhere) {
         int count;
         std::string unread;
     } cases[] = {
-        {{good, "", "   2    10    20    31", good}, 1, "line 18 cannot be read as a connection; 1 connection was read"},
+        {{good, "", "   2    10    20    31", good}, 1,
+         "line 18 cannot be read as a connection; 1 connection was read"},
         {{"   1    10    20    31    40     2     5     1    x3"}, 0,
          "line 16 cannot be read as a connection; 0 connections were read"},
         {{good, good, "   3    10    20    31    40     2     5     1 99999999999 => a <> b <="}, 2,
@@ -467,14 +470,15 @@ TEST(NetworkReader, ARecordThatCannotBeReadEndsTheReadingAndSaysWhere) {
     };
     for (Editor editor : {Editor::Creator, Editor::Corrector}) {
         for (const Case& k : cases) {
-            ConnectionTable table = editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            ConnectionTable table =
+                editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
             ReadResult r = readNetworkText(header() + crlf(k.records), "klav.out", table, editor);
             EXPECT_EQ(table.count(), k.count) << k.unread;
             EXPECT_EQ(r.unread, k.unread);
             const std::string where = k.unread.substr(0, k.unread.find(';'));
             const std::string read = k.unread.substr(k.unread.find(';') + 2);
-            EXPECT_EQ(r.messages,
-                      std::vector<std::string>{"File: klav.out: " + where + ". The reading ended there: " + read + "."});
+            EXPECT_EQ(r.messages, std::vector<std::string>{"File: klav.out: " + where +
+                                                           ". The reading ended there: " + read + "."});
         }
     }
     // Records beyond the creator's table are not read either.
@@ -499,17 +503,17 @@ TEST(NetworkReader, AFileThatCannotBeReadIsNamedAndLeavesTheTable) {
     std::filesystem::permissions(dir / "locked.out", std::filesystem::perms::none);
     struct Case {
         std::string name;
-        std::string error;
-    } cases[] = {{"missing.out", "No such file or directory"}, {"folder.out", "Is a directory"},
-                 {"locked.out", "Permission denied"}};
+        int error;  // shown as the system says it
+    } cases[] = {{"missing.out", ENOENT}, {"folder.out", EISDIR}, {"locked.out", EACCES}};
     for (const Case& k : cases) {
         if (k.name == "locked.out" && ::geteuid() == 0) continue;
         ConnectionTable table = ConnectionTable::creator();
         fill(table, {{1, 2, 3, 4, 1, 1, 1, 1, "", ""}});
         ReadResult r = readNetworkFile(dir / k.name, table, Editor::Creator);
         EXPECT_FALSE(r.opened);
-        EXPECT_EQ(r.messages, std::vector<std::string>{"File: " + (dir / k.name).string() + " cannot be read (" +
-                                                       k.error + "). The network shown stays as it was."});
+        EXPECT_EQ(r.messages,
+                  std::vector<std::string>{"File: " + (dir / k.name).string() + " cannot be read (" +
+                                           std::strerror(k.error) + "). The network shown stays as it was."});
         EXPECT_EQ(table.count(), 1);
         EXPECT_EQ(table[1].start.x, 1);
     }

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,8 +32,8 @@ std::string damagedNetwork() {
         "   3   300   100   40x   100     1     1     1     1 => c <> d <=",
     });
     for (int n = 4; n <= 10; ++n)
-        text += "   " + std::to_string(n) + "   " + std::to_string(n * 100) + "   100   " + std::to_string(n * 100 + 100) +
-                "   100     1     1     1     1 => e <> f <=\r\n";
+        text += "   " + std::to_string(n) + "   " + std::to_string(n * 100) + "   100   " +
+                std::to_string(n * 100 + 100) + "   100     1     1     1     1 => e <> f <=\r\n";
     return text;
 }
 
@@ -153,8 +155,8 @@ TEST(OpenAndSave, RegimesSaysWhereTheReadingEndedAndAsksBeforeReplacingTheFile) 
 TEST(OpenAndSave, AFileThatCannotBeReadIsNamedAndTheNetworkShownStays) {
     Folders f;
     std::filesystem::create_directory(f.work / "folder.out");
-    const std::string message =
-        "File: " + (f.work / "folder.out").string() + " cannot be read (Is a directory). The network shown stays as it was.";
+    const std::string message = "File: " + (f.work / "folder.out").string() + " cannot be read (" +
+                                std::strerror(EISDIR) + "). The network shown stays as it was.";
 
     netmaker::TShapesForm creator(f.start.path());
     creator.show();

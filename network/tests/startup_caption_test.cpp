@@ -48,7 +48,8 @@ void openSaveAndFail(test::ScriptedDialogs& dialogs, const std::filesystem::path
     ASSERT_FALSE(dialogs.calls.empty());
     const test::DialogCall& error = dialogs.calls.back();
     EXPECT_EQ(error.kind, test::DialogCall::Message);
-    EXPECT_TRUE(error.text.startsWith("File: " + chosen(work / "gone" / "klav.out") + ": ")) << error.text.toStdString();
+    EXPECT_TRUE(error.text.startsWith("File: " + chosen(work / "gone" / "klav.out") + ": "))
+        << error.text.toStdString();
 }
 
 }  // namespace
