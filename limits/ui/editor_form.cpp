@@ -439,11 +439,11 @@ void TShapesForm::Saveas1Click() {
     std::filesystem::path baseFile = taskFile(startup_.prefix, profile_.files.saveName);
     if (save.chosenFile) {
         const QString held = chosenBase_.empty() ? fromBytes(profile_.files.saveName)
-                                                 : QString::fromStdString(chosenBase_.string());
+                                                 : ui::pathText(chosenBase_);
         const QString chosen = ui::dialogs().saveFile(this, fromBytes(save.dialogTitle), folder, held,
                                                       fromBytes(save.filter));
         if (chosen.isEmpty()) return;  // Cancel cancels the save
-        chosenBase_ = std::filesystem::path(chosen.toStdString());
+        chosenBase_ = std::filesystem::path(ui::systemBytes(chosen));
         ui::dialogs().information(this, chosen);
         baseFile = chosenBase_;
     } else {
@@ -451,7 +451,7 @@ void TShapesForm::Saveas1Click() {
         ui::dialogs().saveFile(this, QString(), folder, fromBytes(profile_.files.saveName), fromBytes(save.filter));
     }
     if (std::optional<std::string> error = saveEditor(profile_, baseFile, startup_.prefix, data_))
-        ui::dialogs().message(this, windowTitle(), fromBytes(*error), ui::Icon::Error, ui::Buttons::Ok);
+        ui::dialogs().message(this, windowTitle(), ui::systemText(*error), ui::Icon::Error, ui::Buttons::Ok);
 }
 
 void TShapesForm::Exit1Click() { close(); }
