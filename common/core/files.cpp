@@ -112,6 +112,12 @@ fs::path folderOfPrefix(std::string_view prefix) {
     return fs::path(p);
 }
 
+std::string folderWithSeparator(std::string_view prefix) {
+    std::string folder = folderOfPrefix(prefix).string();
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
 fs::path taskFile(std::string_view prefix, std::string_view name) {
     return findInFolder(folderOfPrefix(prefix), name);
 }
@@ -119,7 +125,10 @@ fs::path taskFile(std::string_view prefix, std::string_view name) {
 FileBytes readFileUpToError(const fs::path& file) {
     FileBytes read;
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return read;
+    if (fd < 0) {
+        read.error = errno;
+        return read;
+    }
     read.opened = true;
     // Read straight into the string, sized by the file's length (one byte
     // more, so that the end shows without growing it); a file that grows
@@ -134,6 +143,7 @@ FileBytes readFileUpToError(const fs::path& file) {
         ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
+            read.error = errno;
             break;
         }
         if (n == 0) {

@@ -46,6 +46,10 @@ private:
 // separators ("/" or "\") it ends in; "/" for a prefix of separators only.
 std::filesystem::path folderOfPrefix(std::string_view prefix);
 
+// The working folder as the user knows it: the folder a prefix names and one
+// separator (a prefix made of a path that already ends in one has two).
+std::string folderWithSeparator(std::string_view prefix);
+
 // A task file: the prefix followed by the name, found without regard to case.
 std::filesystem::path taskFile(std::string_view prefix, std::string_view name);
 
@@ -59,6 +63,7 @@ struct FileBytes {
     bool opened = false;
     bool whole = false;  // read to the end
     std::string bytes;
+    int error = 0;  // the system's error number when it did not open or was not read whole
 };
 FileBytes readFileUpToError(const std::filesystem::path& file);
 

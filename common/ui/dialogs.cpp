@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "common/ui/system_names.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -48,7 +50,8 @@ Answer Dialogs::confirm(QWidget* parent, const QString& text) {
 
 bool Dialogs::writeError(QWidget* parent, const std::optional<std::string>& error) {
     if (!error) return false;
-    message(parent, "Error", fromBytes(*error), Icon::Error, Buttons::Ok);
+    // The error names the file, in the system's encoding.
+    message(parent, "Error", systemText(*error), Icon::Error, Buttons::Ok);
     return true;
 }
 

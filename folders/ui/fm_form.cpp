@@ -342,7 +342,7 @@ void TFMForm::addDriveTabs() {
     for (const QStorageInfo& volume : volumes) {
         const std::string root = systemBytes(volume.rootPath());
         std::optional<VolumeKind> kind =
-            volumeKind(root, volume.fileSystemType().toStdString(), isRemovableDevice(volume.device().toStdString()));
+            volumeKind(root, volume.fileSystemType().toStdString(), isRemovableDevice(systemBytes(volume.device())));
         // Files mounted on their own (as a container's /etc/hosts) are no drives.
         if (!kind || !QFileInfo(volume.rootPath()).isDir()) continue;
         int tab = driveTabs_->addTab(QIcon(drivePicture(*kind)), volume.rootPath());
@@ -550,7 +550,8 @@ void TFMForm::FileListMouseMove(QMouseEvent* event) {
     if (file.empty()) return;
     auto* drag = new QDrag(fileList_);
     auto* mime = new QMimeData;
-    mime->setData(kFileDragFormat, QFile::encodeName(pathText(file)));
+    // The file's name travels as its bytes.
+    mime->setData(kFileDragFormat, QByteArray::fromStdString(file.string()));
     drag->setMimeData(mime);
     FileListEndDrag(drag->exec(Qt::MoveAction));
 }
@@ -572,7 +573,7 @@ void TFMForm::DirectoryOutlineDragDrop(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    const QString from = QFile::decodeName(event->mimeData()->data(kFileDragFormat));
+    const QString from = systemText(event->mimeData()->data(kFileDragFormat).toStdString());
     const QString folder = folderModel_->filePath(target);
     // The questions come after the drag has ended, not inside it.
     QMetaObject::invokeMethod(

@@ -428,7 +428,7 @@ TEST(EnergyForm, SaveWarnsPerOwnerAndStepAndWritesBothFiles) {
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{
                   " OWNER 1 IN TIME STEP 1 HAS LOWER LIMIT MORE THEN UPPER, COMPUTATION IMPOSSIBLE ",
-                  f.work.string() + "//"}));  // the path as read, then its separator
+                  f.work.string() + "/"}));  // the folder and one separator
     EXPECT_EQ(f.read("cnstr_e"), kBoundHead + crlf({
         "e.lo('owner1','X1owner1','m1') =        5.00;",
         "e.up('owner1','X1owner1','m1') =        3.00;",

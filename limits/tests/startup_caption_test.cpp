@@ -1,5 +1,5 @@
 // The limits programs name the working folder as the file system spells it,
-// also outside ASCII: in their captions and as their dialogs' starting folder.
+// also outside ASCII: in their captions, as their dialogs' starting folder and in their boxes.
 #include "limits/ui/editor_form.h"
 #include "limits/ui/energy_form.h"
 #include "limits/ui/salbase_form.h"
@@ -32,4 +32,67 @@ TEST(StartupCaption, LimitsProgramsShowTheWorkingFolderAsNamed) {
     test::ScopedCurrentFolder cwd(start.path());
     EXPECT_EQ(limits::TForm1().windowTitle().toStdString(),
               ("Inside limitation database creation module  location:" + path + "/").toStdString());
+}
+
+namespace {
+
+// As Qt's file dialogs give a file: its name decoded as UTF-8, the encoding
+// of the tests' process.
+QString chosen(const std::filesystem::path& file) { return QString::fromUtf8(file.string()); }
+
+// The box that shows the failed write of `file`.
+void expectWriteError(const test::ScriptedDialogs& dialogs, const std::filesystem::path& file) {
+    ASSERT_FALSE(dialogs.calls.empty());
+    const QString text = dialogs.calls.back().text;
+    EXPECT_TRUE(text.startsWith("File: " + chosen(file) + ": ")) << text.toStdString();
+}
+
+}  // namespace
+
+TEST(WorkingFolder, LimitsProgramsNameAFolderOutsideAsciiInTheirBoxes) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"Нарын", "Río"}) {
+        SCOPED_TRACE(name);
+        {
+            // powbound's Save shows the folder with one separator after it.
+            test::TempDir start;
+            const fs::path work = test::nameWorkingFolder(start, name);
+            test::ScriptedDialogs dialogs;
+            powbound::TShapesForm form(start.path());
+            form.Saveas1Click();
+            ASSERT_EQ(dialogs.calls.size(), 1u);
+            EXPECT_EQ(dialogs.calls.front().text.toStdString(), work.string() + "/");
+            EXPECT_TRUE(fs::exists(work / "limitale"));
+            fs::remove(work / "cnstr_e");
+            fs::create_directory(work / "cnstr_e");
+            dialogs.calls.clear();
+            form.Saveas1Click();
+            expectWriteError(dialogs, work / "cnstr_e");
+        }
+        {
+            // salbound saves to the file chosen in the folder.
+            test::TempDir start;
+            const fs::path work = test::nameWorkingFolder(start, name);
+            test::copyFolder(fs::path(NUVA_TEST_DATA) / "editor_sal", work);
+            test::ScriptedDialogs dialogs;
+            limits::editor::TShapesForm form(limits::kSalbound, start.path());
+            form.Load1Click();
+            dialogs.calls.clear();
+            dialogs.files = {chosen(work / "gone" / "LIMITALS")};
+            form.Saveas1Click();
+            expectWriteError(dialogs, work / "gone" / "LIMITALS");
+        }
+        {
+            // salbase's base that cannot be replaced.
+            test::TempDir start;
+            const fs::path work = test::nameWorkingFolder(start, name);
+            test::copyFolder(fs::path(NUVA_TEST_DATA) / "salbase" / "basin", work);
+            fs::create_directory(work / "LIMITALS");
+            test::ScriptedDialogs dialogs;
+            test::ScopedCurrentFolder cwd(start.path());
+            limits::TForm1 form;
+            form.Button2Click();
+            expectWriteError(dialogs, work / "LIMITALS");
+        }
+    }
 }

@@ -444,29 +444,29 @@ bool TShapesForm::save() {
     std::filesystem::path baseFile = limitBaseFile(profile_, startup_.prefix);
     if (save.chosenFile) {
         const QString held = chosenBase_.empty() ? fromBytes(profile_.files.saveName)
-                                                 : QString::fromStdString(chosenBase_.string());
+                                                 : ui::pathText(chosenBase_);
         const QString chosen = ui::dialogs().saveFile(this, fromBytes(save.dialogTitle), folder, held,
                                                       fromBytes(save.filter));
         if (chosen.isEmpty()) return false;  // Cancel cancels the save
         // A name that differs only in case stands for the file there, which
         // the dialog did not offer to replace.
         const ChosenBase target =
-            chosenBaseFile(profile_, startup_.prefix, std::filesystem::path(chosen.toStdString()));
+            chosenBaseFile(profile_, startup_.prefix, std::filesystem::path(ui::systemBytes(chosen)));
         if (target.replacesOtherSpelling &&
             ui::dialogs().question(this,
-                                   QString::fromStdString(target.file.filename().string()) +
+                                   ui::pathText(target.file.filename()) +
                                        " already exists.\nDo you want to replace it?",
                                    ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
             return false;
         chosenBase_ = target.file;
-        ui::dialogs().information(this, QString::fromStdString(chosenBase_.string()));
+        ui::dialogs().information(this, ui::pathText(chosenBase_));
         baseFile = chosenBase_;
     } else {
         // The dialog is shown as it always was; the base keeps its place.
         ui::dialogs().saveFile(this, QString(), folder, fromBytes(profile_.files.saveName), fromBytes(save.filter));
     }
     if (std::optional<std::string> error = saveEditor(profile_, baseFile, startup_.prefix, data_)) {
-        ui::dialogs().message(this, windowTitle(), fromBytes(*error), ui::Icon::Error, ui::Buttons::Ok);
+        ui::dialogs().message(this, windowTitle(), ui::systemText(*error), ui::Icon::Error, ui::Buttons::Ok);
         return false;
     }
     saved_.take(data_);

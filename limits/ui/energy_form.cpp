@@ -416,14 +416,14 @@ void TShapesForm::Saveas1Click() { save(); }
 bool TShapesForm::save() {
     editing_->endEditing();
     for (const std::string& warning : limits::energyWarnings(data_)) dialogs().information(this, warning);
-    dialogs().information(this, startup_.prefix);
+    dialogs().information(this, ui::systemText(folderWithSeparator(startup_.prefix)));
     // Replacing limits the user has not seen takes a Yes: Enter keeps them.
     if (const std::optional<std::string> question = limits::energySaveQuestion(startup_.prefix, data_);
         question &&
         dialogs().question(this, fromBytes(*question), ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return false;
     if (auto error = limits::saveEnergyTask(startup_.prefix, data_)) {
-        dialogs().information(this, *error);
+        dialogs().information(this, ui::systemText(*error));
         return false;
     }
     saved_.take(data_);

@@ -156,7 +156,10 @@ void TForm1::Button2Click() {
     if (run.written) doneImage_->setPixmap(basePicture(true));
     for (std::size_t i = 0; i < run.messages.size(); ++i) {
         const bool writeError = run.writeFailed && i + 1 == run.messages.size();
-        ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(run.messages[i]),
+        // A write error names the file, in the system's encoding.
+        const std::string& text = run.messages[i];
+        ui::dialogs().message(this, QApplication::applicationName(),
+                              writeError ? ui::systemText(text) : ui::fromBytes(text),
                               writeError ? ui::Icon::Error : ui::Icon::None, ui::Buttons::Ok);
     }
     // One run per program start; a file that could not be written may be

@@ -3,11 +3,17 @@
 #include "common/core/files.h"
 #include "common/core/pascal_text.h"
 
+#include <cstring>
+
 namespace nuva::network {
 
 namespace {
 
 std::string repeat(std::size_t n, char c) { return std::string(n, c); }
+
+std::string connectionsRead(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " connection was read" : " connections were read");
+}
 
 // 1-based position of the first `what` in `s`, 0 when it is not there.
 std::size_t position(std::string_view what, std::string_view s) {
@@ -206,7 +212,13 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
         ++lineNumber;
         if (blank) continue;
         std::optional<RecordLine> record = parseRecordLine(line);
-        if (!record) break;
+        if (!record) {
+            const std::string where = "line " + std::to_string(lineNumber) + " cannot be read as a connection";
+            result.unread = where + "; " + connectionsRead(records.size());
+            result.messages.push_back("File: " + std::string(fileName) + ": " + where +
+                                      ". The reading ended there: " + connectionsRead(records.size()) + ".");
+            break;
+        }
         if (editor == Editor::Corrector && static_cast<int>(records.size()) == table.limit()) {
             result.refused = true;
             result.messages.push_back("File: " + std::string(fileName) + " has more than " +
@@ -247,17 +259,44 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
     }
     result.records = static_cast<int>(records.size());
     // One message for the whole file, however many records it holds beyond the limit.
-    if (result.records > table.limit())
+    if (result.records > table.limit()) {
+        const std::string held = std::to_string(result.records) + " connections; " +
+                                 std::to_string(table.limit()) + " were kept";
         result.messages.push_back(std::string(kLimitMessage) + "\nFile: " + std::string(fileName) + " holds " +
-                                  std::to_string(result.records) + " connections; " +
-                                  std::to_string(table.limit()) + " were kept.");
+                                  held + ".");
+        result.unread += (result.unread.empty() ? "it holds " : "; it holds ") + held;
+    }
     return result;
 }
 
 ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& table, Editor editor) {
-    std::optional<std::string> bytes = readFileBytes(file);
-    if (!bytes) return ReadResult{};
-    return readNetworkText(*bytes, file.filename().string(), table, editor);
+    FileBytes read = readFileUpToError(file);
+    if (!read.whole) {
+        ReadResult result;
+        result.messages.push_back("File: " + file.string() + " cannot be read (" + std::strerror(read.error) +
+                                  "). The network shown stays as it was.");
+        return result;
+    }
+    return readNetworkText(read.bytes, file.filename().string(), table, editor);
+}
+
+namespace {
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    return !a.empty() && std::filesystem::equivalent(a, b, ec);
+}
+
+}  // namespace
+
+std::optional<std::string> OpenedNetwork::replaceQuestion(const std::filesystem::path& target) const {
+    if (unread.empty() || !sameFile(file, target)) return std::nullopt;
+    return "File: " + target.filename().string() + " has not been read whole (" + unread +
+           "). Replace it with the network shown here?";
+}
+
+void OpenedNetwork::saved(const std::filesystem::path& target) {
+    if (sameFile(file, target)) unread.clear();
 }
 
 FreeFormatRead readNetworkFreeFormat(std::string_view bytes, std::size_t limit) {

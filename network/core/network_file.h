@@ -98,19 +98,23 @@ struct ReadResult {
     bool opened = false;
     bool refused = false;  // corrector: more records than its table holds; nothing read
     int records = 0;       // records taken into the table
+    // Why the table does not hold the whole file (a record that could not be
+    // read, records beyond the table); empty when it does. A save over the
+    // file asks first (see OpenedNetwork).
+    std::string unread;
     // The messages to show, in order.
     std::vector<std::string> messages;
 };
 
 // The editors' rule, line by line: a record is one line that begins with nine
-// integers; the names after them are kept. A line that does not is taken as
-// the end of the records, silently, because an editor opens what it can and
-// the user sees the picture. Blank lines and the end of the file make no
-// record.
+// integers; the names after them are kept. A line that does not ends the
+// reading with a message naming the line: the connections before it are
+// shown, and a save over the file would lose the ones after it. Blank lines
+// and the end of the file make no record.
 //
-// Reads the file into the table. A file that does not open, or that the
-// corrector refuses, leaves the table as it was; otherwise the slots start
-// from their program-start contents.
+// Reads the file into the table. A file that does not open or cannot be read
+// (a message names it), or that the corrector refuses, leaves the table as it
+// was; otherwise the slots start from their program-start contents.
 ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& table, Editor editor);
 // The same from the file's bytes; `fileName` is used in messages.
 ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, ConnectionTable& table,
@@ -123,6 +127,19 @@ struct FreeFormatRead {
     // 1-based number of the record that could not be read, or of the first
     // one beyond the limit; 0 when every record was read.
     long long failedRecord = 0;
+};
+
+// The file an editor's last Open read, and what of it the table lacks.
+struct OpenedNetwork {
+    std::filesystem::path file;
+    std::string unread;  // ReadResult::unread
+
+    // Before a save replaces `target`: the question to ask (Yes replaces, No
+    // is the default) when it is this file and the table lacks some of it;
+    // nullopt when the save goes on without asking.
+    std::optional<std::string> replaceQuestion(const std::filesystem::path& target) const;
+    // After a save wrote `target`: when it is this file, it holds the table now.
+    void saved(const std::filesystem::path& target);
 };
 
 // The task builders' rule, free format: the nine integers of a record may

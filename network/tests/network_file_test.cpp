@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 using namespace nuva::network;
@@ -445,21 +447,94 @@ TEST(NetworkReader, RecordsBlankLinesAndBadRecords) {
     EXPECT_EQ(table[1].start.name, " a" + s(41, '_'));
     // No separators: the slot keeps the names it held.
     EXPECT_EQ(table[2].start.name, "    unknown");
-    // A record that cannot be read ends the reading; the ones before stay.
-    text = header() + crlf({"   1    10    20    31    40     2     5     1     3", "   2    10    20    31",
-                            "   3    10    20    31    40     2     5     1     3"});
-    r = readNetworkText(text, "klav.out", table, Editor::Creator);
-    EXPECT_EQ(table.count(), 1);
     EXPECT_TRUE(r.messages.empty());
-    text = header() + crlf({"   1    10    20    31    40     2     5     1    x3"});
-    readNetworkText(text, "klav.out", table, Editor::Creator);
-    EXPECT_EQ(table.count(), 0);
-    // A file that does not open leaves the table as it was.
-    fill(table, {{1, 2, 3, 4, 1, 1, 1, 1, "", ""}});
+    EXPECT_EQ(r.unread, "") << "blank lines leave nothing unread";
+}
+
+// A record that cannot be read ends the reading with a message naming its
+// line and how many connections were read; the ones before it stay, and what
+// the table lacks is kept for the question a save over the file asks.
+TEST(NetworkReader, ARecordThatCannotBeReadEndsTheReadingAndSaysWhere) {
+    const std::string good = "   1    10    20    31    40     2     5     1     3";
+    struct Case {
+        std::vector<std::string> records;
+        int count;
+        std::string unread;
+    } cases[] = {
+        {{good, "", "   2    10    20    31", good}, 1,
+         "line 18 cannot be read as a connection; 1 connection was read"},
+        {{"   1    10    20    31    40     2     5     1    x3"}, 0,
+         "line 16 cannot be read as a connection; 0 connections were read"},
+        {{good, good, "   3    10    20    31    40     2     5     1 99999999999 => a <> b <="}, 2,
+         "line 18 cannot be read as a connection; 2 connections were read"},
+    };
+    for (Editor editor : {Editor::Creator, Editor::Corrector}) {
+        for (const Case& k : cases) {
+            ConnectionTable table =
+                editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            ReadResult r = readNetworkText(header() + crlf(k.records), "klav.out", table, editor);
+            EXPECT_EQ(table.count(), k.count) << k.unread;
+            EXPECT_EQ(r.unread, k.unread);
+            const std::string where = k.unread.substr(0, k.unread.find(';'));
+            const std::string read = k.unread.substr(k.unread.find(';') + 2);
+            EXPECT_EQ(r.messages, std::vector<std::string>{"File: klav.out: " + where +
+                                                           ". The reading ended there: " + read + "."});
+        }
+    }
+    // Records beyond the creator's table are not read either.
+    std::string text = header();
+    for (int n = 1; n <= 2001; ++n) text += std::to_string(n) + " " + std::to_string(n) + " 0 1 500 1 1 1 1\r\n";
+    ConnectionTable table = ConnectionTable::creator();
+    EXPECT_EQ(readNetworkText(text + "x\r\n", "klav.out", table, Editor::Creator).unread,
+              "line 2017 cannot be read as a connection; 2001 connections were read; it holds 2001 connections; "
+              "1999 were kept");
+    EXPECT_EQ(readNetworkText(text, "klav.out", table, Editor::Creator).unread,
+              "it holds 2001 connections; 1999 were kept");
+}
+
+// A file that does not open or cannot be read leaves the table as it was and
+// says so, naming it.
+TEST(NetworkReader, AFileThatCannotBeReadIsNamedAndLeavesTheTable) {
     TempDir dir;
-    r = readNetworkFile(dir / "missing.out", table, Editor::Creator);
-    EXPECT_FALSE(r.opened);
-    EXPECT_EQ(table.count(), 1);
+    // A folder in place of the file opens but cannot be read, also for root,
+    // who reads a file without read permission.
+    std::filesystem::create_directory(dir / "folder.out");
+    dir.write("locked.out", header());
+    std::filesystem::permissions(dir / "locked.out", std::filesystem::perms::none);
+    struct Case {
+        std::string name;
+        int error;  // shown as the system says it
+    } cases[] = {{"missing.out", ENOENT}, {"folder.out", EISDIR}, {"locked.out", EACCES}};
+    for (const Case& k : cases) {
+        if (k.name == "locked.out" && ::geteuid() == 0) continue;
+        ConnectionTable table = ConnectionTable::creator();
+        fill(table, {{1, 2, 3, 4, 1, 1, 1, 1, "", ""}});
+        ReadResult r = readNetworkFile(dir / k.name, table, Editor::Creator);
+        EXPECT_FALSE(r.opened);
+        EXPECT_EQ(r.messages,
+                  std::vector<std::string>{"File: " + (dir / k.name).string() + " cannot be read (" +
+                                           std::strerror(k.error) + "). The network shown stays as it was."});
+        EXPECT_EQ(table.count(), 1);
+        EXPECT_EQ(table[1].start.x, 1);
+    }
+}
+
+TEST(NetworkReader, ASaveOverAFileNotReadWholeAsksFirst) {
+    TempDir dir;
+    dir.write("klav.out", "x");
+    dir.write("other.out", "x");
+    OpenedNetwork opened{dir / "klav.out", "line 18 cannot be read as a connection; 2 connections were read"};
+    const std::string question = "File: klav.out has not been read whole (line 18 cannot be read as a connection; "
+                                 "2 connections were read). Replace it with the network shown here?";
+    EXPECT_EQ(opened.replaceQuestion(dir / "klav.out"), question);
+    EXPECT_EQ(opened.replaceQuestion(dir / "." / "klav.out"), question) << "the same file, spelt otherwise";
+    EXPECT_EQ(opened.replaceQuestion(dir / "other.out"), std::nullopt);
+    EXPECT_EQ(opened.replaceQuestion(dir / "new.out"), std::nullopt);
+    opened.saved(dir / "other.out");
+    EXPECT_EQ(opened.replaceQuestion(dir / "klav.out"), question);
+    opened.saved(dir / "klav.out");
+    EXPECT_EQ(opened.replaceQuestion(dir / "klav.out"), std::nullopt) << "it holds the network shown now";
+    EXPECT_EQ((OpenedNetwork{dir / "klav.out", ""}).replaceQuestion(dir / "klav.out"), std::nullopt);
 }
 
 TEST(NetworkReader, EveryFileStartsFromEmptySlotsInBothEditors) {

@@ -11,6 +11,7 @@
 #include "network/ui/editor_colours.h"
 #include "network/ui/editor_menus.h"
 #include "network/ui/help_form.h"
+#include "network/ui/network_files.h"
 #include "network/ui/network_picture.h"
 #include "network/ui/palette_image.h"
 
@@ -29,7 +30,6 @@ using network::Connection;
 using namespace network::colours;
 using ui::dialogs;
 using ui::fromBytes;
-using ui::toBytes;
 
 namespace {
 
@@ -226,7 +226,11 @@ void TShapesForm::showPointerInfo() {
 
 void TShapesForm::openNetwork(const fs::path& file) {
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Corrector);
-    for (const std::string& message : read.messages) dialogs().information(this, message);
+    network::showReadMessages(this, read);
+    // A file that cannot be read, or is refused, leaves the network shown as
+    // it was, its changes still to be saved.
+    if (!read.opened || read.refused) return;
+    opened_ = {file, read.unread};
     selStart_ = selFinish_ = 0;
     selConn_ = network::kNoConnection;
     dragged_.clear();
@@ -249,8 +253,8 @@ void TShapesForm::Load1Click() {
     // does a cancelled file dialog.
     if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen =
-        dialogs().openFile(this, "Open", fromBytes(startup_.path), "Text files (*.out);;Any files (*.*)");
-    if (!chosen.isEmpty()) openNetwork(toBytes(chosen));
+        dialogs().openFile(this, "Open", ui::systemText(startup_.path), "Text files (*.out);;Any files (*.*)");
+    if (!chosen.isEmpty()) openNetwork(ui::systemBytes(chosen));
     locked_ = false;
 }
 
@@ -338,16 +342,19 @@ void TShapesForm::Saveas1Click() {
         return;
     }
     QString chosen =
-        dialogs().saveFile(this, "Save as", fromBytes(startup_.path), "klav.out", "text file (*.out)");
+        dialogs().saveFile(this, "Save as", ui::systemText(startup_.path), "klav.out", "text file (*.out)");
     if (chosen.isEmpty()) return;
+    const fs::path file = network::networkFileName(ui::systemBytes(chosen));
+    if (!network::mayReplace(this, opened_, file)) return;
     // owner.lst as it is at this moment: the corrector keeps no owner names.
     network::SaveOutcome saved = network::saveNetwork(
-        table_, {.file = network::networkFileName(toBytes(chosen)),
+        table_, {.file = file,
                  .editor = network::Editor::Corrector,
                  .owners = network::correctorOwnerNames(taskFile(startup_.prefix, "owner.lst")),
                  .ownerList = std::nullopt,
                  .checkNodeTypes = false});
     if (dialogs().writeError(this, saved.error)) return;
+    opened_.saved(file);
     modified_ = false;
 }
 

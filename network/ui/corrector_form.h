@@ -8,6 +8,7 @@
 #include "folders/core/startup.h"
 #include "network/core/connection_table.h"
 #include "network/core/corrector.h"
+#include "network/core/network_file.h"
 #include "network/core/selection.h"
 
 #include <QMainWindow>
@@ -82,6 +83,7 @@ private:
 
     network::ConnectionTable table_ = network::ConnectionTable::corrector();
     folders::Startup startup_;
+    network::OpenedNetwork opened_;  // the file the last Open read
     ui::Canvas canvas_{kPictureWidth, kPictureHeight};
     ui::GlyphTable glyphs_ = ui::GlyphTable::standard();
 

@@ -12,6 +12,7 @@
 #include "network/ui/editor_menus.h"
 #include "network/ui/help_form.h"
 #include "network/ui/owners_form.h"
+#include "network/ui/network_files.h"
 #include "network/ui/network_picture.h"
 #include "network/ui/palette_image.h"
 #include "network/ui/stored_text.h"
@@ -40,7 +41,6 @@ using network::PaletteImage;
 using namespace network::colours;
 using ui::dialogs;
 using ui::fromBytes;
-using ui::toBytes;
 
 namespace {
 
@@ -386,15 +386,18 @@ void TShapesForm::quickRedraw(bool withMidpoints) {
 }
 
 void TShapesForm::Load1Click() {
-    const QString folder = fromBytes(startup_.path);
+    const QString folder = ui::systemText(startup_.path);
     if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen = dialogs().openFile(this, "Open", folder, "Text files (*.out)");
     if (chosen.isEmpty()) return;
-    modified_ = false;
-    fs::path file = toBytes(chosen);
+    fs::path file = ui::systemBytes(chosen);
     backupFolder_ = file.parent_path();
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Creator);
-    for (const std::string& message : read.messages) dialogs().information(this, message);
+    network::showReadMessages(this, read);
+    // A file that cannot be read leaves the network shown as it was, its
+    // changes still to be saved.
+    if (!read.opened) return;
+    opened_ = {file, read.unread};
     clearSelection();
     clearPicture();
     modified_ = false;
@@ -515,9 +518,10 @@ void TShapesForm::Saveas1Click() {
         return;
     }
     QString chosen =
-        dialogs().saveFile(this, "Save as", fromBytes(startup_.path), "klav.out", "text file (*.out)");
+        dialogs().saveFile(this, "Save as", ui::systemText(startup_.path), "klav.out", "text file (*.out)");
     if (chosen.isEmpty()) return;  // the network stays marked as changed
-    const fs::path file = network::networkFileName(toBytes(chosen));
+    const fs::path file = network::networkFileName(ui::systemBytes(chosen));
+    if (!network::mayReplace(this, opened_, file)) return;
     backupFolder_ = file.parent_path();
     // The status files lie beside the file being saved, where the backups go;
     // read before klav.bak and new1.inf are written there.
@@ -542,6 +546,7 @@ void TShapesForm::Saveas1Click() {
         return;
     }
     if (dialogs().writeError(this, saved.error)) return;
+    opened_.saved(file);
     modified_ = false;
     drawn_ = false;
 }

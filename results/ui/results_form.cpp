@@ -7,6 +7,7 @@
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"
 #include "common/ui/read_only_box.h"
+#include "common/ui/system_names.h"
 #include "common/ui/three_series_chart.h"
 #include "limits/core/energy_base.h"
 #include "limits/core/limit_editor.h"
@@ -42,7 +43,7 @@ TShapesForm::TShapesForm(const ViewerProfile& profile, const std::filesystem::pa
     setObjectName("TShapesForm");
     startup_ = folders::readStartup(profile_.window.program, startupFolder, profile_.window.designCaption);
     buildWindow();
-    setWindowTitle(fromBytes(startup_.caption));
+    setWindowTitle(ui::systemText(startup_.caption));
     move(0, y());
 }
 
@@ -245,7 +246,7 @@ void TShapesForm::setGridRows(int rows) {
 void TShapesForm::Load1Click() {
     // OpenDialog1 in the working folder with the base's name chosen; the answer is not used.
     const std::filesystem::path chosen = taskFile(startup_.prefix, profile_.window.openDialogFile);
-    ui::dialogs().openFile(this, "open the LIMITALL", fromBytes(chosen.string()), "(*.in)");
+    ui::dialogs().openFile(this, "open the LIMITALL", ui::pathText(chosen), "(*.in)");
     const OpenOutcome outcome = source_->open(startup_.prefix);
     // Nothing of an earlier Open stays on show.
     current_ = -1;

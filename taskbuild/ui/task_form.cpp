@@ -294,8 +294,10 @@ void TForm1::plainMessage(std::string_view text) {
     ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(text), ui::Icon::None, ui::Buttons::Ok);
 }
 
+// An error names a file that could not be read or written, in the system's encoding.
 void TForm1::errorMessage(std::string_view text) {
-    ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(text), ui::Icon::Error, ui::Buttons::Ok);
+    ui::dialogs().message(this, QApplication::applicationName(), ui::systemText(text), ui::Icon::Error,
+                          ui::Buttons::Ok);
 }
 
 void TForm1::warningMessage(std::string_view text) {

@@ -1,0 +1,188 @@
+// Both network editors say when an Open could not read a file, keep the
+// network shown when nothing was read, and ask before a Save replaces a file
+// that an Open did not read whole.
+#include "network/ui/corrector_form.h"
+#include "network/ui/shapes_form.h"
+#include "network/tests/picture_events.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace nuva;
+using test::crlf;
+using test::TempDir;
+using ui::Answer;
+
+namespace {
+
+// Ten connections in a row; the third cannot be read (a letter in its finish x).
+std::string damagedNetwork() {
+    std::string text;
+    for (int line = 0; line < 15; ++line) text += "header\r\n";
+    text += crlf({
+        "   1   100   100   200   100     2     4     1     1 => Naryn <> Fergana <=",
+        "   2   200   100   300   100     6     5     1     1 => Gate <> Aral <=",
+        "   3   300   100   40x   100     1     1     1     1 => c <> d <=",
+    });
+    for (int n = 4; n <= 10; ++n)
+        text += "   " + std::to_string(n) + "   " + std::to_string(n * 100) + "   100   " +
+                std::to_string(n * 100 + 100) + "   100     1     1     1     1 => e <> f <=\r\n";
+    return text;
+}
+
+const std::string kDamagedMessage =
+    "File: klav.out: line 18 cannot be read as a connection. The reading ended there: 2 connections were read.";
+const std::string kQuestion = "File: klav.out has not been read whole (line 18 cannot be read as a connection; "
+                              "2 connections were read). Replace it with the network shown here?";
+
+int records(const std::string& file) { return static_cast<int>(std::count(file.begin(), file.end(), '\n')) - 15; }
+
+struct Folders {
+    TempDir start, work;
+    test::ScriptedDialogs dialogs;
+    Folders() {
+        start.write("location.in", work.path().string() + "/\r\n");
+        work.write("klav.out", damagedNetwork());
+    }
+    void choose(const std::string& name) { dialogs.files = {QString::fromStdString((work / name).string())}; }
+};
+
+void stroke(QWidget& form, int y) {
+    QWidget* picture = form.findChild<QWidget*>("Image2");
+    test::pressOn(picture, 600, y, Qt::LeftButton);
+    test::moveOn(picture, 700, y);
+    test::releaseOn(picture, 800, y, Qt::LeftButton);
+}
+
+// The Save over the file the Open did not read whole: asked, with No the
+// default, before anything is written.
+void expectAskedAndKept(const Folders& f) {
+    ASSERT_EQ(f.dialogs.calls.size(), 2u);
+    EXPECT_EQ(f.dialogs.calls[0].kind, test::DialogCall::Save);
+    EXPECT_EQ(f.dialogs.calls[1].text.toStdString(), kQuestion);
+    EXPECT_EQ(f.dialogs.calls[1].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(f.dialogs.calls[1].defaultButton, Answer::No);
+    EXPECT_EQ(f.work.read("klav.out"), damagedNetwork());
+    EXPECT_FALSE(f.work.exists("klav.bak"));
+}
+
+}  // namespace
+
+TEST(OpenAndSave, NetmakerSaysWhereTheReadingEndedAndAsksBeforeReplacingTheFile) {
+    Folders f;
+    netmaker::TShapesForm form(f.start.path());
+    form.show();
+    f.choose("klav.out");
+    form.Load1Click();
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{kDamagedMessage});
+    EXPECT_EQ(form.table().count(), 2);
+
+    stroke(form, 500);  // simple nodes, which a save needs
+    f.dialogs.calls.clear();
+    f.choose("klav.out");
+    form.Saveas1Click();  // Enter on the question: No
+    expectAskedAndKept(f);
+    EXPECT_TRUE(form.modified());
+
+    f.dialogs.calls.clear();
+    f.choose("other.out");
+    form.Saveas1Click();
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{});
+    EXPECT_EQ(records(f.work.read("other.out")), 3);
+
+    stroke(form, 700);
+    f.dialogs.calls.clear();
+    f.choose("klav.out");
+    f.dialogs.answers = {Answer::Yes, Answer::No};  // replace it; no backup set
+    form.Saveas1Click();
+    EXPECT_EQ(f.dialogs.messages(), (std::vector<std::string>{kQuestion, " DO YOU WANT CREATE BACK COPIES"}));
+    EXPECT_EQ(records(f.work.read("klav.out")), 4);
+    EXPECT_EQ(f.work.read("klav.bak"), damagedNetwork());
+
+    // The file holds the network shown now: the next save asks nothing more.
+    stroke(form, 900);
+    f.dialogs.calls.clear();
+    f.choose("klav.out");
+    f.dialogs.answers = {Answer::No};
+    form.Saveas1Click();
+    EXPECT_EQ(f.dialogs.messages(), (std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES",
+                                                              "You must delete or use old bak copy from folder"}));
+    EXPECT_EQ(records(f.work.read("klav.out")), 5);
+}
+
+TEST(OpenAndSave, RegimesSaysWhereTheReadingEndedAndAsksBeforeReplacingTheFile) {
+    Folders f;
+    regimes::TShapesForm form(f.start.path());
+    form.show();
+    f.choose("klav.out");
+    form.Load1Click();
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{kDamagedMessage});
+    EXPECT_EQ(form.table().count(), 2);
+
+    f.dialogs.calls.clear();
+    f.choose("klav.out");
+    form.Saveas1Click();  // Enter on the question: No
+    expectAskedAndKept(f);
+
+    f.dialogs.calls.clear();
+    f.choose("other.out");
+    form.Saveas1Click();
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{});
+    EXPECT_EQ(records(f.work.read("other.out")), 2);
+
+    f.dialogs.calls.clear();
+    f.choose("klav.out");
+    f.dialogs.answers = {Answer::Yes};
+    form.Saveas1Click();
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{kQuestion});
+    EXPECT_EQ(f.work.read("klav.out"), f.work.read("other.out"));
+
+    f.dialogs.calls.clear();
+    f.choose("klav.out");
+    form.Saveas1Click();
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{}) << "the file holds the network shown now";
+}
+
+// A folder in place of the file opens but cannot be read, also for root, who
+// reads a file without read permission.
+TEST(OpenAndSave, AFileThatCannotBeReadIsNamedAndTheNetworkShownStays) {
+    Folders f;
+    std::filesystem::create_directory(f.work / "folder.out");
+    const std::string message = "File: " + (f.work / "folder.out").string() + " cannot be read (" +
+                                std::strerror(EISDIR) + "). The network shown stays as it was.";
+
+    netmaker::TShapesForm creator(f.start.path());
+    creator.show();
+    stroke(creator, 500);
+    f.dialogs.answers = {Answer::Yes};  // drop the changes
+    f.choose("folder.out");
+    creator.Load1Click();
+    EXPECT_EQ(f.dialogs.messages(), (std::vector<std::string>{"Delete current image?", message}));
+    EXPECT_EQ(creator.table().count(), 1);
+    EXPECT_TRUE(creator.modified()) << "the network shown is still to be saved";
+
+    f.dialogs.calls.clear();
+    regimes::TShapesForm corrector(f.start.path());
+    corrector.show();
+    f.work.write("whole.out", test::readBytes(NUVA_TEST_DATA "/regimes/klav.out"));
+    f.choose("whole.out");
+    corrector.Load1Click();
+    QWidget* picture = corrector.findChild<QWidget*>("Image2");
+    test::pressOn(picture, 100, 100, Qt::LeftButton);  // the node moves
+    test::moveOn(picture, 100, 150);
+    test::releaseOn(picture, 100, 150, Qt::LeftButton);
+    f.dialogs.answers = {Answer::Yes};
+    f.choose("folder.out");
+    corrector.Load1Click();
+    EXPECT_EQ(f.dialogs.messages(), (std::vector<std::string>{"Delete current image?", message}));
+    EXPECT_EQ(corrector.table().count(), 5);
+    EXPECT_EQ(corrector.table()[1].start.y, 150);
+    EXPECT_TRUE(corrector.modified());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What both network editors do around reading and writing a network file.
+
+#include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
+#include "network/core/network_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace nuva::network {
+
+// Shows the messages of an Open; they name the file as the system does.
+inline void showReadMessages(QWidget* parent, const ReadResult& read) {
+    for (const std::string& message : read.messages) ui::dialogs().information(parent, ui::systemText(message));
+}
+
+// Before a save replaces `file`: false when it is the file the last Open did
+// not read whole and the user does not answer Yes (Enter answers No).
+inline bool mayReplace(QWidget* parent, const OpenedNetwork& opened, const std::filesystem::path& file) {
+    const std::optional<std::string> question = opened.replaceQuestion(file);
+    return !question || ui::dialogs().question(parent, ui::systemText(*question), ui::Buttons::YesNo,
+                                               ui::Answer::No) == ui::Answer::Yes;
+}
+
+}  // namespace nuva::network
