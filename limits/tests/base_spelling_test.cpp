@@ -56,7 +56,9 @@ public:
     }
     double lowerOfItemOne() { return form->data().item(1).step(1).value[Lower]; }
     std::string read(const char* name) const { return test::readBytes(dir / name); }
-    void write(const char* name, const std::string& bytes) const { std::ofstream(dir / name, std::ios::binary) << bytes; }
+    void write(const char* name, const std::string& bytes) const {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
     bool exists(const char* name) const { return fs::exists(dir / name); }
 
     TempDir startup, work;
