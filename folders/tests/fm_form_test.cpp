@@ -247,6 +247,7 @@ TEST_F(DirkeepTest, CopyAskedWithTheFullTargetAndAnsweredBothWays) {
     select("a.txt");
     dialogs.answers = {Answer::No};
     change("Copy1", "c.txt");
+    ASSERT_FALSE(centres.empty());
     EXPECT_EQ(captions.back(), "Copy");
     EXPECT_TRUE(onScreenCentre(centres.back())) << centres.back().x() << "," << centres.back().y();
     EXPECT_EQ(fromTexts.back().toStdString(), w() + "/a.txt");
@@ -493,7 +494,7 @@ TEST_F(DirkeepTest, AFileRemovedMeanwhileLeavesNothingChosen) {
         }
         EXPECT_EQ(answers.shown, 0);
     }
-    EXPECT_TRUE(dialogs.calls.empty()) << dialogs.messages().front();
+    EXPECT_TRUE(dialogs.calls.empty()) << ::testing::PrintToString(dialogs.messages());
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_EQ(contents(), before);
     EXPECT_FALSE(work.exists("copy.bin"));
@@ -542,7 +543,7 @@ TEST_F(DirkeepTest, ACommandOnAFileRemovedBeforeTheListNoticesActsOnNothing) {
         run();
         EXPECT_EQ(answers.shown, 0) << name;
         expectNothingChosen(name);
-        EXPECT_TRUE(dialogs.calls.empty()) << name << ": " << dialogs.messages().front();
+        EXPECT_TRUE(dialogs.calls.empty()) << name << ": " << ::testing::PrintToString(dialogs.messages());
         dialogs.calls.clear();
         EXPECT_TRUE(opened.urls.isEmpty()) << name;
         opened.urls.clear();
@@ -562,7 +563,7 @@ TEST_F(DirkeepTest, ABlankNameEndsTheCommandLikeAnEmptyOne) {
             select("a.txt");
             change(itemName, blank);
             EXPECT_TRUE(dialogs.calls.empty()) << itemName << " [" << blank.toStdString() << "]: "
-                                               << dialogs.messages().front();
+                                               << ::testing::PrintToString(dialogs.messages());
             dialogs.calls.clear();
             EXPECT_EQ(contents(), before) << itemName << " [" << blank.toStdString() << "]";
         }
@@ -574,7 +575,8 @@ TEST_F(DirkeepTest, ABlankNameEndsTheCommandLikeAnEmptyOne) {
         window->findChild<QLineEdit*>("Edit1")->setText(blank);
         QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         EXPECT_TRUE(waitFor([&] { return form->findChildren<QWidget*>("Form1").isEmpty(); }));
-        EXPECT_TRUE(dialogs.calls.empty()) << "[" << blank.toStdString() << "]: " << dialogs.messages().front();
+        EXPECT_TRUE(dialogs.calls.empty())
+            << "[" << blank.toStdString() << "]: " << ::testing::PrintToString(dialogs.messages());
         dialogs.calls.clear();
         EXPECT_EQ(contents(), before) << "subfolder [" << blank.toStdString() << "]";
     }
