@@ -96,6 +96,17 @@ std::optional<std::string> plainNameRefusal(std::string_view name) {
     return "\"" + shown + "\" is not a plain name: no \"/\", not \".\" or \"..\", no control characters";
 }
 
+std::optional<fs::path> caseTwin(const fs::path& folder, std::string_view name) {
+    const fs::path found = findInFolder(folder, name);
+    if (found.filename() == fs::path(std::string(name)) || !isThere(found)) return std::nullopt;
+    return found;
+}
+
+std::string caseTwinQuestion(const fs::path& made, const fs::path& twin) {
+    return made.string() + " differs only in letter case from " + twin.string() +
+           ", which exists: the programs take both names for the same file. Go on?";
+}
+
 std::string FileChange::question() const {
     return std::string(operationName(operation)) + " " + from.string() + " to " + to.string() + "?";
 }
@@ -118,14 +129,20 @@ FileChange planFileChange(FileOperation operation, const fs::path& folder, std::
         std::error_code ec;
         if (fs::is_directory(c.to, ec)) c.to /= c.from.filename();
     }
-    if (!isThere(c.to)) return c;
     std::error_code ec;
+    if (!isThere(c.to)) {
+        // A Rename or Move that changes only the case of the file's own name leaves no twin.
+        c.twin = caseTwin(c.to.parent_path(), c.to.filename().string());
+        if (c.twin && operation != FileOperation::Copy && fs::equivalent(c.from, *c.twin, ec)) c.twin.reset();
+        return c;
+    }
     std::string what = std::string("Cannot ") + verb(operation) + " " + c.from.string();
     if (fs::equivalent(c.from, c.to, ec)) {
         c.refusal = what + " onto itself";
-    } else if (operation != FileOperation::Copy) {
-        if (fs::is_directory(c.to, ec)) c.refusal = what + " to " + c.to.string() + ": a folder of that name exists";
-        else c.replaces = true;
+    } else if (fs::is_directory(c.to, ec)) {
+        c.refusal = what + " to " + c.to.string() + ": a folder of that name exists";
+    } else {
+        c.replaces = true;
     }
     return c;
 }
@@ -134,7 +151,10 @@ std::optional<std::string> carryOut(const FileChange& change) {
     if (change.refusal) return change.refusal;
     switch (change.operation) {
     case FileOperation::Move: return moveOneFile(change.from, change.to, change.replaces);
-    case FileOperation::Copy: return copyOneFile(change.from, change.to);
+    case FileOperation::Copy:
+        if (!change.replaces && isThere(change.to))
+            return "Cannot copy " + change.from.string() + " to " + change.to.string() + ": " + reason(EEXIST);
+        return copyOneFile(change.from, change.to);
     case FileOperation::Rename:
         if (int err = renameFile(change.from, change.to, change.replaces))
             return "Cannot rename " + change.from.string() + " to " + change.to.string() + ": " + reason(err);
