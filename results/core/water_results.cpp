@@ -87,7 +87,8 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
     r->readLn();
     if (r->takeFailure()) return FileState::IncorrectFormat;
     for (int u = 1; u <= count; ++u) {
-        if (u > kWaterUsers) {
+        // The end of the file makes no user of zeros.
+        if (u > kWaterUsers || r->restOfFileBlank()) {
             result = FileState::IncorrectFormat;
             break;
         }
@@ -108,6 +109,12 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
         }
         bool failed = false;
         for (int t = 1; t <= kSteps && !failed; ++t) {
+            if (r->restOfFileBlank()) {
+                // Requirements past the end are none, not 0.
+                std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
+                failed = true;
+                break;
+            }
             r->readInt();
             double q = r->readReal();
             if (flag > 0) q *= data.steps.coefficientOf(t);

@@ -157,6 +157,31 @@ TEST(WaterResults, UsersReplaceTheUpperCurveOfItemsEndingAtThem) {
     EXPECT_EQ(d.item(3).step(1).value[Upper], 0.0);
 }
 
+// A user table that ends before its count of users, or inside a user's
+// requirements, gets its message; the end of the file makes no user of
+// zeros and no requirement of 0.
+TEST(WaterResults, AUserTableThatEndsEarlyMakesNoZeros) {
+    TempDir dir;
+    smallFolder(dir);
+    std::string table = users({{21, 31, 0, 8.0}});
+    table.replace(0, table.find("\r\n"), "  2");  // two users announced, one given
+    dir.write("user.in", table);
+    WaterSource source;
+    EXPECT_EQ(texts(source.open(prefixOf(dir))),
+              std::vector<std::string>{"File: USER.IN has incorrect format! Rerun DATA INPUT module."});
+    EXPECT_EQ(source.rows(1)[2].upper, 8);
+
+    // The user's lines end after its second step.
+    dir.write("user.in", crlf({"  1", "   1 21 31", "  0  0", "  1  8.0  0.5", "  2  9.0  0.5"}));
+    EXPECT_EQ(texts(source.open(prefixOf(dir))),
+              std::vector<std::string>{"File: USER.IN has incorrect format! Rerun DATA INPUT module."});
+    const std::vector<GridRow> rows = source.rows(1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].upper, 8);
+    EXPECT_EQ(rows[1].upper, 9);
+    EXPECT_FALSE(rows[2].upper.has_value());
+}
+
 TEST(WaterResults, MessagesOfEveryFileInOrder) {
     TempDir empty;
     WaterSource source;
