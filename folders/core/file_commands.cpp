@@ -96,10 +96,19 @@ std::optional<std::string> plainNameRefusal(std::string_view name) {
     return "\"" + shown + "\" is not a plain name: no \"/\", not \".\" or \"..\", no control characters";
 }
 
-std::optional<fs::path> caseTwin(const fs::path& folder, std::string_view name) {
-    const fs::path found = findInFolder(folder, name);
-    if (found.filename() == fs::path(std::string(name)) || !isThere(found)) return std::nullopt;
-    return found;
+std::optional<fs::path> caseTwin(const fs::path& folder, std::string_view name, const fs::path& self) {
+    if (isThere(folder / std::string(name))) return std::nullopt;
+    std::error_code ec;
+    std::optional<fs::path> twin;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (!sameIgnoringCase(entry.filename().string(), name)) continue;
+        std::error_code same;
+        if (!self.empty() && fs::equivalent(entry, self, same)) continue;
+        // The first in byte order, as the programs' own lookup takes it.
+        if (!twin || entry.filename() < twin->filename()) twin = entry;
+    }
+    return twin;
 }
 
 std::string caseTwinQuestion(const fs::path& made, const fs::path& twin) {
@@ -131,9 +140,10 @@ FileChange planFileChange(FileOperation operation, const fs::path& folder, std::
     }
     std::error_code ec;
     if (!isThere(c.to)) {
-        // A Rename or Move that changes only the case of the file's own name leaves no twin.
-        c.twin = caseTwin(c.to.parent_path(), c.to.filename().string());
-        if (c.twin && operation != FileOperation::Copy && fs::equivalent(c.from, *c.twin, ec)) c.twin.reset();
+        // A Rename or Move that changes only the case of the file's own name
+        // leaves no twin behind; a Copy leaves the file itself.
+        c.twin = caseTwin(c.to.parent_path(), c.to.filename().string(),
+                          operation == FileOperation::Copy ? fs::path() : c.from);
         return c;
     }
     std::string what = std::string("Cannot ") + verb(operation) + " " + c.from.string();

@@ -28,11 +28,12 @@ bool isBlankName(std::string_view typed);
 // control character); nullopt for a plain name.
 std::optional<std::string> plainNameRefusal(std::string_view name);
 
-// The entry of `folder` whose name differs from `name` only in letter case,
-// when there is one and none of exactly that name: the programs find their
-// files without regard to case, so a new entry beside it makes the two one
-// name for them. nullopt otherwise.
-std::optional<std::filesystem::path> caseTwin(const std::filesystem::path& folder, std::string_view name);
+// An entry of `folder` whose name differs from `name` only in letter case,
+// other than `self` (the entry being renamed or moved), when none has
+// exactly that name: the programs find their files without regard to case,
+// so a new entry beside it makes the two one name for them. nullopt otherwise.
+std::optional<std::filesystem::path> caseTwin(const std::filesystem::path& folder, std::string_view name,
+                                              const std::filesystem::path& self = {});
 
 // Asked (No by default) before an entry `made` is made beside its case twin.
 std::string caseTwinQuestion(const std::filesystem::path& made, const std::filesystem::path& twin);

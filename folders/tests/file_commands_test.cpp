@@ -113,6 +113,11 @@ TEST(FileChangePlan, ANameDifferingOnlyInCaseFromAnEntryIsAskedAbout) {
                 << label;
         }
     }
+    // The file's own name in other letters beside another twin: that one is asked about.
+    d.write("B.TXT", "upper");
+    d.write("b.txt", "lower");
+    EXPECT_EQ(planFileChange(FileOperation::Rename, d.path(), "B.TXT", "B.txt").twin.value_or("").string(),
+              w + "/b.txt");
     EXPECT_EQ(caseTwin(d.path(), "Sub").value_or("").string(), w + "/sub");
     EXPECT_FALSE(caseTwin(d.path(), "sub"));
     EXPECT_FALSE(caseTwin(d.path(), "new"));
