@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace nuva {
 
-namespace {
-
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -28,6 +26,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+namespace {
 
 std::string errorText(const fs::path& file, int err) {
     return "File: " + file.string() + ": " + std::strerror(err);

@@ -70,7 +70,8 @@ void ThreeSeriesChart::setAll(const std::array<std::vector<double>, 3>& y) {
     for (std::size_t k = 0; k < y.size(); ++k) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(y[k].size()));
-        for (std::size_t t = 0; t < y[k].size(); ++t) points.append(QPointF(static_cast<double>(t + 1), y[k][t]));
+        for (std::size_t t = 0; t < y[k].size(); ++t)
+            if (!std::isnan(y[k][t])) points.append(QPointF(static_cast<double>(t + 1), y[k][t]));
         series_[k]->replace(points);
     }
     fitAxes();
