@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace nuva {
 
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
@@ -68,7 +68,7 @@ fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, s
     std::vector<const Entry*> others;
     for (const Entry& entry : entries) {
         if (entry.name == name) exact = &entry;
-        else if (sameNameIgnoringCase(entry.name, name)) others.push_back(&entry);
+        else if (sameIgnoringCase(entry.name, name)) others.push_back(&entry);
     }
     std::sort(others.begin(), others.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
     if (exact) others.insert(others.begin(), exact);
@@ -439,7 +439,7 @@ bool isSpellingLink(const fs::path& file) {
     const fs::path target = fs::read_symlink(file, ec);
     if (ec || target.has_parent_path()) return false;
     const std::string to = target.string(), own = file.filename().string();
-    return to != own && sameNameIgnoringCase(to, own);
+    return to != own && sameIgnoringCase(to, own);
 }
 
 void linkSpelling(const fs::path& folder, std::string_view target, std::string_view link) {

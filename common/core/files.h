@@ -12,8 +12,9 @@
 
 namespace nuva {
 
-// Two file names alike but for the letter case of A to Z.
-bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+// Whether two file names are the same name for the programs: equal but for
+// the case of the letters A to Z.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 // The file `name` in `folder`: the exact spelling when it exists, otherwise
 // the one entry whose name matches without regard to letter case (the first

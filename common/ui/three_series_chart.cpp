@@ -71,7 +71,8 @@ void ThreeSeriesChart::setAll(const std::array<std::vector<double>, 3>& y) {
     for (std::size_t k = 0; k < y.size(); ++k) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(y[k].size()));
-        for (std::size_t t = 0; t < y[k].size(); ++t) points.append(QPointF(static_cast<double>(t + 1), y[k][t]));
+        for (std::size_t t = 0; t < y[k].size(); ++t)
+            if (!std::isnan(y[k][t])) points.append(QPointF(static_cast<double>(t + 1), y[k][t]));
         series_[k]->replace(points);
         showLonePoint(series_[k]);
     }
@@ -86,8 +87,8 @@ void ThreeSeriesChart::clearAll() {
     fitAxes();
 }
 
-// A line needs two points: the one point of a task of one step shows as a
-// marker, which a longer series does without.
+// A line needs two points: a series of one point (a task of one step, or
+// one step with a value) shows it as a marker, which longer ones do without.
 void ThreeSeriesChart::showLonePoint(QLineSeries* series) { series->setPointsVisible(series->count() == 1); }
 
 // The axes cover every point, the value axis with a margin and ticks at

@@ -37,7 +37,8 @@ public:
 
     // Replaces the points of series k (1 to 3): y[t - 1] at x = t.
     void setValues(int k, const std::vector<double>& y);
-    // Replaces all three series at once and fits the axes to them.
+    // Replaces all three series at once and fits the axes to them; a NaN
+    // (no value at that step) gives no point.
     void setAll(const std::array<std::vector<double>, 3>& y);
     void clearAll();
 

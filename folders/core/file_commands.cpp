@@ -96,6 +96,26 @@ std::optional<std::string> plainNameRefusal(std::string_view name) {
     return "\"" + shown + "\" is not a plain name: no \"/\", not \".\" or \"..\", no control characters";
 }
 
+std::optional<fs::path> caseTwin(const fs::path& folder, std::string_view name, const fs::path& self) {
+    if (isThere(folder / std::string(name))) return std::nullopt;
+    std::error_code ec;
+    std::optional<fs::path> twin;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (!sameIgnoringCase(entry.filename().string(), name)) continue;
+        std::error_code same;
+        if (!self.empty() && fs::equivalent(entry, self, same)) continue;
+        // The first in byte order, as the programs' own lookup takes it.
+        if (!twin || entry.filename() < twin->filename()) twin = entry;
+    }
+    return twin;
+}
+
+std::string caseTwinQuestion(const fs::path& made, const fs::path& twin) {
+    return made.string() + " differs only in letter case from " + twin.string() +
+           ", which exists: the programs take both names for the same file. Go on?";
+}
+
 std::string FileChange::question() const {
     return std::string(operationName(operation)) + " " + from.string() + " to " + to.string() + "?";
 }
@@ -118,14 +138,21 @@ FileChange planFileChange(FileOperation operation, const fs::path& folder, std::
         std::error_code ec;
         if (fs::is_directory(c.to, ec)) c.to /= c.from.filename();
     }
-    if (!isThere(c.to)) return c;
     std::error_code ec;
+    if (!isThere(c.to)) {
+        // A Rename or Move that changes only the case of the file's own name
+        // leaves no twin behind; a Copy leaves the file itself.
+        c.twin = caseTwin(c.to.parent_path(), c.to.filename().string(),
+                          operation == FileOperation::Copy ? fs::path() : c.from);
+        return c;
+    }
     std::string what = std::string("Cannot ") + verb(operation) + " " + c.from.string();
     if (fs::equivalent(c.from, c.to, ec)) {
         c.refusal = what + " onto itself";
-    } else if (operation != FileOperation::Copy) {
-        if (fs::is_directory(c.to, ec)) c.refusal = what + " to " + c.to.string() + ": a folder of that name exists";
-        else c.replaces = true;
+    } else if (fs::is_directory(c.to, ec)) {
+        c.refusal = what + " to " + c.to.string() + ": a folder of that name exists";
+    } else {
+        c.replaces = true;
     }
     return c;
 }
@@ -134,7 +161,10 @@ std::optional<std::string> carryOut(const FileChange& change) {
     if (change.refusal) return change.refusal;
     switch (change.operation) {
     case FileOperation::Move: return moveOneFile(change.from, change.to, change.replaces);
-    case FileOperation::Copy: return copyOneFile(change.from, change.to);
+    case FileOperation::Copy:
+        if (!change.replaces && isThere(change.to))
+            return "Cannot copy " + change.from.string() + " to " + change.to.string() + ": " + reason(EEXIST);
+        return copyOneFile(change.from, change.to);
     case FileOperation::Rename:
         if (int err = renameFile(change.from, change.to, change.replaces))
             return "Cannot rename " + change.from.string() + " to " + change.to.string() + ": " + reason(err);

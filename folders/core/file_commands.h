@@ -28,16 +28,29 @@ bool isBlankName(std::string_view typed);
 // control character); nullopt for a plain name.
 std::optional<std::string> plainNameRefusal(std::string_view name);
 
+// An entry of `folder` whose name differs from `name` only in letter case,
+// other than `self` (the entry being renamed or moved), when none has
+// exactly that name: the programs find their files without regard to case,
+// so a new entry beside it makes the two one name for them. nullopt otherwise.
+std::optional<std::filesystem::path> caseTwin(const std::filesystem::path& folder, std::string_view name,
+                                              const std::filesystem::path& self = {});
+
+// Asked (No by default) before an entry `made` is made beside its case twin.
+std::string caseTwinQuestion(const std::filesystem::path& made, const std::filesystem::path& twin);
+
 // One Move, Copy or Rename as the user asked for it, before the question.
 struct FileChange {
     FileOperation operation = FileOperation::Copy;
     std::filesystem::path from;  // full names
     std::filesystem::path to;
     std::optional<std::string> refusal;  // set: the command ends with this message
-    bool replaces = false;  // Move or Rename onto an existing file: asked separately
+    bool replaces = false;  // onto an existing file: asked separately
+    // Another entry whose name differs from the target's only in letter case: asked separately.
+    std::optional<std::filesystem::path> twin;
 
     std::string question() const;         // "Copy /a/x to /b/x?"
     std::string replaceQuestion() const;  // asked before an existing file is replaced
+    std::string twinQuestion() const { return caseTwinQuestion(to, twin.value_or(std::filesystem::path())); }
 };
 
 // Names resolve against `folder` (the folder shown). Copy and Move into an
@@ -46,7 +59,9 @@ struct FileChange {
 FileChange planFileChange(FileOperation operation, const std::filesystem::path& folder, std::string_view fromText,
                           std::string_view toText);
 
-// Carries out a planned change; the error message, or nullopt.
+// Carries out a planned change; the error message, or nullopt. A target
+// that appeared after a change that replaces nothing was planned is never
+// replaced.
 std::optional<std::string> carryOut(const FileChange& change);
 
 // Copies the bytes of `from` to the file `to` whole (never a half-written
@@ -83,7 +98,8 @@ std::optional<std::string> setReadOnly(const std::filesystem::path& file, bool r
 // The message when a subfolder of that name already exists.
 inline constexpr const char* kSubfolderExists = "subfolder with this name already exist";
 
-// Creates the subfolder `name` (a plain name) in `folder`.
+// Creates the subfolder `name` (a plain name) in `folder`; ask about its
+// caseTwin first.
 std::optional<std::string> createSubfolder(const std::filesystem::path& folder, std::string_view name);
 
 }  // namespace nuva::folders

@@ -96,6 +96,11 @@ std::optional<std::string> writeLocationFile(const fs::path& startupFolder, cons
         return "The folder " + chosenFolder.string() +
                " cannot be the working folder: its name holds a quote, a double quote, a semicolon or a "
                "control character";
+    // The outline may still show a folder removed a moment ago (or on a
+    // volume that sends no notice): no program could work in it.
+    std::error_code ec;
+    if (!fs::is_directory(chosenFolder, ec))
+        return "The folder " + chosenFolder.string() + " does not exist any more: location.in was not changed";
     // Always the start-up folder, whichever folder is chosen.
     return writeFileAtomic(findInFolder(startupFolder, "location.in"), line);
 }

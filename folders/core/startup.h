@@ -65,7 +65,8 @@ inline constexpr const char* kDirkeepCaption = "File manager example";
 
 // dirkeep's "Create path": writes the chosen folder's line whole as
 // location.in in the start-up folder. A folder the programs would refuse to
-// read back is refused before anything is written. The error text, or nullopt.
+// read back, or one that no longer exists, is refused before anything is
+// written. The error text, or nullopt.
 std::optional<std::string> writeLocationFile(const std::filesystem::path& startupFolder,
                                              const std::filesystem::path& chosenFolder);
 

@@ -34,8 +34,8 @@ TEST(FileChangePlan, TargetsQuestionsAndRefusals) {
          false},
         {FileOperation::Move, "a.txt", w + "/sub", w + "/sub/a.txt", "Move " + w + "/a.txt to " + w + "/sub/a.txt?",
          false},
-        // Copy keeps the question it had; Move and Rename ask again before replacing.
-        {FileOperation::Copy, "a.txt", "b.txt", w + "/b.txt", "Copy " + w + "/a.txt to " + w + "/b.txt?", false},
+        // Copy, Move and Rename ask again before replacing.
+        {FileOperation::Copy, "a.txt", "b.txt", w + "/b.txt", "Copy " + w + "/a.txt to " + w + "/b.txt?", true},
         {FileOperation::Move, "a.txt", "b.txt", w + "/b.txt", "Move " + w + "/a.txt to " + w + "/b.txt?", true},
         {FileOperation::Rename, "a.txt", "b.txt", w + "/b.txt", "Rename " + w + "/a.txt to " + w + "/b.txt?", true},
         {FileOperation::Rename, w + "/a.txt", "new name", w + "/new name",
@@ -69,6 +69,59 @@ TEST(FileChangePlan, TargetsQuestionsAndRefusals) {
     // Nothing was touched by planning.
     EXPECT_EQ(d.read("a.txt"), "alpha");
     EXPECT_EQ(d.read("b.txt"), "beta");
+}
+
+// The programs find their files without regard to letter case: a name
+// made beside another that differs from it only in case is asked about.
+TEST(FileChangePlan, ANameDifferingOnlyInCaseFromAnEntryIsAskedAbout) {
+    TempDir d;
+    d.write("a.txt", "alpha");
+    d.write("KLAV.OUT", "network");
+    fs::create_directories(d / "sub");
+    d.write("sub/A.TXT", "other");
+    fs::create_directories(d / "Work");
+    const std::string w = d.path().string();
+    struct Case {
+        FileOperation op;
+        std::string from, to;
+        std::string twin;  // empty: none
+    };
+    const Case cases[] = {
+        {FileOperation::Copy, "a.txt", "klav.out", w + "/KLAV.OUT"},
+        {FileOperation::Move, "a.txt", "Klav.Out", w + "/KLAV.OUT"},
+        {FileOperation::Rename, "a.txt", "klav.OUT", w + "/KLAV.OUT"},
+        {FileOperation::Copy, "a.txt", "sub", w + "/sub/A.TXT"},
+        {FileOperation::Move, "a.txt", "sub", w + "/sub/A.TXT"},
+        {FileOperation::Copy, "a.txt", "WORK", w + "/Work"},
+        // The file's own name in other letters is no other entry; an exact name is a replace.
+        {FileOperation::Rename, "a.txt", "A.txt", ""},
+        {FileOperation::Move, "a.txt", "A.TXT", ""},
+        {FileOperation::Copy, "a.txt", "A.TXT", w + "/a.txt"},
+        {FileOperation::Copy, "a.txt", "KLAV.OUT", ""},
+        {FileOperation::Copy, "a.txt", "other.txt", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(operationName(c.op)) + " " + c.from + " -> " + c.to;
+        const FileChange change = planFileChange(c.op, d.path(), c.from, c.to);
+        EXPECT_FALSE(change.refusal) << label << ": " << change.refusal.value_or("");
+        EXPECT_EQ(change.twin.value_or("").string(), c.twin) << label;
+        if (change.twin) {
+            EXPECT_FALSE(change.replaces) << label;
+            EXPECT_EQ(change.twinQuestion(), change.to.string() + " differs only in letter case from " + c.twin +
+                                                 ", which exists: the programs take both names for the same "
+                                                 "file. Go on?")
+                << label;
+        }
+    }
+    // The file's own name in other letters beside another twin: that one is asked about.
+    d.write("B.TXT", "upper");
+    d.write("b.txt", "lower");
+    EXPECT_EQ(planFileChange(FileOperation::Rename, d.path(), "B.TXT", "B.txt").twin.value_or("").string(),
+              w + "/b.txt");
+    EXPECT_EQ(caseTwin(d.path(), "Sub").value_or("").string(), w + "/sub");
+    EXPECT_FALSE(caseTwin(d.path(), "sub"));
+    EXPECT_FALSE(caseTwin(d.path(), "new"));
+    EXPECT_FALSE(caseTwin(d / "gone", "a.txt"));
 }
 
 TEST(CopyOneFile, BytesIntoNewFileAndFolderAndItsErrors) {
@@ -116,7 +169,17 @@ TEST(MoveAndRename, ReplaceOnlyWhenAskedAndFailuresLeaveTheSource) {
     rename.replaces = false;  // a target that appeared after the question is never replaced
     EXPECT_TRUE(carryOut(rename).has_value());
     EXPECT_EQ(d.read("a.txt"), "alpha");
+    // Copy the same: a file that appeared after the question is kept.
+    FileChange copy = planFileChange(FileOperation::Copy, d.path(), "b.txt", "c.txt");
+    d.write("c.txt", "meanwhile");
+    std::optional<std::string> copyKept = carryOut(copy);
+    ASSERT_TRUE(copyKept);
+    EXPECT_EQ(*copyKept, "Cannot copy " + (d / "b.txt").string() + " to " + (d / "c.txt").string() +
+                             ": File exists");
+    EXPECT_EQ(d.read("c.txt"), "meanwhile");
     // Asked and answered: replaced.
+    EXPECT_FALSE(carryOut(planFileChange(FileOperation::Copy, d.path(), "b.txt", "c.txt")).has_value());
+    EXPECT_EQ(d.read("c.txt"), "beta");
     EXPECT_FALSE(carryOut(planFileChange(FileOperation::Rename, d.path(), "a.txt", "b.txt")).has_value());
     EXPECT_EQ(d.read("b.txt"), "alpha");
     EXPECT_FALSE(d.exists("a.txt"));

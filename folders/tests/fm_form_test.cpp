@@ -247,6 +247,7 @@ TEST_F(DirkeepTest, CopyAskedWithTheFullTargetAndAnsweredBothWays) {
     select("a.txt");
     dialogs.answers = {Answer::No};
     change("Copy1", "c.txt");
+    ASSERT_FALSE(centres.empty());
     EXPECT_EQ(captions.back(), "Copy");
     EXPECT_TRUE(onScreenCentre(centres.back())) << centres.back().x() << "," << centres.back().y();
     EXPECT_EQ(fromTexts.back().toStdString(), w() + "/a.txt");
@@ -321,6 +322,100 @@ TEST_F(DirkeepTest, MoveAndRenameAskBeforeReplacing) {
     change("Move1", "sub");
     EXPECT_EQ(work.read("sub/b.txt"), "alpha\r\n");
     EXPECT_FALSE(work.exists("b.txt"));
+}
+
+// Copy asks before it replaces a file, as Move and Rename do.
+TEST_F(DirkeepTest, CopyAsksBeforeReplacing) {
+    work.write("sub/a.txt", "old");
+    select("a.txt");
+    dialogs.answers = {Answer::Yes, Answer::No};
+    change("Copy1", "sub");
+    EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{"Copy " + w() + "/a.txt to " + w() + "/sub/a.txt?",
+                                                            "File " + w() + "/sub/a.txt already exists. Replace it?"}));
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[1].title, "Confirm");
+    EXPECT_EQ(dialogs.calls[1].buttons, ui::Buttons::YesNo);
+    EXPECT_EQ(work.read("sub/a.txt"), "old");
+
+    select("a.txt");
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    change("Copy1", "b.txt");
+    EXPECT_EQ(dialogs.messages().size(), 4u);
+    EXPECT_EQ(work.read("b.txt"), "alpha\r\n");
+}
+
+// The programs find their files without regard to letter case: a name that
+// differs only in case from an entry there is asked about (No by default)
+// before Rename, Move, Copy or a new subfolder makes it.
+TEST_F(DirkeepTest, ANameDifferingOnlyInCaseFromAnEntryIsAskedFirst) {
+    work.write("KLAV.OUT", "network");
+    work.write("sub/B.TXT", "other");
+    const auto question = [this](const std::string& made, const std::string& twin) {
+        return w() + "/" + made + " differs only in letter case from " + w() + "/" + twin +
+               ", which exists: the programs take both names for the same file. Go on?";
+    };
+    struct Case { const char* item; const char* from; const char* to; std::string made, twin; };
+    const Case cases[] = {
+        {"Rename1", "a.txt", "klav.out", "klav.out", "KLAV.OUT"},
+        {"Move1", "a.txt", "Klav.Out", "Klav.Out", "KLAV.OUT"},
+        {"Copy1", "a.txt", "SUB", "SUB", "sub"},
+        {"Move1", "b.txt", "sub", "sub/b.txt", "sub/B.TXT"},
+        {"Copy1", "b.txt", "sub", "sub/b.txt", "sub/B.TXT"},
+    };
+    const auto before = contents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.to);
+        select(c.from);
+        dialogs.calls.clear();
+        dialogs.answers = {Answer::Yes};  // to the command's question; Enter to the next
+        change(c.item, c.to);
+        ASSERT_EQ(dialogs.calls.size(), 2u) << ::testing::PrintToString(dialogs.messages());
+        EXPECT_EQ(dialogs.messages()[1], question(c.made, c.twin));
+        EXPECT_EQ(dialogs.calls[1].title, "Confirm");
+        EXPECT_EQ(dialogs.calls[1].defaultButton, Answer::No);
+        EXPECT_EQ(contents(), before);
+    }
+    // Yes makes it.
+    select("a.txt");
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    change("Rename1", "klav.out");
+    EXPECT_EQ(work.read("klav.out"), "alpha\r\n");
+    EXPECT_EQ(work.read("KLAV.OUT"), "network");
+    // The file's own name in other letters is asked about only once.
+    select("klav.out");
+    dialogs.calls.clear();
+    dialogs.answers = {Answer::Yes};
+    change("Rename1", "Klav.txt");
+    EXPECT_EQ(dialogs.calls.size(), 1u) << ::testing::PrintToString(dialogs.messages());
+    EXPECT_EQ(work.read("Klav.txt"), "alpha\r\n");
+
+    // The new-subfolder window: Enter keeps the folder from being made, Yes makes it.
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        dialogs.calls.clear();
+        if (answer == Answer::Yes) dialogs.answers = {Answer::Yes};
+        item("N2")->trigger();
+        QWidget* window = form->findChildren<QWidget*>("Form1").back();
+        window->findChild<QLineEdit*>("Edit1")->setText("Sub");
+        QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{question("Sub", "sub")});
+        EXPECT_EQ(fs::is_directory(work / "Sub"), answer == Answer::Yes);
+        EXPECT_TRUE(waitFor([&] { return form->findChildren<QWidget*>("Form1").isEmpty(); }));
+    }
+}
+
+// The folder shown is removed and "Create path" is pressed before the
+// outline hears of it: nothing is stored, and the user is told why.
+TEST_F(DirkeepTest, CreatePathRefusesAFolderRemovedBeforeTheOutlineNotices) {
+    start.write("location.in", w() + "/\r\n");
+    form->showFolder(work / "sub");
+    ASSERT_EQ(form->currentFolder(), work / "sub");
+    fs::remove_all(work / "sub");  // no events in between: the outline still shows it
+    QTest::mouseClick(widget<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(start.read("location.in"), w() + "/\r\n");
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"The folder " + w() +
+                                       "/sub does not exist any more: location.in was not changed"});
+    EXPECT_EQ(form->windowTitle().toStdString(), "File manager example" + start.path().string() + "/");
 }
 
 TEST_F(DirkeepTest, DeleteAskedFirstAndOnlyForFiles) {
@@ -493,7 +588,7 @@ TEST_F(DirkeepTest, AFileRemovedMeanwhileLeavesNothingChosen) {
         }
         EXPECT_EQ(answers.shown, 0);
     }
-    EXPECT_TRUE(dialogs.calls.empty()) << dialogs.messages().front();
+    EXPECT_TRUE(dialogs.calls.empty()) << ::testing::PrintToString(dialogs.messages());
     EXPECT_TRUE(opened.urls.isEmpty());
     EXPECT_EQ(contents(), before);
     EXPECT_FALSE(work.exists("copy.bin"));
@@ -542,7 +637,7 @@ TEST_F(DirkeepTest, ACommandOnAFileRemovedBeforeTheListNoticesActsOnNothing) {
         run();
         EXPECT_EQ(answers.shown, 0) << name;
         expectNothingChosen(name);
-        EXPECT_TRUE(dialogs.calls.empty()) << name << ": " << dialogs.messages().front();
+        EXPECT_TRUE(dialogs.calls.empty()) << name << ": " << ::testing::PrintToString(dialogs.messages());
         dialogs.calls.clear();
         EXPECT_TRUE(opened.urls.isEmpty()) << name;
         opened.urls.clear();
@@ -562,7 +657,7 @@ TEST_F(DirkeepTest, ABlankNameEndsTheCommandLikeAnEmptyOne) {
             select("a.txt");
             change(itemName, blank);
             EXPECT_TRUE(dialogs.calls.empty()) << itemName << " [" << blank.toStdString() << "]: "
-                                               << dialogs.messages().front();
+                                               << ::testing::PrintToString(dialogs.messages());
             dialogs.calls.clear();
             EXPECT_EQ(contents(), before) << itemName << " [" << blank.toStdString() << "]";
         }
@@ -574,7 +669,8 @@ TEST_F(DirkeepTest, ABlankNameEndsTheCommandLikeAnEmptyOne) {
         window->findChild<QLineEdit*>("Edit1")->setText(blank);
         QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         EXPECT_TRUE(waitFor([&] { return form->findChildren<QWidget*>("Form1").isEmpty(); }));
-        EXPECT_TRUE(dialogs.calls.empty()) << "[" << blank.toStdString() << "]: " << dialogs.messages().front();
+        EXPECT_TRUE(dialogs.calls.empty())
+            << "[" << blank.toStdString() << "]: " << ::testing::PrintToString(dialogs.messages());
         dialogs.calls.clear();
         EXPECT_EQ(contents(), before) << "subfolder [" << blank.toStdString() << "]";
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+namespace fs = std::filesystem;
 using namespace nuva::folders;
 using nuva::test::TempDir;
 
@@ -178,7 +179,22 @@ TEST(CreatePath, CaptionCutsThePathAndRefusesWhatNoProgramReadsBack) {
     }
     EXPECT_EQ(start.read("location.in"), "/kept/\r\n");
     // A start-up folder that cannot be written: the message names the file.
-    std::optional<std::string> failed = writeLocationFile(start / "missing", "/w");
+    std::optional<std::string> failed = writeLocationFile(start / "missing", start.path());
     ASSERT_TRUE(failed);
     EXPECT_NE(failed->find("location.in"), std::string::npos);
+}
+
+// A folder removed after it was chosen (or a file in its place) is never stored.
+TEST(CreatePath, AFolderThatNoLongerExistsIsRefused) {
+    TempDir start, work;
+    start.write("location.in", "/kept/\r\n");
+    fs::create_directories(work / "gone");
+    work.write("file", "x");
+    for (const fs::path& folder : {work / "gone", work / "file"}) {
+        fs::remove_all(work / "gone");
+        std::optional<std::string> refusal = writeLocationFile(start.path(), folder);
+        ASSERT_TRUE(refusal) << folder;
+        EXPECT_EQ(*refusal, "The folder " + folder.string() + " does not exist any more: location.in was not changed");
+        EXPECT_EQ(start.read("location.in"), "/kept/\r\n");
+    }
 }

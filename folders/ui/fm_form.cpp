@@ -464,6 +464,7 @@ void TFMForm::ConfirmFileChange(FileOperation operation, const QString& from, co
     }
     if (!confirmed(systemText(change.question()))) return;
     if (change.replaces && !confirmed(systemText(change.replaceQuestion()))) return;
+    if (change.twin && !confirmedCaseTwin(this, change.twinQuestion())) return;
     if (std::optional<std::string> failed = carryOut(change)) {
         showError(*failed);
         return;

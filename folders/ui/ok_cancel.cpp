@@ -1,5 +1,8 @@
 #include "ok_cancel.h"
 
+#include "common/ui/dialogs.h"
+#include "common/ui/system_names.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -29,6 +32,11 @@ int execCentred(QDialog* dialog) {
     area.moveCenter(dialog->screen()->availableGeometry().center());
     dialog->setGeometry(area);  // a placed dialog is not put over its parent again
     return dialog->exec();
+}
+
+bool confirmedCaseTwin(QWidget* parent, const std::string& question) {
+    return ui::dialogs().message(parent, "Confirm", ui::systemText(question), ui::Icon::Question, ui::Buttons::YesNo,
+                                 ui::Answer::No) == ui::Answer::Yes;
 }
 
 }  // namespace nuva::folders

@@ -3,6 +3,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/system_names.h"
 #include "folders/core/file_commands.h"
+#include "folders/ui/ok_cancel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -31,8 +32,10 @@ TForm1::TForm1(std::function<std::filesystem::path()> currentFolder, QWidget* pa
 
 void TForm1::Button1Click() {
     const std::string name = systemBytes(edit1_->text());
-    if (!isBlankName(name)) {
-        if (std::optional<std::string> failed = createSubfolder(currentFolder_(), name)) {
+    const std::filesystem::path folder = currentFolder_();
+    const std::optional<std::filesystem::path> twin = isBlankName(name) ? std::nullopt : caseTwin(folder, name);
+    if (!isBlankName(name) && (!twin || confirmedCaseTwin(this, caseTwinQuestion(folder / name, *twin)))) {
+        if (std::optional<std::string> failed = createSubfolder(folder, name)) {
             ui::Icon icon = *failed == kSubfolderExists ? ui::Icon::None : ui::Icon::Error;
             ui::dialogs().message(this, QApplication::applicationName(), systemText(*failed), icon,
                                   ui::Buttons::Ok);

@@ -218,7 +218,7 @@ ChosenBase chosenBaseFile(const LimitProfile& profile, std::string_view prefix,
     const std::string name = chosen.filename().string();
     std::filesystem::path file = findInFolder(folder, name);
     std::error_code ec;
-    if (sameNameIgnoringCase(name, profile.files.baseName) &&
+    if (sameIgnoringCase(name, profile.files.baseName) &&
         std::filesystem::equivalent(folder, folderOfPrefix(prefix), ec)) {
         const std::filesystem::path base = limitBaseFile(profile, prefix);
         if (std::filesystem::exists(base, ec)) file = base;

@@ -107,7 +107,7 @@ TEST(EnergyBase, SaveRightAfterStartWritesTheWholeDefaultBaseAndABoundFileOfItsF
     // Opened again, it reports nothing wrong with the base and restores it.
     EnergyLimits opened;
     const auto messages = openEnergyTask(f.prefix, opened);
-    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
     EXPECT_EQ(opened.completeBlocks, 55);
     EXPECT_TRUE(opened.baseKnown);
     EXPECT_EQ(opened.table.item(1, 1).step(1).value[Lower], 5.0);

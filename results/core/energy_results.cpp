@@ -162,13 +162,24 @@ FileState readEnergyResults(const std::filesystem::path& file, EnergyResults& da
         targets.push_back(energyRowTarget(row));
         if (targets.back()) used = targets.size();
     }
-    for (std::size_t i = 0; i < used; ++i) {
-        const double value = r->readReal();
-        r->readLn();
-        if (r->takeFailure()) return FileState::IncorrectFormat;
+    auto store = [&](std::size_t i, double value) {
         if (const auto& target = targets[i]; target && target->owner >= 1 && target->owner <= kEnergyOwners)
             data.table.item(target->owner, target->object).step(rows[i].step).value[limits::Fixed] =
                 target->sign * value;
+    };
+    // The rows the file does not give (past its end, as when the owner
+    // count grew after the solve, or a row that does not read) are no
+    // results: they show no number, never a 0 as if solved.
+    auto noResultsFrom = [&](std::size_t first) {
+        for (std::size_t i = first; i < used; ++i) store(i, kNoValue);
+        return FileState::IncorrectFormat;
+    };
+    for (std::size_t i = 0; i < used; ++i) {
+        if (r->restOfFileBlank()) return noResultsFrom(i);
+        const double value = r->readReal();
+        r->readLn();
+        if (r->takeFailure()) return noResultsFrom(i);
+        store(i, value);
     }
     return FileState::Read;
 }

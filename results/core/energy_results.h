@@ -59,7 +59,9 @@ struct EnergyFiles {
 // flags (a fixed flag of 1 sets both limits to the fixed value) and the
 // fixed value as the result until the results replace it.
 FileState readEnergyResultBase(const std::filesystem::path& file, EnergyResults& data);
-// POWVIZ.NEW by position, for owners 1 to the owner count.
+// POWVIZ.NEW by position, for owners 1 to the owner count. A file that ends
+// before the last row shown has the wrong format, and the rows it does not
+// give hold kNoValue.
 FileState readEnergyResults(const std::filesystem::path& file, EnergyResults& data);
 // demand.in: a line per owner 1 to 5 and step 1 to 36; the demand of every
 // line read becomes the users' upper limit of its owner and step (steps 1 to n).

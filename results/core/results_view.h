@@ -8,6 +8,8 @@
 
 #include <array>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +23,14 @@ constexpr int kSteps = limits::kSteps;
 using FileState = limits::BaseStatus;
 using limits::FileTexts;
 
+// A value the files do not give (a result or a step past the end of its
+// file): the grid shows no number for it and the chart no point.
+inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
 // STEPS.IN as the water editor reads it: the count, the unit code and the
-// step lengths turned into step factors (the energy viewer uses only the count).
+// step lengths turned into step factors (the energy viewer uses only the
+// count). A file that ends before its count of step lines has the wrong
+// format, and the steps past its end get no factor (kNoValue).
 FileState readViewerSteps(const std::filesystem::path& file, limits::StepTable& steps);
 
 // One node of the info panel.
@@ -38,9 +46,10 @@ struct Panel {
     int number = 0;  // the box "N" of both nodes
 };
 
-// One grid row: lower limit, result, upper limit, each rounded halves to even.
+// One grid row: lower limit, result, upper limit, each rounded halves to
+// even; nullopt for a value the files do not give.
 struct GridRow {
-    long long lower = 0, result = 0, upper = 0;
+    std::optional<long long> lower = 0, result = 0, upper = 0;
 };
 GridRow gridRow(double lower, double result, double upper);
 // The rows of an item's steps 1 to n (at most 36): lower limit, the result

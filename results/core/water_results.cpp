@@ -57,17 +57,25 @@ FileState readFlowResults(const std::filesystem::path& file, WaterResults& data)
     const long long blocks =
         static_cast<long long>(std::max(data.counts.C(Lake), 0)) + std::max(data.counts.C(10), 0);
     const int n = data.steps.count;
-    for (long long position = 1; position <= blocks; ++position) {
-        if (position > kWaterPositions) return FileState::IncorrectFormat;
-        LimitItem& item = data.item(static_cast<int>(position));
+    const int positions = static_cast<int>(std::min<long long>(blocks, kWaterPositions));
+    // The rows the file does not give (past its end or a row that does not
+    // read) are no results: they show no number, never a 0 as if solved.
+    auto noResultsFrom = [&](int position, int step) {
+        for (int p = position; p <= positions; ++p)
+            for (int t = p == position ? step : 1; t <= n; ++t) data.item(p).step(t).value[limits::Fixed] = kNoValue;
+        return FileState::IncorrectFormat;
+    };
+    for (int position = 1; position <= positions; ++position) {
+        LimitItem& item = data.item(position);
         for (int t = 1; t <= n; ++t) {
+            if (r->restOfFileBlank()) return noResultsFrom(position, t);
             const double value = r->readReal();
             r->readLn();
-            if (r->takeFailure()) return FileState::IncorrectFormat;
+            if (r->takeFailure()) return noResultsFrom(position, t);
             item.step(t).value[limits::Fixed] = value;
         }
     }
-    return FileState::Read;
+    return blocks > kWaterPositions ? FileState::IncorrectFormat : FileState::Read;
 }
 
 FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
@@ -79,7 +87,8 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
     r->readLn();
     if (r->takeFailure()) return FileState::IncorrectFormat;
     for (int u = 1; u <= count; ++u) {
-        if (u > kWaterUsers) {
+        // The end of the file makes no user of zeros.
+        if (u > kWaterUsers || r->restOfFileBlank()) {
             result = FileState::IncorrectFormat;
             break;
         }
@@ -100,6 +109,12 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
         }
         bool failed = false;
         for (int t = 1; t <= kSteps && !failed; ++t) {
+            if (r->restOfFileBlank()) {
+                // Requirements past the end are none, not 0.
+                std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
+                failed = true;
+                break;
+            }
             r->readInt();
             double q = r->readReal();
             if (flag > 0) q *= data.steps.coefficientOf(t);

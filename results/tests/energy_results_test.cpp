@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -177,6 +178,43 @@ TEST(EnergyResults, OwnerCountDecidesTheResultRowsAndTheHover) {
     EXPECT_EQ(source.data().ownerCount, 1);
 }
 
+// An owner count raised after the solve asks for more rows than the file
+// holds: the file gets its message, and the rows it does not give show no
+// number, never a 0 as if solved.
+TEST(EnergyResults, AResultFileThatEndsEarlyShowsNoNumberPastItsEnd) {
+    TempDir dir;
+    copyFolder(kExample, dir.path());
+    dir.write("how_many.own", "3\r\n");
+    EnergySource source;
+    EXPECT_EQ(texts(source.open(prefixOf(dir))),
+              std::vector<std::string>{"File: POWVIZ.NEW has incorrect format! Resolve GAMS model."});
+    EXPECT_EQ(object(source, 1, 1).step(1).value[Fixed], 6.5);  // owner 1's first rows are where they were
+    ASSERT_EQ(source.hoverMidpoints().size(), 33u);
+    ASSERT_EQ(source.hit(30).owner, 3);
+    ASSERT_EQ(source.hit(30).object, 9);
+    const std::vector<GridRow> rows = source.rows(30);
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t t = 0; t < rows.size(); ++t) {
+        EXPECT_TRUE(std::isnan(object(source, 3, 9).step(static_cast<int>(t) + 1).value[Fixed])) << t;
+        EXPECT_FALSE(rows[t].result.has_value()) << t;
+        EXPECT_TRUE(rows[t].lower.has_value() && rows[t].upper.has_value()) << t;
+    }
+
+    // The file of the solve cut short, and the same with a row that does not read.
+    dir.write("how_many.own", "2\r\n");
+    const std::string whole = dir.read("POWVIZ.NEW");
+    const std::size_t cut = whole.find("\r\n") + 2;  // after the first row
+    for (const std::string& results : {whole.substr(0, cut), whole.substr(0, cut) + "  x\r\n" + whole.substr(cut)}) {
+        dir.write("POWVIZ.NEW", results);
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: POWVIZ.NEW has incorrect format! Resolve GAMS model."});
+        EXPECT_EQ(object(source, 1, 1).step(1).value[Fixed], 6.5);
+        EXPECT_TRUE(std::isnan(object(source, 1, 1).step(2).value[Fixed]));
+        EXPECT_TRUE(std::isnan(object(source, 2, 11).step(7).value[Fixed]));
+        EXPECT_EQ(object(source, 3, 1).step(1).value[Fixed], 1.0);  // owners beyond the count: not asked for
+    }
+}
+
 // An owner count outside 1 to 5 leaves nothing or too much to point at:
 // each is named as a bad file, and the count of the last Open stays.
 TEST(EnergyResults, AnOwnerCountOutsideOneToFiveIsIncorrect) {
@@ -205,6 +243,7 @@ TEST(EnergyResults, ShortBaseIsIncorrectAndBlankLinesMakeNoBlock) {
     dir.write("LIMITALE", base.substr(0, end) + "\r\n\r\n");
     EnergySource source;
     const OpenOutcome outcome = source.open(prefixOf(dir));
+    ASSERT_FALSE(outcome.messages.empty());
     EXPECT_EQ(outcome.messages.front(), "File: LIMITALE has incorrect format! Rerun DATABASE CREATION module.");
     EXPECT_EQ(source.data().objectCounter, 2);
     EXPECT_EQ(object(source, 1, 2).start.type, 0);  // no block of zeros read from the blank lines

@@ -181,6 +181,56 @@ TEST(Hydviz, SecondOpenOfASmallerFolderShowsNothingOfTheFirst) {
     EXPECT_EQ(form.source().hoverMidpoints().size(), 1u);
 }
 
+// Files cut short after the solve: each gets its message, and what they do
+// not give shows no number in the grid and no point in the chart.
+TEST(Hydviz, ResultsAndStepsPastTheEndOfTheirFilesShowNoNumber) {
+    Folders f;
+    auto firstLines = [](const std::string& bytes, int lines) {
+        std::size_t end = 0;
+        for (int k = 0; k < lines; ++k) end = bytes.find("\r\n", end) + 2;
+        return bytes.substr(0, end);
+    };
+    // 80 of the 84 rows the 2 lakes and 10 connections of 7 steps ask for,
+    // and 3 of the 7 step lines.
+    f.start.write("work/DEMO.NEW", firstLines(f.start.read("work/DEMO.NEW"), 80));
+    f.start.write("work/steps.in", firstLines(f.start.read("work/steps.in"), 4));
+    ScriptedDialogs dialogs;
+    TShapesForm form(kHydviz, f.start.path());
+    form.show();
+    form.Load1Click();
+    EXPECT_EQ(dialogs.messages(),
+              (std::vector<std::string>{"File: STEPS.IN has incorrect format! Rerun TIME STEP module.",
+                                        "File: DEMO.NEW has incorrect format! Resolve GAMS model"}));
+    EXPECT_EQ(text(form, "Edit19"), "7");
+    form.Image2MouseDown(Qt::LeftButton, 0, 0);
+
+    // The last connection: its rows stop after step 3.
+    hoverAt(form, 11);
+    ASSERT_EQ(form.currentItem(), 11);
+    for (int t = 1; t <= 7; ++t) {
+        EXPECT_EQ(cell(form, 2, t).isEmpty(), t > 3) << t << ": " << cell(form, 2, t).toStdString();
+        EXPECT_FALSE(cell(form, 1, t).isEmpty()) << t;
+        EXPECT_FALSE(cell(form, 3, t).isEmpty()) << t;
+    }
+    EXPECT_EQ(points(form, 2).size(), 3);
+    EXPECT_EQ(points(form, 3).size(), 7);
+
+    // The irrigation canal: its user's requirement is scaled by step lengths
+    // that end after step 3; its lower limit and results are whole.
+    hoverAt(form, 7);
+    ASSERT_EQ(form.currentItem(), 7);
+    EXPECT_EQ(cell(form, 3, 1), "4");
+    for (int t = 1; t <= 7; ++t) {
+        EXPECT_EQ(cell(form, 3, t).isEmpty(), t > 3) << t << ": " << cell(form, 3, t).toStdString();
+        EXPECT_EQ(cell(form, 1, t), "2") << t;
+        EXPECT_FALSE(cell(form, 2, t).isEmpty()) << t;
+    }
+    const auto up = points(form, 1);
+    ASSERT_EQ(up.size(), 3);
+    EXPECT_EQ(up.back(), QPointF(3, cell(form, 3, 3).toDouble()));
+    EXPECT_EQ(points(form, 2).size(), 7);
+}
+
 TEST(Hydviz, OpenWithNothingToShowSwitchesTrackingOn) {
     Folders f(false);
     ScriptedDialogs dialogs;
@@ -240,6 +290,29 @@ TEST(Powviz, OpenTracksAtOnceAndHoverShowsTheObject) {
     grab(form, "powviz");
     form.Image2MouseMove(1900, 1900);
     EXPECT_EQ(text(form, "Edit8"), "not choice");
+}
+
+// how_many.own raised after the solve: POWVIZ.NEW holds no rows for the
+// third owner's last blocks, which show no number, never a 0 as if solved.
+TEST(Powviz, AnOwnerAddedAfterTheSolveShowsNoResults) {
+    Folders f;
+    f.start.write("work/how_many.own", "3\r\n");
+    ScriptedDialogs dialogs;
+    TShapesForm form(kPowviz, f.start.path());
+    form.show();
+    form.Load1Click();
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"File: POWVIZ.NEW has incorrect format! Resolve GAMS model."});
+    hoverAt(form, 2 * 11 + 8);  // owner 3's collection to distribution
+    ASSERT_EQ(form.currentItem(), 30);
+    EXPECT_EQ(text(form, "Edit2"), "    3");
+    for (int t = 1; t <= 7; ++t) {
+        EXPECT_EQ(cell(form, 2, t), "") << t;
+        EXPECT_FALSE(cell(form, 1, t).isEmpty()) << t;
+        EXPECT_FALSE(cell(form, 3, t).isEmpty()) << t;
+    }
+    EXPECT_TRUE(points(form, 2).isEmpty());
+    EXPECT_EQ(points(form, 1).size(), 7);
 }
 
 TEST(Viewers, AboutHelpAndExit) {

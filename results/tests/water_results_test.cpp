@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -156,6 +157,31 @@ TEST(WaterResults, UsersReplaceTheUpperCurveOfItemsEndingAtThem) {
     EXPECT_EQ(d.item(3).step(1).value[Upper], 0.0);
 }
 
+// A user table that ends before its count of users, or inside a user's
+// requirements, gets its message; the end of the file makes no user of
+// zeros and no requirement of 0.
+TEST(WaterResults, AUserTableThatEndsEarlyMakesNoZeros) {
+    TempDir dir;
+    smallFolder(dir);
+    std::string table = users({{21, 31, 0, 8.0}});
+    table.replace(0, table.find("\r\n"), "  2");  // two users announced, one given
+    dir.write("user.in", table);
+    WaterSource source;
+    EXPECT_EQ(texts(source.open(prefixOf(dir))),
+              std::vector<std::string>{"File: USER.IN has incorrect format! Rerun DATA INPUT module."});
+    EXPECT_EQ(source.rows(1)[2].upper, 8);
+
+    // The user's lines end after its second step.
+    dir.write("user.in", crlf({"  1", "   1 21 31", "  0  0", "  1  8.0  0.5", "  2  9.0  0.5"}));
+    EXPECT_EQ(texts(source.open(prefixOf(dir))),
+              std::vector<std::string>{"File: USER.IN has incorrect format! Rerun DATA INPUT module."});
+    const std::vector<GridRow> rows = source.rows(1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].upper, 8);
+    EXPECT_EQ(rows[1].upper, 9);
+    EXPECT_FALSE(rows[2].upper.has_value());
+}
+
 TEST(WaterResults, MessagesOfEveryFileInOrder) {
     TempDir empty;
     WaterSource source;
@@ -186,16 +212,74 @@ TEST(WaterResults, MessagesOfEveryFileInOrder) {
     EXPECT_FALSE(outcome.stepsWhole);
 }
 
-TEST(WaterResults, ShortResultFileGivesZerosWithoutAMessage) {
-    TempDir dir;
-    smallFolder(dir);
-    dir.write("user.in", "  0\r\n");
-    dir.write("DEMO.NEW", crlf({"     11.00    M1        V1        "}));
-    WaterSource source;
-    EXPECT_TRUE(texts(source.open(prefixOf(dir))).empty());
-    EXPECT_EQ(source.data().item(1).step(1).value[Fixed], 11.0);
-    EXPECT_EQ(source.data().item(1).step(2).value[Fixed], 0.0);
-    EXPECT_EQ(source.data().item(3).step(3).value[Fixed], 0.0);
+// A results file that ends before the rows of the network and the steps,
+// or holds a row that does not read, gets its message, and what it does
+// not give shows no number: never a 0 as if solved.
+TEST(WaterResults, AResultFileThatEndsEarlyShowsNoNumberPastItsEnd) {
+    struct Case { const char* name; std::vector<std::string> rows; int position, step; };
+    const Case cases[] = {
+        {"ends after one row", {"     11.00    M1        V1        "}, 1, 2},
+        {"ends inside a connection", {"  11.0", "  12.5", "  13.5", "  1.25", "  2.50"}, 2, 3},
+        {"blank lines at its end", {"  11.0", "  12.5", "  13.5", "  1.25", "", "  2.50", "", ""}, 2, 3},
+        {"a row that does not read", {"  11.0", "  12.5", "  13.5", "  1.25", "  x"}, 2, 2},
+        {"empty", {}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        smallFolder(dir);
+        dir.write("user.in", "  0\r\n");
+        dir.write("DEMO.NEW", crlf(c.rows));
+        WaterSource source;
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: DEMO.NEW has incorrect format! Resolve GAMS model"});
+        const WaterResults& d = source.data();
+        // 3 items of 3 steps: the rows read keep their results, the rest have none.
+        for (int position = 1; position <= 3; ++position)
+            for (int t = 1; t <= 3; ++t) {
+                const double result = d.item(position).step(t).value[Fixed];
+                const bool given = position < c.position || (position == c.position && t < c.step);
+                EXPECT_EQ(std::isnan(result), !given) << position << " " << t << ": " << result;
+                const GridRow row = source.rows(position - 1)[static_cast<std::size_t>(t - 1)];
+                EXPECT_EQ(row.result.has_value(), given) << position << " " << t;
+                EXPECT_TRUE(row.lower.has_value() && row.upper.has_value());
+            }
+        if (c.position > 1) {
+            EXPECT_EQ(d.item(1).step(3).value[Fixed], 13.5);
+        }
+    }
+}
+
+// A STEPS.IN that ends before its count of step lines gets its message;
+// the steps past its end have no length, so a requirement scaled by it
+// shows no number, while an unscaled one and the base's limits still show.
+TEST(WaterResults, AStepFileThatEndsEarlyGivesNoFactorPastItsEnd) {
+    for (const std::string& steps : {crlf({"  3  1", "  1  30.0  0.0"}), crlf({"  3  1", "  1  30.0  0.0", "", ""}),
+                                     crlf({"  3  1", "  1  30.0  0.0", "  2  x"})}) {
+        SCOPED_TRACE(testing::PrintToString(steps));
+        TempDir dir;
+        smallFolder(dir);
+        dir.write("STEPS.IN", steps);
+        dir.write("user.in", users({{21, 31, 1, 2.0}, {40, 50, 0, 6.0}}));
+        WaterSource source;
+        const OpenOutcome outcome = source.open(prefixOf(dir));
+        EXPECT_EQ(texts(outcome),
+                  std::vector<std::string>{"File: STEPS.IN has incorrect format! Rerun TIME STEP module."});
+        EXPECT_FALSE(outcome.stepsWhole);
+        ASSERT_EQ(source.steps(), 3);
+        EXPECT_NEAR(source.data().steps.coefficientOf(1), 30 * 86400e-6, 1e-12);
+        EXPECT_TRUE(std::isnan(source.data().steps.coefficientOf(2)));
+        const std::vector<GridRow> scaled = source.rows(1), unscaled = source.rows(2);
+        ASSERT_EQ(scaled.size(), 3u);
+        ASSERT_EQ(unscaled.size(), 3u);
+        EXPECT_EQ(scaled[0].upper, 5);  // 2.0 times 2.592, rounded
+        for (std::size_t t = 1; t < 3; ++t) {
+            EXPECT_FALSE(scaled[t].upper.has_value()) << t;
+            EXPECT_EQ(scaled[t].lower, 2);
+            EXPECT_EQ(unscaled[t].upper, 6);
+        }
+        EXPECT_EQ(scaled[2].result, 4);  // 3.75 from DEMO.NEW
+    }
 }
 
 TEST(WaterResults, EveryOpenStartsFromEmptyTables) {
@@ -233,8 +317,10 @@ TEST(WaterResults, TablesNeverOverrun) {
     std::vector<std::array<double, 4>> many(201, {1, 1, 0, 1.0});
     dir.write("user.in", users(many));
     WaterSource source;
+    // The 36 steps kept ask DEMO.NEW for more rows than its 3 steps give.
     EXPECT_EQ(texts(source.open(prefixOf(dir))),
               (std::vector<std::string>{"File: STEPS.IN has incorrect format! Rerun TIME STEP module.",
+                                        "File: DEMO.NEW has incorrect format! Resolve GAMS model",
                                         "File: USER.IN has incorrect format! Rerun DATA INPUT module."}));
     EXPECT_LE(source.steps(), kSteps);
 
@@ -248,6 +334,7 @@ TEST(WaterResults, TablesNeverOverrun) {
     full.write("LIMITALL", crlf(base));
     full.write("OUT.OUT", crlf({"  0  0  0  0  0  0  0  0  0  9", "heading"}));
     const OpenOutcome outcome = source.open(prefixOf(full));
+    ASSERT_GE(outcome.messages.size(), 2u);
     EXPECT_EQ(outcome.messages[0], "File: LIMITALL has incorrect format! Rerun inside DATABASE CREATOR   module.");
     EXPECT_EQ(outcome.messages[1], "File: OUT.OUT has incorrect format! Rerun LISTING module");
     EXPECT_EQ(source.data().itemCount, kWaterPositions);

@@ -219,19 +219,25 @@ void TShapesForm::showRows(const std::vector<GridRow>& rows) {
     setCell(2, 0, "Result");
     setCell(3, 0, "Up");
     const int shown = std::min(static_cast<int>(rows.size()), stringGrid1_->rowCount() - 1);
+    // A value the files do not give shows no number.
+    auto number = [](const std::optional<long long>& v) { return v ? QString::number(*v) : QString(); };
     for (int t = 1; t <= shown; ++t) {
         const GridRow& g = rows[static_cast<std::size_t>(t - 1)];
         setCell(0, t, fromBytes(stepCellText(t)));
-        setCell(1, t, QString::number(g.lower));
-        setCell(2, t, QString::number(g.result));
-        setCell(3, t, QString::number(g.upper));
+        setCell(1, t, number(g.lower));
+        setCell(2, t, number(g.result));
+        setCell(3, t, number(g.upper));
     }
     // The chart reads the grid back: x the step of column 0, y the columns
-    // of "Lo" (Series3), "Result" (Series2) and "Up" (Series1).
+    // of "Lo" (Series3), "Result" (Series2) and "Up" (Series1); a cell with
+    // no number gives no point.
     std::array<std::vector<double>, 3> series;
     for (int t = 1; t <= shown; ++t)
-        for (int k = 0; k < 3; ++k)
-            series[static_cast<std::size_t>(k)].push_back(cellText(3 - k, t).toDouble());
+        for (int k = 0; k < 3; ++k) {
+            bool isNumber = false;
+            const double y = cellText(3 - k, t).toDouble(&isNumber);
+            series[static_cast<std::size_t>(k)].push_back(isNumber ? y : kNoValue);
+        }
     chart1_->setAll(series);
 }
 

@@ -58,7 +58,7 @@ TEST(EnergyEquationFile, ExampleBasinAfterInput) {
     ASSERT_EQ(runInput(w.state, Program::powtask, w.view, w.prefix), CommandEnd::Completed);
     EXPECT_EQ(w.run(), CommandEnd::Completed);
     EXPECT_EQ(w.file(), expected("equatioe_basin.txt", w.prefix));
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     EXPECT_TRUE(w.view.visible["Label19"]);
 }
 
@@ -85,7 +85,7 @@ TEST(EnergyEquationFile, WholeFiles) {
         w.state.connections = {{1, 30, 10, 40, 10, 3, 3, 1, 1}, {2, 50, 10, 40, 10, 3, 3, 1, 1}};
         EXPECT_EQ(w.run(), CommandEnd::Completed);
         EXPECT_EQ(w.file(), expected(c.file, w.prefix));
-        EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+        EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     }
 }
 

@@ -63,7 +63,7 @@ TEST(EnergyModelFile, ExampleBasinWritesTheWholeFileWithoutAMessage) {
     Basin w;
     EXPECT_EQ(w.input(), CommandEnd::Completed);
     EXPECT_EQ(w.model(), w.expected());
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     EXPECT_EQ(w.view.text("Edit1"), "creation  start");
     EXPECT_EQ(w.view.text("Edit12"), "creation finish ");
     EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
@@ -135,7 +135,7 @@ TEST(EnergyModelFile, StopsAreSilent) {
         }
         if (!c.steps.empty()) w.dir.write("steps.in", c.steps);
         EXPECT_EQ(w.input(), CommandEnd::Stopped);
-        EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+        EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
         EXPECT_EQ(w.view.text(c.control), c.text);
         EXPECT_EQ(w.view.text("Edit23"), " ready ");
         EXPECT_TRUE(w.view.visible["Image1"]);

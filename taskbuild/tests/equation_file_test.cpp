@@ -310,7 +310,7 @@ TEST(EquationFile, TheExampleFolderGivesAWholeProgram) {
     nuva::test::copyFolder(std::filesystem::path(NUVA_SOURCE_DIR) / "examples" / "work", w.dir.path());
     EXPECT_EQ(runInput(w.state, Program::hydtask, w.view, w.prefix), CommandEnd::Completed);
     EXPECT_EQ(runEquations(w.state, Program::hydtask, w.view, w.prefix), CommandEnd::Completed);
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     const std::string file = w.file();
     // The gate between the two reservoirs folds the back arc into the forward one.
     EXPECT_NE(file.find("SET frwrd_back(duga,duga11)   /\r\nV1_V2.V2_V1\r\n /; \r\n"), std::string::npos);

@@ -44,7 +44,7 @@ TEST(ModelFile, ExampleBasinWritesTheWholeFileWithoutAMessage) {
     nuva::test::copyFolder(kExample, w.dir.path());
     EXPECT_EQ(w.input(), CommandEnd::Completed);
     EXPECT_EQ(w.model(), readExpected(kData / "expected" / "basin.gms", w.prefix));
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     EXPECT_TRUE(w.view.output.empty());
     EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
     EXPECT_EQ(w.view.text("Edit12"), "creation finished ");
@@ -109,7 +109,7 @@ TEST(ModelFile, SmallestTaskWithStepNodeSetAndUnscaledSupply) {
     fs::remove(w.dir / "digits.in");
     EXPECT_EQ(w.input(), CommandEnd::Completed);
     EXPECT_EQ(w.model(), w.head());
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     EXPECT_TRUE(w.view.output.empty());
     EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
     // The stage texts came after their tables.

@@ -62,7 +62,7 @@ TEST(SalinityTask, OneLakeBasinWritesBothFiles) {
     Work w(kData / "one_lake");
     EXPECT_EQ(w.input(), CommandEnd::Completed);
     EXPECT_EQ(w.model(), expected("one_lake", "riv_news.gms", w.prefix));
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     EXPECT_EQ(w.view.text("Edit1"), "creation  start");
     EXPECT_EQ(w.view.text("Edit12"), "creation finish ");
     EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
@@ -75,7 +75,7 @@ TEST(SalinityTask, OneLakeBasinWritesBothFiles) {
 
     EXPECT_EQ(w.equations(), CommandEnd::Completed);
     EXPECT_EQ(w.equationFile(), expected("one_lake", "equatios", w.prefix));
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     EXPECT_EQ(w.view.text("Edit1"), "out.out read");
     EXPECT_EQ(w.view.text("Edit10"), "5");
     EXPECT_TRUE(w.view.visible["Label19"]);
@@ -86,11 +86,11 @@ TEST(SalinityTask, TwoLakesWithAGateLossesAndLagsOverSevenSteps) {
     Work w(kExample);
     EXPECT_EQ(w.input(), CommandEnd::Completed);
     EXPECT_EQ(w.model(), expected("basin", "riv_news.gms", w.prefix));
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
     EXPECT_TRUE(w.view.output.empty());
     EXPECT_EQ(w.equations(), CommandEnd::Completed);
     EXPECT_EQ(w.equationFile(), expected("basin", "equatios", w.prefix));
-    EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+    EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
 }
 
 TEST(SalinityTask, BackConnectionsCarryTheLakeNamesWhole) {
@@ -183,7 +183,7 @@ TEST(SalinityTask, EachStopIsSilentAndKeepsTheBlocksBeforeIt) {
         EXPECT_EQ(w.input(), CommandEnd::Stopped);
         EXPECT_EQ(w.model(), crlf(c.file));
         EXPECT_EQ(w.view.text(c.control), c.text);
-        EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.front();
+        EXPECT_TRUE(w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
         EXPECT_EQ(w.view.text("Edit23"), " ready ");
         EXPECT_EQ(w.view.text("Edit1"), "creation  start");
         EXPECT_FALSE(w.view.visible["Label16"]);
@@ -228,7 +228,7 @@ TEST(SalinityTask, TableMessagesInTheSalinityWording) {
         if (c.bytes) w.dir.write(c.file, c.bytes);
         else fs::remove(w.dir / c.file);
         w.input();
-        ASSERT_FALSE(c.message.empty() && !w.view.messages.empty()) << w.view.messages.front();
+        ASSERT_FALSE(c.message.empty() && !w.view.messages.empty()) << ::testing::PrintToString(w.view.messages);
         if (!c.message.empty()) {
             ASSERT_FALSE(w.view.messages.empty());
             EXPECT_EQ(w.view.messages.front(), c.message);
@@ -372,20 +372,20 @@ TEST(SalinityWindow, AllModelOnTheExampleBasin) {
     TForm1 form(Program::saltask);
     form.show();
     click(form, "Button1");
-    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+    EXPECT_TRUE(dialogs.messages().empty()) << ::testing::PrintToString(dialogs.messages());
     EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
     EXPECT_EQ(f.start.read("work/riv_news.gms"), expected("basin", "riv_news.gms", form.workingPrefix()));
     // EQUATIONS ran first, before any INPUT of the run: no lake pairs yet.
     EXPECT_NE(f.start.read("work/equatios").find("SET frwrd_back(duga,duga11)   /\r\n /; \r\n"), std::string::npos);
     // The second ALL MODEL takes them from the first one's INPUT.
     click(form, "Button1");
-    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+    EXPECT_TRUE(dialogs.messages().empty()) << ::testing::PrintToString(dialogs.messages());
     EXPECT_EQ(f.start.read("work/equatios"), expected("basin", "equatios", form.workingPrefix()));
 
     // A stop is silent, and a stopped ALL MODEL shows no OK.
     f.start.write("work/steps.in", "0 1\r\n");
     click(form, "Button1");
-    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+    EXPECT_TRUE(dialogs.messages().empty()) << ::testing::PrintToString(dialogs.messages());
     EXPECT_EQ(form.text("Edit19"), "TOO SMALL");
     EXPECT_FALSE(form.findChild<QLabel*>("Label20")->isVisible());
     EXPECT_TRUE(form.findChild<QLabel*>("Label19")->isVisible());

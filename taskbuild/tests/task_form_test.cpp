@@ -395,7 +395,7 @@ TEST(TaskForm, AllModelOnTheExampleBasin) {
         TForm1 form(c.p);
         form.show();
         QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-        EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+        EXPECT_TRUE(dialogs.messages().empty()) << ::testing::PrintToString(dialogs.messages());
         EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
         EXPECT_TRUE(form.findChild<QLabel*>("Label19")->isVisible());
         EXPECT_EQ(form.text("Edit23"), "A L L    OK");
@@ -493,7 +493,7 @@ TEST(TaskForm, LinkBoxOfTheWaterEnergyBuilder) {
     form.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
     QTest::mouseClick(form.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
     EXPECT_NE(start.read("work/equatioe").find("\r\n* water(owner,j,m),"), std::string::npos);
-    EXPECT_TRUE(dialogs.messages().empty()) << dialogs.messages().front();
+    EXPECT_TRUE(dialogs.messages().empty()) << ::testing::PrintToString(dialogs.messages());
 }
 
 TEST(TaskForm, WaterEnergyListingWithoutLakesEndsTheProgramAfterAllModel) {
