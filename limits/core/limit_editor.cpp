@@ -39,6 +39,8 @@ BaseStatus readNodeLines(TextReader& r, ItemTable& items, int first, int count) 
     for (int j = 0; j < count; ++j) {
         const int index = first + j;
         if (index < 0 || index >= tableEnd) return BaseStatus::IncorrectFormat;
+        // A listing that ends before its count never makes nodes of zeros.
+        if (r.restOfFileBlank()) return BaseStatus::IncorrectFormat;
         LimitItem& item = items[static_cast<std::size_t>(index)];
         r.readInt();  // serial number
         item.midx = r.readInt();

@@ -111,13 +111,27 @@ TEST(LimitEditorOpen, ListingNodesFollowTheBlocksAsManyAsTheBaseCounts) {
     EXPECT_EQ(wide.counts.C(3), 2147483647);
 
     // Nodes beyond the table: refused, the table never overrun.
-    std::vector<std::string> header = {nuva::formatInt(kItemSlots, 5) + "    0    0    0    0    0    0    0    0    0"};
+    std::vector<std::string> header = {nuva::formatInt(kItemSlots, 5) + "    0    0    0    0    0    0    0    0    0",
+                                       "   N    X    Y TYPE OWNER NUMBER NAME"};
+    for (int j = 1; j <= kItemSlots; ++j) header.push_back("    1  100  100    1    1    1  K <> k");
     TempDir big;
     big.write("out.out", crlf(header));
     LimitCounts counts;
     ItemTable items = newItemTable();
     EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, kItemSlots - 2), BaseStatus::IncorrectFormat);
     EXPECT_EQ(readListingNodes(big / "out.out", counts, items, 3, kItemSlots - 3), BaseStatus::Read);
+
+    // A listing that ends before the nodes it counts is an incorrect
+    // format: the missing nodes never become nodes of zeros at (0, 0).
+    for (std::size_t kept : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+        SCOPED_TRACE(kept);
+        std::vector<std::string> cut(kListing.begin(), kListing.begin() + static_cast<std::ptrdiff_t>(kept));
+        f.d.write("out.out", crlf(cut) + "\r\n\r\n");
+        EditorData shortListing;
+        EXPECT_EQ(openLimits(kHydbound, f.prefix(), shortListing).listing, BaseStatus::IncorrectFormat);
+        int total = 0;
+        EXPECT_EQ(readListingWithTotal(f.d / "out.out", counts, items, 3, total), BaseStatus::IncorrectFormat);
+    }
 }
 
 TEST(LimitEditorOpen, StepCoefficientsComeOnlyFromTheLengthsOfThisOpen) {
