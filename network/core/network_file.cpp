@@ -201,9 +201,35 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
     ReadResult result;
     result.opened = true;
     TextReader reader{std::string(bytes)};
-    for (int k = 0; k < kHeaderLines; ++k) reader.readLn();
-
     std::vector<RecordLine> records;
+    // The reading ends at `where`; what was read before it stays, but a file
+    // that gave nothing leaves the network shown as it was.
+    auto endAt = [&](const std::string& where) {
+        result.tableKept = records.empty();
+        result.unread = where + "; " + connectionsRead(records.size());
+        result.messages.push_back("File: " + std::string(fileName) + ": " + where + ". The reading ended there: " +
+                                  connectionsRead(records.size()) + "." +
+                                  (result.tableKept ? " The network shown stays as it was." : ""));
+    };
+    // The header is passed by count, whatever its text says; but a file
+    // that ends inside it, or whose records begin inside it (a header line
+    // lost), would show a network with its first connections missing.
+    for (int k = 1; k <= kHeaderLines; ++k) {
+        const std::string line = "line " + std::to_string(k) + " of the " + std::to_string(kHeaderLines) +
+                                 " header lines";
+        // A line without its line end at the end of the file is still a line.
+        if (reader.eof()) {
+            endAt(line + " is missing");
+            return result;
+        }
+        const bool connection = parseRecordLine(reader.readRestOfLine()).has_value();
+        reader.readLn();
+        if (connection) {
+            endAt(line + " holds a connection");
+            return result;
+        }
+    }
+
     std::size_t lineNumber = kHeaderLines;
     while (!reader.eof()) {
         const bool blank = reader.restOfLineBlank();
@@ -213,14 +239,14 @@ ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, Co
         if (blank) continue;
         std::optional<RecordLine> record = parseRecordLine(line);
         if (!record) {
-            const std::string where = "line " + std::to_string(lineNumber) + " cannot be read as a connection";
-            result.unread = where + "; " + connectionsRead(records.size());
-            result.messages.push_back("File: " + std::string(fileName) + ": " + where +
-                                      ". The reading ended there: " + connectionsRead(records.size()) + ".");
+            endAt("line " + std::to_string(lineNumber) + " cannot be read as a connection");
+            if (result.tableKept) return result;
             break;
         }
         if (editor == Editor::Corrector && static_cast<int>(records.size()) == table.limit()) {
             result.refused = true;
+            result.tableKept = true;
+            result.unread = "it holds more than " + std::to_string(table.limit()) + " connections; none were read";
             result.messages.push_back("File: " + std::string(fileName) + " has more than " +
                                       std::to_string(table.limit()) + " connections (line " +
                                       std::to_string(lineNumber) + " holds connection " +
@@ -273,6 +299,8 @@ ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& t
     FileBytes read = readFileUpToError(file);
     if (!read.whole) {
         ReadResult result;
+        result.tableKept = true;
+        result.unread = std::string("it cannot be read (") + std::strerror(read.error) + ")";
         result.messages.push_back("File: " + file.string() + " cannot be read (" + std::strerror(read.error) +
                                   "). The network shown stays as it was.");
         return result;
@@ -289,14 +317,31 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 
 }  // namespace
 
+OpenedNetwork::OpenedNetwork(const std::filesystem::path& file, std::string unread) {
+    if (!unread.empty()) files_.push_back({file, std::move(unread)});
+}
+
+void OpenedNetwork::read(const std::filesystem::path& file, const ReadResult& result) {
+    if (!result.tableKept) {
+        *this = OpenedNetwork(file, result.unread);
+        return;
+    }
+    // The table still holds what an earlier Open read, so the files noted
+    // before stay noted.
+    saved(file);
+    files_.push_back({file, result.unread});
+}
+
 std::optional<std::string> OpenedNetwork::replaceQuestion(const std::filesystem::path& target) const {
-    if (unread.empty() || !sameFile(file, target)) return std::nullopt;
-    return "File: " + target.filename().string() + " has not been read whole (" + unread +
-           "). Replace it with the network shown here?";
+    for (const Unread& u : files_)
+        if (sameFile(u.file, target))
+            return "File: " + target.filename().string() + " has not been read whole (" + u.what +
+                   "). Replace it with the network shown here?";
+    return std::nullopt;
 }
 
 void OpenedNetwork::saved(const std::filesystem::path& target) {
-    if (sameFile(file, target)) unread.clear();
+    std::erase_if(files_, [&](const Unread& u) { return sameFile(u.file, target); });
 }
 
 FreeFormatRead readNetworkFreeFormat(std::string_view bytes, std::size_t limit) {

@@ -97,24 +97,32 @@ inline constexpr std::string_view kLimitMessage = "all more then 1999 connection
 struct ReadResult {
     bool opened = false;
     bool refused = false;  // corrector: more records than its table holds; nothing read
+    // Nothing usable was read (the file does not open or cannot be read, is
+    // refused, ends inside its header or has a record there, or its first
+    // record cannot be read): the table stays as it was, since an empty
+    // network in its place would lose the one shown.
+    bool tableKept = false;
     int records = 0;       // records taken into the table
-    // Why the table does not hold the whole file (a record that could not be
-    // read, records beyond the table); empty when it does. A save over the
-    // file asks first (see OpenedNetwork).
+    // Why the table does not hold the whole file (a header or a record that
+    // could not be read, records beyond the table, a file not read at all);
+    // empty when it does. A save over the file asks first (see OpenedNetwork).
     std::string unread;
     // The messages to show, in order.
     std::vector<std::string> messages;
 };
 
-// The editors' rule, line by line: a record is one line that begins with nine
-// integers; the names after them are kept. A line that does not ends the
-// reading with a message naming the line: the connections before it are
-// shown, and a save over the file would lose the ones after it. Blank lines
-// and the end of the file make no record.
+// The editors' rule, line by line: the 15 header lines are passed by count,
+// whatever text they hold; a file that ends before them, or with a record
+// among them (a header line lost), holds no network, and the reading says so
+// naming the line. Then a record is one line that begins with nine integers;
+// the names after them are kept. A line that does not ends the reading with
+// a message naming the line: the connections before it are shown, and a save
+// over the file would lose the ones after it. Blank lines and the end of the
+// file make no record.
 //
-// Reads the file into the table. A file that does not open or cannot be read
-// (a message names it), or that the corrector refuses, leaves the table as it
-// was; otherwise the slots start from their program-start contents.
+// Reads the file into the table; the slots start from their program-start
+// contents. When nothing usable was read (see tableKept) the table stays as
+// it was and a message says so, naming the file.
 ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& table, Editor editor);
 // The same from the file's bytes; `fileName` is used in messages.
 ReadResult readNetworkText(std::string_view bytes, std::string_view fileName, ConnectionTable& table,
@@ -129,17 +137,30 @@ struct FreeFormatRead {
     long long failedRecord = 0;
 };
 
-// The file an editor's last Open read, and what of it the table lacks.
-struct OpenedNetwork {
-    std::filesystem::path file;
-    std::string unread;  // ReadResult::unread
+// The files a save over which would lose what an Open could not read: the
+// file the last Open read into the table when the table lacks some of it,
+// and every file since whose Open left the table as it was.
+class OpenedNetwork {
+public:
+    OpenedNetwork() = default;
+    // The table holds what an Open read of `file`; `unread` is ReadResult::unread.
+    OpenedNetwork(const std::filesystem::path& file, std::string unread);
 
+    // After an Open of `file`.
+    void read(const std::filesystem::path& file, const ReadResult& result);
     // Before a save replaces `target`: the question to ask (Yes replaces, No
-    // is the default) when it is this file and the table lacks some of it;
-    // nullopt when the save goes on without asking.
+    // is the default) when it is one of these files; nullopt when the save
+    // goes on without asking.
     std::optional<std::string> replaceQuestion(const std::filesystem::path& target) const;
-    // After a save wrote `target`: when it is this file, it holds the table now.
+    // After a save wrote `target`: it holds the table now.
     void saved(const std::filesystem::path& target);
+
+private:
+    struct Unread {
+        std::filesystem::path file;
+        std::string what;  // ReadResult::unread
+    };
+    std::vector<Unread> files_;
 };
 
 // The task builders' rule, free format: the nine integers of a record may

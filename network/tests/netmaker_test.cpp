@@ -1104,7 +1104,9 @@ TEST_F(NetmakerTest, OpeningMoreThan1999ConnectionsSaysSoOnce) {
 }
 
 TEST_F(NetmakerTest, BackupStatusRules) {
-    work.write("klav.out", "old\r\n");
+    // A network file of its 15 header lines only: an empty network.
+    const std::string old = crlf(std::vector<std::string>(15, "old"));
+    work.write("klav.out", old);
     work.write("limitall", "base\r\n");
     // A status line beginning with "yes" in small letters does not block backups.
     work.write("new2.inf", "yes - anything\r\n");
@@ -1135,7 +1137,7 @@ TEST_F(NetmakerTest, BackupStatusRules) {
     EXPECT_EQ(work.read("limitall.bak"), "base\r\n");
     EXPECT_EQ(work.read("new2.inf"), "No - \"*.in\" was NOT saved in \"*.in\"\r\n");
     EXPECT_EQ(work.read("new4.inf"), "Yes - \"limitall\" was saved in \"limitall.bak\"\r\n");
-    EXPECT_EQ(work.read("klav.out"), "old\r\n");
+    EXPECT_EQ(work.read("klav.out"), old);
     EXPECT_FALSE(work.exists("owner.lst"));
     EXPECT_TRUE(form->modified());
 

@@ -477,8 +477,9 @@ TEST(NetworkReader, ARecordThatCannotBeReadEndsTheReadingAndSaysWhere) {
             EXPECT_EQ(r.unread, k.unread);
             const std::string where = k.unread.substr(0, k.unread.find(';'));
             const std::string read = k.unread.substr(k.unread.find(';') + 2);
+            const std::string kept = k.count == 0 ? " The network shown stays as it was." : "";
             EXPECT_EQ(r.messages, std::vector<std::string>{"File: klav.out: " + where +
-                                                           ". The reading ended there: " + read + "."});
+                                                           ". The reading ended there: " + read + "." + kept});
         }
     }
     // Records beyond the creator's table are not read either.
@@ -490,6 +491,64 @@ TEST(NetworkReader, ARecordThatCannotBeReadEndsTheReadingAndSaysWhere) {
               "1999 were kept");
     EXPECT_EQ(readNetworkText(text, "klav.out", table, Editor::Creator).unread,
               "it holds 2001 connections; 1999 were kept");
+}
+
+// A file that ends inside its 15 header lines, or whose first record cannot
+// be read, holds no network: the reading says where it ended, the network
+// shown stays (an empty one in its place would lose it), and a save over the
+// file asks first. The header is passed by count, whatever its text holds.
+TEST(NetworkReader, AFileThatGivesNothingLeavesTheNetworkShownAndSaysWhere) {
+    const std::vector<std::string> lines = expectedHeader(true, someOwners());
+    auto firstLines = [&](std::size_t n) { return crlf({lines.begin(), lines.begin() + n}); };
+    const std::string record = "   1    10    20    31    40     2     5     1     3 => a <> b <=";
+    std::vector<std::string> damaged = lines;
+    damaged[1] = "types:  simple ? " + B3 + "  owners: x Uzbekistan";
+    damaged[13] = "   N     x     y     x     y     1     2     1";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string unread;  // empty: the file is read whole
+        int count;
+    } cases[] = {
+        {"empty", "", "line 1 of the 15 header lines is missing; 0 connections were read", 1},
+        {"one line", firstLines(1), "line 2 of the 15 header lines is missing; 0 connections were read", 1},
+        {"one line without its end", lines[0], "line 2 of the 15 header lines is missing; 0 connections were read",
+         1},
+        {"14 lines", firstLines(14), "line 15 of the 15 header lines is missing; 0 connections were read", 1},
+        {"14 lines and a record", firstLines(14) + record + "\r\n",
+         "line 15 of the 15 header lines holds a connection; 0 connections were read", 1},
+        {"first record damaged", header() + "   1    10    20    31    4O     2     5     1     3\r\n" + record,
+         "line 16 cannot be read as a connection; 0 connections were read", 1},
+        // The header's numbers are text for people.
+        {"header text damaged", crlf(damaged) + record + "\r\n" + record + "\r\n", "", 2},
+        {"15 lines, the last without its end", firstLines(14) + lines[14], "", 0},
+    };
+    for (Editor editor : {Editor::Creator, Editor::Corrector}) {
+        for (const Case& k : cases) {
+            ConnectionTable table =
+                editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            fill(table, {{100, 100, 300, 100, 2, 6, 1, 1, "Naryn", "Gate"}});
+            ReadResult r = readNetworkText(k.bytes, "cut.out", table, editor);
+            EXPECT_TRUE(r.opened) << k.what;
+            EXPECT_EQ(r.unread, k.unread) << k.what;
+            EXPECT_EQ(r.tableKept, !k.unread.empty()) << k.what;
+            ASSERT_EQ(table.count(), k.count) << k.what;
+            if (k.unread.empty()) {
+                EXPECT_EQ(r.messages, std::vector<std::string>{}) << k.what;
+                if (k.count > 0) {
+                    EXPECT_EQ(table[1].start.x, 10) << k.what;
+                }
+                continue;
+            }
+            const std::string where = k.unread.substr(0, k.unread.find(';'));
+            EXPECT_EQ(r.messages, std::vector<std::string>{"File: cut.out: " + where +
+                                                           ". The reading ended there: 0 connections were read. "
+                                                           "The network shown stays as it was."})
+                << k.what;
+            EXPECT_EQ(table[1].start.x, 100) << k.what;
+            EXPECT_EQ(table[1].finish.name, "Gate") << k.what;
+        }
+    }
 }
 
 // A file that does not open or cannot be read leaves the table as it was and
@@ -511,6 +570,8 @@ TEST(NetworkReader, AFileThatCannotBeReadIsNamedAndLeavesTheTable) {
         fill(table, {{1, 2, 3, 4, 1, 1, 1, 1, "", ""}});
         ReadResult r = readNetworkFile(dir / k.name, table, Editor::Creator);
         EXPECT_FALSE(r.opened);
+        EXPECT_TRUE(r.tableKept);
+        EXPECT_EQ(r.unread, std::string("it cannot be read (") + std::strerror(k.error) + ")");
         EXPECT_EQ(r.messages,
                   std::vector<std::string>{"File: " + (dir / k.name).string() + " cannot be read (" +
                                            std::strerror(k.error) + "). The network shown stays as it was."});
@@ -535,6 +596,38 @@ TEST(NetworkReader, ASaveOverAFileNotReadWholeAsksFirst) {
     opened.saved(dir / "klav.out");
     EXPECT_EQ(opened.replaceQuestion(dir / "klav.out"), std::nullopt) << "it holds the network shown now";
     EXPECT_EQ((OpenedNetwork{dir / "klav.out", ""}).replaceQuestion(dir / "klav.out"), std::nullopt);
+}
+
+// An Open that gave nothing leaves the table holding what an earlier Open
+// read: a save over either file still asks, until an Open replaces the table.
+TEST(NetworkReader, AFileThatGaveNothingIsNotedBesideTheOneShown) {
+    TempDir dir;
+    for (const char* name : {"part.out", "cut.out", "whole.out"}) dir.write(name, "x");
+    const std::string part = "line 18 cannot be read as a connection; 2 connections were read";
+    const std::string cut = "line 15 of the 15 header lines is missing; 0 connections were read";
+    auto question = [](const std::string& name, const std::string& unread) {
+        return "File: " + name + " has not been read whole (" + unread + "). Replace it with the network shown here?";
+    };
+    auto result = [](bool tableKept, const std::string& unread) {
+        ReadResult r;
+        r.opened = true;
+        r.tableKept = tableKept;
+        r.unread = unread;
+        return r;
+    };
+    OpenedNetwork opened;
+    opened.read(dir / "part.out", result(false, part));
+    opened.read(dir / "cut.out", result(true, cut));
+    EXPECT_EQ(opened.replaceQuestion(dir / "part.out"), question("part.out", part));
+    EXPECT_EQ(opened.replaceQuestion(dir / "cut.out"), question("cut.out", cut));
+    opened.saved(dir / "cut.out");
+    EXPECT_EQ(opened.replaceQuestion(dir / "cut.out"), std::nullopt);
+    EXPECT_EQ(opened.replaceQuestion(dir / "part.out"), question("part.out", part));
+
+    opened.read(dir / "cut.out", result(true, cut));
+    opened.read(dir / "whole.out", result(false, ""));
+    for (const char* name : {"part.out", "cut.out", "whole.out"})
+        EXPECT_EQ(opened.replaceQuestion(dir / name), std::nullopt) << name;
 }
 
 TEST(NetworkReader, EveryFileStartsFromEmptySlotsInBothEditors) {
@@ -601,6 +694,8 @@ TEST(NetworkReader, CorrectorRefusesMoreThan200Connections) {
     fill(table, {{1, 2, 3, 4, 1, 1, 1, 1, "", ""}});
     r = readNetworkText(file(201), "klav.out", table, Editor::Corrector);
     EXPECT_TRUE(r.refused);
+    EXPECT_TRUE(r.tableKept);
+    EXPECT_EQ(r.unread, "it holds more than 200 connections; none were read");
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_NE(r.messages[0].find("klav.out"), std::string::npos);
     EXPECT_NE(r.messages[0].find("line 216"), std::string::npos);

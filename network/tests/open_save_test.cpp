@@ -186,3 +186,122 @@ TEST(OpenAndSave, AFileThatCannotBeReadIsNamedAndTheNetworkShownStays) {
     EXPECT_EQ(corrector.table()[1].start.y, 150);
     EXPECT_TRUE(corrector.modified());
 }
+
+namespace {
+
+// Files that hold no network: cut inside the 15 header lines, a header line
+// lost so that a record stands in it, the first record damaged. Each is said
+// with its line, the network shown stays, and a save over the file asks.
+struct Unusable {
+    const char* what;
+    std::string bytes;
+    std::string where;
+};
+
+std::vector<Unusable> unusableFiles() {
+    const std::string record = "   1   100   100   300   100     2     6     1     1 => Naryn <> Gate <=\r\n";
+    auto headerLines = [](int n) {
+        std::string text;
+        for (int line = 1; line <= n; ++line) text += "header\r\n";
+        return text;
+    };
+    return {
+        {"empty", "", "line 1 of the 15 header lines is missing"},
+        {"one line", headerLines(1), "line 2 of the 15 header lines is missing"},
+        {"14 lines", headerLines(14), "line 15 of the 15 header lines is missing"},
+        {"a header line lost", headerLines(14) + record + record, "line 15 of the 15 header lines holds a connection"},
+        {"first record damaged", headerLines(15) + "   1   100   100   3OO   100     2     6     1     1\r\n" + record,
+         "line 16 cannot be read as a connection"},
+    };
+}
+
+std::string keptMessage(const Unusable& k) {
+    return "File: cut.out: " + k.where +
+           ". The reading ended there: 0 connections were read. The network shown stays as it was.";
+}
+
+void expectAskedAndUnchanged(const Folders& f, const Unusable& k) {
+    ASSERT_EQ(f.dialogs.calls.size(), 2u) << k.what;
+    EXPECT_EQ(f.dialogs.calls[0].kind, test::DialogCall::Save) << k.what;
+    EXPECT_EQ(f.dialogs.calls[1].text.toStdString(),
+              "File: cut.out has not been read whole (" + k.where +
+                  "; 0 connections were read). Replace it with the network shown here?")
+        << k.what;
+    EXPECT_EQ(f.dialogs.calls[1].defaultButton, Answer::No) << k.what;
+    EXPECT_EQ(f.work.read("cut.out"), k.bytes) << k.what;
+    EXPECT_FALSE(f.work.exists("klav.bak")) << k.what;
+}
+
+}  // namespace
+
+TEST(OpenAndSave, NetmakerKeepsTheNetworkShownWhenAFileHoldsNone) {
+    for (const Unusable& k : unusableFiles()) {
+        Folders f;
+        f.work.write("cut.out", k.bytes);
+        netmaker::TShapesForm form(f.start.path());
+        form.show();
+        stroke(form, 500);
+        f.dialogs.answers = {Answer::Yes};  // drop the changes
+        f.choose("cut.out");
+        form.Load1Click();
+        EXPECT_EQ(f.dialogs.messages(), (std::vector<std::string>{"Delete current image?", keptMessage(k)}))
+            << k.what;
+        ASSERT_EQ(form.table().count(), 1) << k.what;
+        EXPECT_EQ(form.table()[1].start.x, 600) << k.what;
+        EXPECT_TRUE(form.modified()) << k.what << ": the network shown is still to be saved";
+
+        f.dialogs.calls.clear();
+        f.choose("cut.out");
+        form.Saveas1Click();  // Enter on the question: No
+        expectAskedAndUnchanged(f, k);
+    }
+}
+
+TEST(OpenAndSave, RegimesKeepsTheNetworkShownWhenAFileHoldsNone) {
+    for (const Unusable& k : unusableFiles()) {
+        Folders f;
+        f.work.write("cut.out", k.bytes);
+        f.work.write("whole.out", test::readBytes(NUVA_TEST_DATA "/regimes/klav.out"));
+        regimes::TShapesForm form(f.start.path());
+        form.show();
+        f.choose("whole.out");
+        form.Load1Click();
+        f.dialogs.calls.clear();
+        f.choose("cut.out");
+        form.Load1Click();
+        EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{keptMessage(k)}) << k.what;
+        ASSERT_EQ(form.table().count(), 5) << k.what;
+        EXPECT_EQ(form.table()[5].finish.x, 500) << k.what;
+
+        f.dialogs.calls.clear();
+        f.choose("cut.out");
+        form.Saveas1Click();
+        expectAskedAndUnchanged(f, k);
+        // The file the network came from is still saved over without a question.
+        f.dialogs.calls.clear();
+        f.choose("whole.out");
+        form.Saveas1Click();
+        EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{}) << k.what;
+    }
+}
+
+// The header is passed by count: its text, numbers and all, is for people.
+TEST(OpenAndSave, AHeaderWhoseTextIsDamagedOpensWhole) {
+    std::string bytes = test::readBytes(NUVA_TEST_DATA "/regimes/klav.out");
+    for (const char* from : {"simple 1", "owners: 1", "supply 2", "   N     x"}) {
+        const std::size_t at = bytes.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        bytes.replace(at, std::string_view(from).size(), std::string(std::string_view(from).size(), '?'));
+    }
+    Folders f;
+    f.work.write("odd.out", bytes);
+    netmaker::TShapesForm creator(f.start.path());
+    f.choose("odd.out");
+    creator.Load1Click();
+    regimes::TShapesForm corrector(f.start.path());
+    f.choose("odd.out");
+    corrector.Load1Click();
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{});
+    EXPECT_EQ(creator.table().count(), 5);
+    EXPECT_EQ(corrector.table().count(), 5);
+}

@@ -227,10 +227,10 @@ void TShapesForm::showPointerInfo() {
 void TShapesForm::openNetwork(const fs::path& file) {
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Corrector);
     network::showReadMessages(this, read);
-    // A file that cannot be read, or is refused, leaves the network shown as
+    opened_.read(file, read);
+    // A file that gave nothing, or is refused, leaves the network shown as
     // it was, its changes still to be saved.
-    if (!read.opened || read.refused) return;
-    opened_ = {file, read.unread};
+    if (read.tableKept) return;
     selStart_ = selFinish_ = 0;
     selConn_ = network::kNoConnection;
     dragged_.clear();

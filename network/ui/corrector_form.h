@@ -83,7 +83,7 @@ private:
 
     network::ConnectionTable table_ = network::ConnectionTable::corrector();
     folders::Startup startup_;
-    network::OpenedNetwork opened_;  // the file the last Open read
+    network::OpenedNetwork opened_;  // the files the Opens did not read whole
     ui::Canvas canvas_{kPictureWidth, kPictureHeight};
     ui::GlyphTable glyphs_ = ui::GlyphTable::standard();
 

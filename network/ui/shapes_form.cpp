@@ -394,10 +394,10 @@ void TShapesForm::Load1Click() {
     backupFolder_ = file.parent_path();
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Creator);
     network::showReadMessages(this, read);
-    // A file that cannot be read leaves the network shown as it was, its
+    opened_.read(file, read);
+    // A file that gave nothing leaves the network shown as it was, its
     // changes still to be saved.
-    if (!read.opened) return;
-    opened_ = {file, read.unread};
+    if (read.tableKept) return;
     clearSelection();
     clearPicture();
     modified_ = false;

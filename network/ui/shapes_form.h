@@ -99,7 +99,7 @@ private:
     network::OwnerNames owners_;
     folders::Startup startup_;
     std::filesystem::path backupFolder_;  // the folder of the last chosen network file
-    network::OpenedNetwork opened_;       // the file the last Open read
+    network::OpenedNetwork opened_;       // the files the Opens did not read whole
     ui::Canvas canvas_{network::kPictureWidth, network::kPictureHeight};
     ui::GlyphTable glyphs_ = ui::GlyphTable::standard();
 
