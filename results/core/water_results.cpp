@@ -98,20 +98,27 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
         user.y = r->readInt();
         r->readLn();
         if (r->takeFailure()) {
+            // A user whose point does not read belongs to no item.
+            users.pop_back();
             result = FileState::IncorrectFormat;
             break;
         }
+        // The requirements from the line that does not read, or past the
+        // end of the file, are none, not 0.
+        auto noRequirementsFrom = [&user](int t) {
+            std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
+        };
         const int flag = r->readInt();
         r->readLn();
         if (r->takeFailure()) {
+            noRequirementsFrom(1);
             result = FileState::IncorrectFormat;
             break;
         }
         bool failed = false;
         for (int t = 1; t <= kSteps && !failed; ++t) {
             if (r->restOfFileBlank()) {
-                // Requirements past the end are none, not 0.
-                std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
+                noRequirementsFrom(t);
                 failed = true;
                 break;
             }
@@ -121,6 +128,7 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
             user.requirement[static_cast<std::size_t>(t - 1)] = q;
             r->readLn();
             failed = r->takeFailure();
+            if (failed) noRequirementsFrom(t);
         }
         if (failed) {
             result = FileState::IncorrectFormat;

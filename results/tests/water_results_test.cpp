@@ -182,6 +182,40 @@ TEST(WaterResults, AUserTableThatEndsEarlyMakesNoZeros) {
     EXPECT_FALSE(rows[2].upper.has_value());
 }
 
+// A line of a user that does not read gets the file's message and makes no
+// requirement of 0: the requirements from that line on are none, and a user
+// whose point does not read changes no item.
+TEST(WaterResults, AUserLineThatDoesNotReadMakesNoZeros) {
+    TempDir dir;
+    smallFolder(dir);
+    const std::string table = users({{21, 31, 0, 8.0}});
+    auto damaged = [&table](const std::string& line, const std::string& by) {
+        std::string t = table;
+        t.replace(t.find(line), line.size(), by);
+        return t;
+    };
+    using Uppers = std::vector<std::optional<long long>>;
+    const struct {
+        const char* what;
+        std::string table;
+        Uppers uppers;
+    } cases[] = {
+        {"point", damaged("   1 21 31\r\n", "   1 21 31x\r\n"), {7, 7, 7}},
+        {"flag", damaged("\r\n  0  0\r\n", "\r\n  x  0\r\n"), {std::nullopt, std::nullopt, std::nullopt}},
+        {"step 2", damaged("  2  8.000000", "  2  8.0x0000"), {8, std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        dir.write("user.in", c.table);
+        WaterSource source;
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: USER.IN has incorrect format! Rerun DATA INPUT module."})
+            << c.what;
+        Uppers uppers;
+        for (const GridRow& row : source.rows(1)) uppers.push_back(row.upper);
+        EXPECT_EQ(uppers, c.uppers) << c.what;
+    }
+}
+
 TEST(WaterResults, MessagesOfEveryFileInOrder) {
     TempDir empty;
     WaterSource source;
