@@ -156,15 +156,18 @@ namespace {
 // Whether the labels after a row's number are those of the row expected
 // there: the rows are taken by position, and a file solved for another owner
 // count or step count has other rows there, whose values belong elsewhere.
-// GAMS may give a label in another letter case.
+// GAMS may give a label in another letter case; a row of its number alone
+// names nothing to compare.
 bool rowLabelled(std::string_view labels, const taskbuild::EnergyResultRow& row) {
+    std::size_t pos = 0;
+    if (nextToken(labels, pos).empty()) return true;
+    pos = 0;
     std::vector<std::string> expected;
     if (row.part == taskbuild::EnergyResultRow::Transfer) expected.push_back("=>");
     expected.insert(expected.end(), {"M" + std::to_string(row.step), row.element, row.other});
-    std::size_t pos = 0;
     for (const std::string& label : expected)
         if (!sameIgnoringCase(nextToken(labels, pos), label)) return false;
-    return nextToken(labels, pos).empty();
+    return true;
 }
 
 }  // namespace

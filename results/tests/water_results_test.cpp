@@ -284,6 +284,39 @@ TEST(WaterResults, AResultFileThatEndsEarlyShowsNoNumberPastItsEnd) {
     }
 }
 
+// Each row names its step: a file solved for another step count (STEPS.IN
+// changed after the solve) has its rows where this count expects others.
+// From the first row of another step, nothing shows a number, never the
+// value of another step or item.
+TEST(WaterResults, RowsOfAnotherStepCountShowNoNumber) {
+    const struct {
+        const char* name;
+        std::vector<std::string> steps;
+        int position, step;  // the first result not given
+    } cases[] = {
+        {"two steps", {"  2  1", "  1  30.0  0.0", "  2  31.0  0.0"}, 2, 1},
+        {"four steps", {"  4  1", "  1  30.0  0.0", "  2  31.0  0.0", "  3  30.0  0.0", "  4  31.0  0.0"}, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        smallFolder(dir);  // solved for 3 steps
+        dir.write("STEPS.IN", crlf(c.steps));
+        dir.write("user.in", "  0\r\n");
+        WaterSource source;
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: DEMO.NEW has incorrect format! Resolve GAMS model"});
+        const int n = static_cast<int>(c.steps.size()) - 1;
+        for (int position = 1; position <= 3; ++position)
+            for (int t = 1; t <= n; ++t) {
+                const double result = source.data().item(position).step(t).value[Fixed];
+                const bool given = position < c.position || (position == c.position && t < c.step);
+                EXPECT_EQ(std::isnan(result), !given) << position << " " << t << ": " << result;
+            }
+        EXPECT_EQ(source.data().item(1).step(2).value[Fixed], 12.5);
+    }
+}
+
 // A STEPS.IN that ends before its count of step lines gets its message;
 // the steps past its end have no length, so a requirement scaled by it
 // shows no number, while an unscaled one and the base's limits still show.
