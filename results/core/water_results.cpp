@@ -147,7 +147,8 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
         }
         for (int skip = 0; skip < 3; ++skip) r->readLn();
     }
-    // Users read before a failure count as read, the one in error included.
+    // Users read before a failure count as read, and so does the one in error
+    // once its point was read, with the requirements it gave.
     const int n = std::min(data.steps.count, kSteps);
     for (int i = 1; i <= data.itemCount; ++i) {
         LimitItem& item = data.item(i);
