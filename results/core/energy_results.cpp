@@ -151,6 +151,27 @@ FileState readEnergyResultBase(const std::filesystem::path& file, EnergyResults&
     return FileState::Read;
 }
 
+namespace {
+
+// Whether the labels after a row's number are those of the row expected
+// there: the rows are taken by position, and a file solved for another owner
+// count or step count has other rows there, whose values belong elsewhere.
+// GAMS may give a label in another letter case; a row of its number alone
+// names nothing to compare.
+bool rowLabelled(std::string_view labels, const taskbuild::EnergyResultRow& row) {
+    std::size_t pos = 0;
+    if (nextToken(labels, pos).empty()) return true;
+    pos = 0;
+    std::vector<std::string> expected;
+    if (row.part == taskbuild::EnergyResultRow::Transfer) expected.push_back("=>");
+    expected.insert(expected.end(), {"M" + std::to_string(row.step), row.element, row.other});
+    for (const std::string& label : expected)
+        if (!sameIgnoringCase(nextToken(labels, pos), label)) return false;
+    return true;
+}
+
+}  // namespace
+
 FileState readEnergyResults(const std::filesystem::path& file, EnergyResults& data) {
     std::optional<TextReader> r = TextReader::open(file);
     if (!r) return FileState::NotFound;
@@ -177,8 +198,9 @@ FileState readEnergyResults(const std::filesystem::path& file, EnergyResults& da
     for (std::size_t i = 0; i < used; ++i) {
         if (r->restOfFileBlank()) return noResultsFrom(i);
         const double value = r->readReal();
+        const std::string labels = r->readRestOfLine();
         r->readLn();
-        if (r->takeFailure()) return noResultsFrom(i);
+        if (r->takeFailure() || !rowLabelled(labels, rows[i])) return noResultsFrom(i);
         store(i, value);
     }
     return FileState::Read;

@@ -60,8 +60,9 @@ struct EnergyFiles {
 // fixed value as the result until the results replace it.
 FileState readEnergyResultBase(const std::filesystem::path& file, EnergyResults& data);
 // POWVIZ.NEW by position, for owners 1 to the owner count. A file that ends
-// before the last row shown has the wrong format, and the rows it does not
-// give hold kNoValue.
+// before the last row shown, or whose row at a position is labelled for
+// another step, element or owner, has the wrong format, and the rows it
+// does not give hold kNoValue.
 FileState readEnergyResults(const std::filesystem::path& file, EnergyResults& data);
 // demand.in: a line per owner 1 to 5 and step 1 to 36; the demand of every
 // line read becomes the users' upper limit of its owner and step (steps 1 to n).

@@ -49,6 +49,16 @@ struct User {
     std::array<double, kSteps> requirement{};
 };
 
+// Whether a row's step label, the first after its number, is that of step
+// t: the rows are taken by position, and a file solved for another step
+// count has another step's row there. GAMS may give the label in another
+// letter case; a row of its number alone names no step.
+bool rowOfStep(std::string_view labels, int t) {
+    std::size_t pos = 0;
+    const std::string_view label = nextToken(labels, pos);
+    return label.empty() || sameIgnoringCase(label, "M" + std::to_string(t));
+}
+
 }  // namespace
 
 FileState readFlowResults(const std::filesystem::path& file, WaterResults& data) {
@@ -70,8 +80,9 @@ FileState readFlowResults(const std::filesystem::path& file, WaterResults& data)
         for (int t = 1; t <= n; ++t) {
             if (r->restOfFileBlank()) return noResultsFrom(position, t);
             const double value = r->readReal();
+            const std::string labels = r->readRestOfLine();
             r->readLn();
-            if (r->takeFailure()) return noResultsFrom(position, t);
+            if (r->takeFailure() || !rowOfStep(labels, t)) return noResultsFrom(position, t);
             item.step(t).value[limits::Fixed] = value;
         }
     }
@@ -98,20 +109,27 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
         user.y = r->readInt();
         r->readLn();
         if (r->takeFailure()) {
+            // A user whose point does not read belongs to no item.
+            users.pop_back();
             result = FileState::IncorrectFormat;
             break;
         }
+        // The requirements from the line that does not read, or past the
+        // end of the file, are none, not 0.
+        auto noRequirementsFrom = [&user](int t) {
+            std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
+        };
         const int flag = r->readInt();
         r->readLn();
         if (r->takeFailure()) {
+            noRequirementsFrom(1);
             result = FileState::IncorrectFormat;
             break;
         }
         bool failed = false;
         for (int t = 1; t <= kSteps && !failed; ++t) {
             if (r->restOfFileBlank()) {
-                // Requirements past the end are none, not 0.
-                std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
+                noRequirementsFrom(t);
                 failed = true;
                 break;
             }
@@ -121,6 +139,7 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
             user.requirement[static_cast<std::size_t>(t - 1)] = q;
             r->readLn();
             failed = r->takeFailure();
+            if (failed) noRequirementsFrom(t);
         }
         if (failed) {
             result = FileState::IncorrectFormat;
@@ -128,7 +147,8 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
         }
         for (int skip = 0; skip < 3; ++skip) r->readLn();
     }
-    // Users read before a failure count as read, the one in error included.
+    // Users read before a failure count as read, and so does the one in error
+    // once its point was read, with the requirements it gave.
     const int n = std::min(data.steps.count, kSteps);
     for (int i = 1; i <= data.itemCount; ++i) {
         LimitItem& item = data.item(i);

@@ -45,8 +45,9 @@ struct WaterFiles {
 // DEMO.NEW by position into the result slots: n rows for each of the C3
 // lakes (positions 1 to C3), then n rows for each of the C10 connections of
 // the base (the positions after them); only the first number of a row. A
-// file that ends before the last of these rows has the wrong format, and
-// the rows it does not give hold kNoValue.
+// file that ends before the last of these rows, or whose row at a position
+// is labelled for another step, has the wrong format, and the rows it does
+// not give hold kNoValue.
 FileState readFlowResults(const std::filesystem::path& file, WaterResults& data);
 
 // user.in: each user's requirements (scaled by the step factors when its

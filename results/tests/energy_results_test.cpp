@@ -163,18 +163,20 @@ TEST(EnergyResults, OwnerCountDecidesTheResultRowsAndTheHover) {
     copyFolder(kExample, dir.path());
     dir.write("how_many.own", "1\r\n");
     EnergySource source;
-    EXPECT_TRUE(texts(source.open(prefixOf(dir))).empty());
+    const std::string resultsMessage = "File: POWVIZ.NEW has incorrect format! Resolve GAMS model.";
+    EXPECT_EQ(texts(source.open(prefixOf(dir))), std::vector<std::string>{resultsMessage});
     // With one owner the rows are read in the one-owner order: owner 1's
     // seven blocks, then its lines; what the file holds beyond is not read.
     EXPECT_EQ(object(source, 1, 1).step(1).value[Fixed], 6.5);
-    // By position: the file's eighth block (owner 2's small station, 12.50)
-    // is read as the one-owner file's first line.
-    EXPECT_EQ(object(source, 1, 6).step(1).value[Fixed], 12.5);
+    // The file's eighth block (owner 2's small station) stands where the
+    // one-owner file's first line is expected: no number from there on.
+    EXPECT_TRUE(std::isnan(object(source, 1, 6).step(1).value[Fixed]));
     EXPECT_EQ(object(source, 2, 1).step(1).value[Fixed], 1.0);
     EXPECT_EQ(source.hoverMidpoints().size(), 11u);
     dir.write("how_many.own", "6\r\n");
     EXPECT_EQ(texts(source.open(prefixOf(dir))),
-              std::vector<std::string>{"File: HOW_MANY.OWN has incorrect format! Rerun LISTING module."});
+              (std::vector<std::string>{resultsMessage,
+                                        "File: HOW_MANY.OWN has incorrect format! Rerun LISTING module."}));
     EXPECT_EQ(source.data().ownerCount, 1);
 }
 
@@ -213,6 +215,34 @@ TEST(EnergyResults, AResultFileThatEndsEarlyShowsNoNumberPastItsEnd) {
         EXPECT_TRUE(std::isnan(object(source, 2, 11).step(7).value[Fixed]));
         EXPECT_EQ(object(source, 3, 1).step(1).value[Fixed], 1.0);  // owners beyond the count: not asked for
     }
+}
+
+// Each row names its step, element and owner: a file solved for another
+// owner count (how_many.own changed after the solve) has its rows where this
+// count expects others. From the first row that is not the one expected,
+// nothing shows a number, never another row's value.
+TEST(EnergyResults, RowsOfAnotherOwnerCountShowNoNumber) {
+    TempDir dir;
+    copyFolder(kExample, dir.path());  // solved for 2 owners
+    for (const char* count : {"1\r\n", "3\r\n"}) {
+        dir.write("how_many.own", count);
+        EnergySource source;
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: POWVIZ.NEW has incorrect format! Resolve GAMS model."})
+            << count;
+        EXPECT_EQ(object(source, 1, 1).step(7).value[Fixed], 9.5) << count;  // owner 1's elements come first
+        for (int owner = 1; owner <= source.data().ownerCount; ++owner)
+            for (int t = 1; t <= 7; ++t) {
+                // The transfers follow the elements of every owner.
+                EXPECT_TRUE(std::isnan(object(source, owner, 6).step(t).value[Fixed])) << count << owner << t;
+                EXPECT_TRUE(std::isnan(object(source, owner, 9).step(t).value[Fixed])) << count << owner << t;
+            }
+    }
+    dir.write("how_many.own", "3\r\n");
+    EnergySource source;
+    source.open(prefixOf(dir));
+    EXPECT_EQ(object(source, 2, 1).step(1).value[Fixed], 12.5);
+    EXPECT_TRUE(std::isnan(object(source, 3, 1).step(1).value[Fixed]));  // the rows there are owner 1's transfers
 }
 
 // An owner count outside 1 to 5 leaves nothing or too much to point at:

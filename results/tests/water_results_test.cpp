@@ -182,6 +182,40 @@ TEST(WaterResults, AUserTableThatEndsEarlyMakesNoZeros) {
     EXPECT_FALSE(rows[2].upper.has_value());
 }
 
+// A line of a user that does not read gets the file's message and makes no
+// requirement of 0: the requirements from that line on are none, and a user
+// whose point does not read changes no item.
+TEST(WaterResults, AUserLineThatDoesNotReadMakesNoZeros) {
+    TempDir dir;
+    smallFolder(dir);
+    const std::string table = users({{21, 31, 0, 8.0}});
+    auto damaged = [&table](const std::string& line, const std::string& by) {
+        std::string t = table;
+        t.replace(t.find(line), line.size(), by);
+        return t;
+    };
+    using Uppers = std::vector<std::optional<long long>>;
+    const struct {
+        const char* what;
+        std::string table;
+        Uppers uppers;
+    } cases[] = {
+        {"point", damaged("   1 21 31\r\n", "   1 21 31x\r\n"), {7, 7, 7}},
+        {"flag", damaged("\r\n  0  0\r\n", "\r\n  x  0\r\n"), {std::nullopt, std::nullopt, std::nullopt}},
+        {"step 2", damaged("  2  8.000000", "  2  8.0x0000"), {8, std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        dir.write("user.in", c.table);
+        WaterSource source;
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: USER.IN has incorrect format! Rerun DATA INPUT module."})
+            << c.what;
+        Uppers uppers;
+        for (const GridRow& row : source.rows(1)) uppers.push_back(row.upper);
+        EXPECT_EQ(uppers, c.uppers) << c.what;
+    }
+}
+
 TEST(WaterResults, MessagesOfEveryFileInOrder) {
     TempDir empty;
     WaterSource source;
@@ -247,6 +281,39 @@ TEST(WaterResults, AResultFileThatEndsEarlyShowsNoNumberPastItsEnd) {
         if (c.position > 1) {
             EXPECT_EQ(d.item(1).step(3).value[Fixed], 13.5);
         }
+    }
+}
+
+// Each row names its step: a file solved for another step count (STEPS.IN
+// changed after the solve) has its rows where this count expects others.
+// From the first row of another step, nothing shows a number, never the
+// value of another step or item.
+TEST(WaterResults, RowsOfAnotherStepCountShowNoNumber) {
+    const struct {
+        const char* name;
+        std::vector<std::string> steps;
+        int position, step;  // the first result not given
+    } cases[] = {
+        {"two steps", {"  2  1", "  1  30.0  0.0", "  2  31.0  0.0"}, 2, 1},
+        {"four steps", {"  4  1", "  1  30.0  0.0", "  2  31.0  0.0", "  3  30.0  0.0", "  4  31.0  0.0"}, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        smallFolder(dir);  // solved for 3 steps
+        dir.write("STEPS.IN", crlf(c.steps));
+        dir.write("user.in", "  0\r\n");
+        WaterSource source;
+        EXPECT_EQ(texts(source.open(prefixOf(dir))),
+                  std::vector<std::string>{"File: DEMO.NEW has incorrect format! Resolve GAMS model"});
+        const int n = static_cast<int>(c.steps.size()) - 1;
+        for (int position = 1; position <= 3; ++position)
+            for (int t = 1; t <= n; ++t) {
+                const double result = source.data().item(position).step(t).value[Fixed];
+                const bool given = position < c.position || (position == c.position && t < c.step);
+                EXPECT_EQ(std::isnan(result), !given) << position << " " << t << ": " << result;
+            }
+        EXPECT_EQ(source.data().item(1).step(2).value[Fixed], 12.5);
     }
 }
 
