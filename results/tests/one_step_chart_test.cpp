@@ -8,9 +8,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace nuva::results;
+
+namespace {
+
+// A results file as a solve of the first step alone writes it: the rows of
+// step M1, in their order (the step is the innermost loop of the layout).
+std::string firstStepRows(const fs::path& file) {
+    std::istringstream rows(nuva::test::readBytes(file));
+    std::string kept;
+    for (std::string row; std::getline(rows, row);)
+        if (row.find(" M1 ") != std::string::npos) kept += row + "\n";
+    return kept;
+}
+
+}  // namespace
 
 TEST(ViewerChart, ATaskOfOneStepShowsItsPointsAndALongerOneItsLines) {
     struct Case {
@@ -29,7 +45,11 @@ TEST(ViewerChart, ATaskOfOneStepShowsItsPointsAndALongerOneItsLines) {
         nuva::test::TempDir start;
         const fs::path work = nuva::test::nameWorkingFolder(start, "work");
         nuva::test::copyFolder(fs::path(NUVA_SOURCE_DIR) / "examples" / "work", work);
-        if (c.steps) start.write("work/steps.in", c.steps);
+        if (c.steps) {
+            start.write("work/steps.in", c.steps);
+            for (const char* results : {"DEMO.NEW", "POWVIZ.NEW"})
+                start.write(std::string("work/") + results, firstStepRows(work / results));
+        }
         nuva::test::ScriptedDialogs dialogs;
         TShapesForm form(*c.profile, start.path());
         form.show();
