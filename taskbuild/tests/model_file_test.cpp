@@ -211,6 +211,14 @@ TEST(ModelFile, ThePriorityIncludeFollowsItsFileWhenTheFileIsRenamed) {
         EXPECT_TRUE(w.view.output.empty()) << w.view.output.size();
         EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
     }
+    // A new priority file beside the old one under another spelling: the
+    // include leads to the file INPUT reads and checks, not to the old one.
+    const std::string newer = "* priorities\r\n*  1 2 3 4 5\r\np1=1; p2=2; p3=3; p4=4; P5=5;\r\n";
+    ASSERT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), "Digits.in");
+    w.dir.write("digits.in", newer);
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    EXPECT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), "digits.in");
+    EXPECT_EQ(w.dir.read("DIGITS.IN"), newer);
     // A file of the include's own spelling is never replaced by a link.
     w.dir.write("DIGITS.IN.tmp", "own file");
     fs::rename(w.dir / "DIGITS.IN.tmp", w.dir / "DIGITS.IN");
