@@ -395,21 +395,33 @@ TEST(ModelFile, ACountNoTableCanHoldStopsInputWithTheTablesMessage) {
 }
 
 TEST(ModelFile, AModelFileThatCannotBeCreatedEndsTheCommandBeforeTheFirstBlock) {
-    Smallest w;
-    fs::create_directory(w.dir / "riv_new.gms");
-    EXPECT_EQ(w.input(), CommandEnd::Failed);
-    ASSERT_EQ(w.view.messages.size(), 1u);
-    EXPECT_NE(w.view.messages[0].find("riv_new.gms"), std::string::npos) << w.view.messages[0];
-    // The file is created right after "creation start": no block ran.
-    const auto& e = w.view.events;
-    EXPECT_EQ(e.end()[-5], "Edit1=creation start");
-    EXPECT_EQ(e.end()[-4], "Edit12=");
-    EXPECT_EQ(e.end()[-3].substr(0, 6), "error:");
-    EXPECT_EQ(w.view.text("Edit9"), "");
-    EXPECT_EQ(w.view.text("Edit23"), " ready ");
-    EXPECT_FALSE(w.view.visible["Label16"]);
-    EXPECT_TRUE(w.view.visible["Image1"]);
-    EXPECT_FALSE(w.view.visible["Image3"]);
+    // A folder in its place, or the file marked Read Only.
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "write-protected");
+        Smallest w;
+        if (folder) {
+            fs::create_directory(w.dir / "riv_new.gms");
+        } else {
+            w.dir.write("riv_new.gms", "old model\r\n");
+            fs::permissions(w.dir / "riv_new.gms", fs::perms::owner_write, fs::perm_options::remove);
+        }
+        EXPECT_EQ(w.input(), CommandEnd::Failed);
+        ASSERT_EQ(w.view.messages.size(), 1u);
+        EXPECT_NE(w.view.messages[0].find("riv_new.gms"), std::string::npos) << w.view.messages[0];
+        // The file is created right after "creation start": no block ran.
+        const auto& e = w.view.events;
+        EXPECT_EQ(e.end()[-5], "Edit1=creation start");
+        EXPECT_EQ(e.end()[-4], "Edit12=");
+        EXPECT_EQ(e.end()[-3].substr(0, 6), "error:");
+        EXPECT_EQ(w.view.text("Edit9"), "");
+        EXPECT_EQ(w.view.text("Edit23"), " ready ");
+        EXPECT_FALSE(w.view.visible["Label16"]);
+        EXPECT_TRUE(w.view.visible["Image1"]);
+        EXPECT_FALSE(w.view.visible["Image3"]);
+        if (!folder) {
+            EXPECT_EQ(w.model(), "old model\r\n");
+        }
+    }
 }
 
 TEST(ModelFile, AStopEmptiesTheModelFileOfAnEarlierInput) {
