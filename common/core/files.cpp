@@ -216,6 +216,14 @@ std::optional<std::string> ReplacingFile::open(const fs::path& file) {
     }
     // A folder in the file's place would refuse the rename only at the end.
     if (fs::is_directory(target_, ec)) return errorText(file_, EISDIR);
+    // A write-protected file (dirkeep's Read Only: no write permission for
+    // its owner) is refused as a write into it would be, though the folder
+    // would let the rename replace it.
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if ((old.st_mode & S_IWUSR) == 0) return errorText(file_, EACCES);
+        if (::access(target_.c_str(), W_OK) != 0) return errorText(file_, errno);
+    }
     fs::path folder = target_.parent_path();
     if (folder.empty()) folder = ".";
     std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();

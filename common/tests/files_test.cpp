@@ -103,6 +103,37 @@ TEST(WriteFileAtomic, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(files, 1);
 }
 
+// A file marked Read Only (no write permission for its owner) is refused as
+// a write into it would be, for root too, though the folder would let a
+// rename replace it; also when it is one of several replaced together, and
+// when a spelling link leads to it.
+TEST(WriteFileAtomic, AWriteProtectedFileIsRefusedAndKept) {
+    TempDir d;
+    d.write("riv_new.gms", "old model");
+    d.write("LIMITALS.bak", "old backup");
+    nuva::linkSpelling(d.path(), "riv_new.gms", "RIV_NEW.GMS");
+    for (const char* name : {"riv_new.gms", "LIMITALS.bak"})
+        fs::permissions(d / name, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    const std::string refused = std::string(": ") + std::strerror(EACCES);
+    for (const char* name : {"riv_new.gms", "RIV_NEW.GMS"}) {
+        const std::optional<std::string> err = nuva::writeFileAtomic(d / name, "new model");
+        ASSERT_TRUE(err.has_value()) << name;
+        EXPECT_EQ(*err, "File: " + (d / name).string() + refused);
+    }
+    const std::string base = "new base", backup = "new backup";
+    const nuva::FileContents files[] = {{d / "LIMITALS.bak", backup}, {d / "LIMITALS", base}};
+    const std::optional<std::string> err = nuva::replaceTogether(files);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(*err, "File: " + (d / "LIMITALS.bak").string() + refused);
+    EXPECT_EQ(d.read("riv_new.gms"), "old model");
+    EXPECT_EQ(d.read("LIMITALS.bak"), "old backup");
+    EXPECT_FALSE(d.exists("LIMITALS"));
+    int left = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++left;
+    EXPECT_EQ(left, 3);  // no temporary file left behind
+}
+
 TEST(ReplacingFile, TheOldFileStaysWholeUntilACommitSucceeds) {
     TempDir d;
     d.write("riv_new.gms", "old model");

@@ -48,8 +48,8 @@ void DoneTexts::showIn(TaskView& view) const {
     }
 }
 
-void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName) {
-    std::filesystem::path found = files.find(includeName);
+void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName, std::string_view readName) {
+    std::filesystem::path found = files.find(readName.empty() ? includeName : readName);
     std::string actual = found.filename().string();
     std::error_code ec;
     if (actual != includeName && std::filesystem::exists(found, ec))
@@ -348,7 +348,7 @@ BlockEnd mouthTable(ModelContext& m) {
 
 BlockEnd priorityCheck(ModelContext& m) {
     if (!priorityFileReadable(m.files)) m.view.standardOutput(kDefaultPriority);
-    linkIncludeSpelling(m.files, "DIGITS.IN");
+    linkIncludeSpelling(m.files, "DIGITS.IN", kPriorityFile);
     return BlockEnd::Next;
 }
 

@@ -28,8 +28,11 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
 
 // GAMS on this system matches include names with their case: when the
 // working folder holds the file under another spelling, a link with the
-// include's spelling lets GAMS find it.
-void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName);
+// include's spelling lets GAMS find it. The file is the one the command
+// reads under `readName` (the include's own name unless given), so that
+// GAMS takes the file INPUT checked even where an older one of another
+// spelling lies beside it.
+void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName, std::string_view readName = {});
 
 // What tells the user that the model file is done ("OK", the stage texts):
 // held while the file is built and shown only once it is in place, so that

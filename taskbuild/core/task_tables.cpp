@@ -451,7 +451,7 @@ void TableReadings::keep(const TablePass& pass, int records, TableReading readin
 }
 
 bool priorityFileReadable(const CommandFiles& files) {
-    std::optional<TextReader> f = files.reader("digits.in");
+    std::optional<TextReader> f = files.reader(kPriorityFile);
     if (!f) return false;
     f->readLn();
     f->readText(1);

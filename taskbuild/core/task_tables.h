@@ -13,6 +13,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nuva::taskbuild {
@@ -82,6 +83,9 @@ void readUserTable(TaskState& state, const TaskProfile& profile, TaskView& view,
 // The four tables read before the model file, in this order.
 void readTablesBeforeModel(TaskState& state, const TaskProfile& profile, TaskView& view,
                            const CommandFiles& files, TableReadings& readings);
+
+// The priority file as INPUT reads it; the model includes it as "DIGITS.IN".
+inline constexpr std::string_view kPriorityFile = "digits.in";
 
 // digits.in: true when it opens and its line 2 reads as a character and five
 // numbers. The values are not used; GAMS includes the file itself.

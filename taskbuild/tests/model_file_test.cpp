@@ -211,6 +211,14 @@ TEST(ModelFile, ThePriorityIncludeFollowsItsFileWhenTheFileIsRenamed) {
         EXPECT_TRUE(w.view.output.empty()) << w.view.output.size();
         EXPECT_EQ(w.view.text("Edit23"), "A L L    OK");
     }
+    // A new priority file beside the old one under another spelling: the
+    // include leads to the file INPUT reads and checks, not to the old one.
+    const std::string newer = "* priorities\r\n*  1 2 3 4 5\r\np1=1; p2=2; p3=3; p4=4; P5=5;\r\n";
+    ASSERT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), "Digits.in");
+    w.dir.write("digits.in", newer);
+    EXPECT_EQ(w.input(), CommandEnd::Completed);
+    EXPECT_EQ(fs::read_symlink(w.dir / "DIGITS.IN"), "digits.in");
+    EXPECT_EQ(w.dir.read("DIGITS.IN"), newer);
     // A file of the include's own spelling is never replaced by a link.
     w.dir.write("DIGITS.IN.tmp", "own file");
     fs::rename(w.dir / "DIGITS.IN.tmp", w.dir / "DIGITS.IN");
@@ -387,21 +395,33 @@ TEST(ModelFile, ACountNoTableCanHoldStopsInputWithTheTablesMessage) {
 }
 
 TEST(ModelFile, AModelFileThatCannotBeCreatedEndsTheCommandBeforeTheFirstBlock) {
-    Smallest w;
-    fs::create_directory(w.dir / "riv_new.gms");
-    EXPECT_EQ(w.input(), CommandEnd::Failed);
-    ASSERT_EQ(w.view.messages.size(), 1u);
-    EXPECT_NE(w.view.messages[0].find("riv_new.gms"), std::string::npos) << w.view.messages[0];
-    // The file is created right after "creation start": no block ran.
-    const auto& e = w.view.events;
-    EXPECT_EQ(e.end()[-5], "Edit1=creation start");
-    EXPECT_EQ(e.end()[-4], "Edit12=");
-    EXPECT_EQ(e.end()[-3].substr(0, 6), "error:");
-    EXPECT_EQ(w.view.text("Edit9"), "");
-    EXPECT_EQ(w.view.text("Edit23"), " ready ");
-    EXPECT_FALSE(w.view.visible["Label16"]);
-    EXPECT_TRUE(w.view.visible["Image1"]);
-    EXPECT_FALSE(w.view.visible["Image3"]);
+    // A folder in its place, or the file marked Read Only.
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "write-protected");
+        Smallest w;
+        if (folder) {
+            fs::create_directory(w.dir / "riv_new.gms");
+        } else {
+            w.dir.write("riv_new.gms", "old model\r\n");
+            fs::permissions(w.dir / "riv_new.gms", fs::perms::owner_write, fs::perm_options::remove);
+        }
+        EXPECT_EQ(w.input(), CommandEnd::Failed);
+        ASSERT_EQ(w.view.messages.size(), 1u);
+        EXPECT_NE(w.view.messages[0].find("riv_new.gms"), std::string::npos) << w.view.messages[0];
+        // The file is created right after "creation start": no block ran.
+        const auto& e = w.view.events;
+        EXPECT_EQ(e.end()[-5], "Edit1=creation start");
+        EXPECT_EQ(e.end()[-4], "Edit12=");
+        EXPECT_EQ(e.end()[-3].substr(0, 6), "error:");
+        EXPECT_EQ(w.view.text("Edit9"), "");
+        EXPECT_EQ(w.view.text("Edit23"), " ready ");
+        EXPECT_FALSE(w.view.visible["Label16"]);
+        EXPECT_TRUE(w.view.visible["Image1"]);
+        EXPECT_FALSE(w.view.visible["Image3"]);
+        if (!folder) {
+            EXPECT_EQ(w.model(), "old model\r\n");
+        }
+    }
 }
 
 TEST(ModelFile, AStopEmptiesTheModelFileOfAnEarlierInput) {
