@@ -13,6 +13,9 @@ namespace nuva::ui {
 namespace {
 
 constexpr int kValueTicks = 5;  // before the value axis rounds them
+// A lone point's marker, in pixels: the pen's own dot (one and a half pen
+// widths) is lost on the chart at the editors' pen width of 1.
+constexpr int kLonePointSize = 9;
 
 }  // namespace
 
@@ -40,6 +43,7 @@ ThreeSeriesChart::ThreeSeriesChart(const ChartStyle& style, QWidget* parent) : Q
         pen.setWidth(s.penWidth);
         series->setPen(pen);
         series->setColor(s.color);
+        series->setMarkerSize(std::max(kLonePointSize, 3 * s.penWidth));
         chart->addSeries(series);
         series->attachAxis(axisX_);
         series->attachAxis(axisY_);

@@ -5,6 +5,8 @@
 #include "tests/support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QLineSeries>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,16 @@ using limits::editor::TShapesForm;
 using test::TempDir;
 
 namespace {
+
+// The pixels of the chart drawn in a colour, as the planner sees them.
+int pixelsOf(ui::ThreeSeriesChart& chart, const QColor& colour) {
+    QApplication::processEvents();
+    const QImage image = chart.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == colour.rgb();
+    return count;
+}
 
 struct ChartPoint {
     int series;  // 1 fixed, 2 upper, 3 lower
@@ -66,6 +78,10 @@ TEST(EditorChart, ShowsTheStoredLimitsInUseAndTheLonePointOfOneStep) {
         for (int k = 1; k <= 3; ++k) {
             ASSERT_EQ(chart->series(k)->count(), c.count) << "Series" << k;
             EXPECT_EQ(chart->series(k)->pointsVisible(), c.markers) << "Series" << k;
+            // A lone point is a marker the eye finds, not a dot of the pen's width.
+            if (c.markers) {
+                EXPECT_GE(pixelsOf(*chart, chart->series(k)->color()), 25) << "Series" << k;
+            }
         }
         for (const ChartPoint& p : c.points) {
             const QPointF shown = chart->series(p.series)->at(static_cast<int>(p.point.x()) - 1);
