@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -345,20 +343,9 @@ TEST(TaskForm, RepeatCountBoxShowsFiveDigitsWhole) {
         form.show();
         auto* edit = form.findChild<QLineEdit*>("Edit26");
         ASSERT_NE(edit, nullptr);
-        // The room for text: the box's contents inside its frame, less the
-        // margin the box keeps on either side of its text.
-        QStyleOptionFrame frame;
-        frame.initFrom(edit);
-        frame.rect = edit->rect();
-        frame.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit) : 0;
-        const QRect contents =
-            edit->style()->subElementRect(QStyle::SE_LineEditContents, &frame, edit).marginsRemoved(edit->textMargins());
-        const int room = contents.width() - 2 * 2;
-        // "20000" with the cursor after it and the glyphs' overhang.
-        const QFontMetrics metrics(edit->font());
-        const int needed = metrics.horizontalAdvance("20000") + 1 + std::max(0, -metrics.minLeftBearing()) +
-                           std::max(0, -metrics.minRightBearing());
-        EXPECT_GE(room, needed) << form.windowTitle().toStdString();
+        // "20000" with the cursor after it and the glyphs' overhang, in the
+        // room the box has for its text.
+        EXPECT_GE(textRoom(edit), textWidthNeeded(edit, "20000")) << form.windowTitle().toStdString();
         // Its arrows beside it, not over it.
         QWidget* upDown = form.findChild<QWidget*>("UpDown1");
         ASSERT_NE(upDown, nullptr);

@@ -58,8 +58,8 @@ QPixmap busyPicture(QSize size) {
     return pm;
 }
 
-// What a line edit has for its text: its contents inside the frame, less
-// the margin it keeps on either side of the text.
+}  // namespace
+
 int textRoom(const QLineEdit* edit) {
     QStyleOptionFrame frame;
     frame.initFrom(edit);
@@ -70,15 +70,11 @@ int textRoom(const QLineEdit* edit) {
     return contents.width() - 2 * 2;
 }
 
-// What a line edit needs to show a text unscrolled: the text, the cursor
-// after it and the font's overhang on either side.
 int textWidthNeeded(const QLineEdit* edit, const QString& text) {
     const QFontMetrics metrics(edit->font());
     return metrics.horizontalAdvance(text) + 1 + std::max(0, -metrics.minLeftBearing()) +
            std::max(0, -metrics.minRightBearing());
 }
-
-}  // namespace
 
 TForm1::TForm1(Program program, QWidget* parent) : QWidget(parent), program_(program) {
     buildControls();

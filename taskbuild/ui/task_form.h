@@ -13,10 +13,18 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 
 namespace nuva::taskbuild {
 
 class TForm2;
+
+// What a line edit has for its text: its contents inside the frame, less
+// the margin it keeps on either side of the text.
+int textRoom(const QLineEdit* edit);
+// What a line edit needs to show `text` unscrolled: the text, the cursor
+// after it and the font's overhang on either side.
+int textWidthNeeded(const QLineEdit* edit, const QString& text);
 
 class TForm1 : public QWidget, public TaskView {
     Q_OBJECT
