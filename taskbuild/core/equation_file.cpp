@@ -13,9 +13,20 @@
 
 namespace nuva::taskbuild {
 
-int solveCountFromText(std::string_view text, Program program) {
+namespace {
+
+// The part of the repeat count's box that is read: as wide as the program
+// reads it, without the blanks before the number.
+std::string_view countText(std::string_view text, Program program) {
     text = text.substr(0, taskProfile(program).equations.solveCountWidth);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+int solveCountFromText(std::string_view text, Program program) {
+    text = countText(text, program);
     std::optional<std::int32_t> value = parseInteger(text);
     if (!value) return 1;
     // "$" spells a number in hexadecimal, not a bit pattern: its value must
@@ -27,8 +38,7 @@ int solveCountFromText(std::string_view text, Program program) {
 }
 
 std::optional<std::string> solveCountAboveRange(std::string_view text, Program program) {
-    text = text.substr(0, taskProfile(program).equations.solveCountWidth);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    text = countText(text, program);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     unsigned base = 10;
     if (!text.empty() && text.front() == '$') {
