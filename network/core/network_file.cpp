@@ -300,9 +300,10 @@ ReadResult readNetworkFile(const std::filesystem::path& file, ConnectionTable& t
     if (!read.whole) {
         ReadResult result;
         result.tableKept = true;
-        result.unread = std::string("it cannot be read (") + std::strerror(read.error) + ")";
-        result.messages.push_back("File: " + file.string() + " cannot be read (" + std::strerror(read.error) +
-                                  "). The network shown stays as it was.");
+        const std::string cannotBeRead = std::string("cannot be read (") + std::strerror(read.error) + ")";
+        result.unread = "it " + cannotBeRead;
+        result.messages.push_back("File: " + file.string() + " " + cannotBeRead +
+                                  ". The network shown stays as it was.");
         return result;
     }
     return readNetworkText(read.bytes, file.filename().string(), table, editor);
