@@ -33,12 +33,14 @@ TForm1::TForm1(std::function<std::filesystem::path()> currentFolder, QWidget* pa
 void TForm1::Button1Click() {
     const std::string name = systemBytes(edit1_->text());
     const std::filesystem::path folder = currentFolder_();
-    const std::optional<std::filesystem::path> twin = isBlankName(name) ? std::nullopt : caseTwin(folder, name);
-    if (!isBlankName(name) && (!twin || confirmedCaseTwin(this, caseTwinQuestion(folder / name, *twin)))) {
-        if (std::optional<std::string> failed = createSubfolder(folder, name)) {
-            ui::Icon icon = *failed == kSubfolderExists ? ui::Icon::None : ui::Icon::Error;
-            ui::dialogs().message(this, QApplication::applicationName(), systemText(*failed), icon,
-                                  ui::Buttons::Ok);
+    if (!isBlankName(name)) {
+        const std::optional<std::filesystem::path> twin = caseTwin(folder, name);
+        if (!twin || confirmedCaseTwin(this, caseTwinQuestion(folder / name, *twin))) {
+            if (std::optional<std::string> failed = createSubfolder(folder, name)) {
+                ui::Icon icon = *failed == kSubfolderExists ? ui::Icon::None : ui::Icon::Error;
+                ui::dialogs().message(this, QApplication::applicationName(), systemText(*failed), icon,
+                                      ui::Buttons::Ok);
+            }
         }
     }
     close();
