@@ -104,6 +104,12 @@ protected:
         table().setCount(std::max(table().count(), slot));
     }
     QRgb pixel(int x, int y) { return form->canvas().image().pixel(x, y) & 0xFFFFFF; }
+    // The saved klav.out ends with these record lines.
+    void expectSavedRecords(const std::string& records) {
+        const std::string saved = work.read("klav.out");
+        ASSERT_GE(saved.size(), records.size());
+        EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+    }
 
     TempDir start, work;
     test::ScriptedDialogs dialogs;
@@ -198,9 +204,7 @@ TEST_F(NetmakerTest, AStrokeReleasedBeyondThePictureEndsOnItsEdgeAndIsSaved) {
         "   3   300   600   600   600     6     5     1     1 => " + unknown + " <> " + unknown + " <=",
         "   4   600   600  1979  1999     5     1     1     1 => " + unknown + " <> " + unknown + " <=",
     });
-    const std::string saved = work.read("klav.out");
-    ASSERT_GE(saved.size(), records.size());
-    EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+    expectSavedRecords(records);
 }
 
 TEST_F(NetmakerTest, RightPressDuringAStrokeCancelsIt) {
@@ -501,9 +505,7 @@ TEST_F(NetmakerTest, InsertIsRefusedWhereThePartsWouldBeTooShortToSave) {
         "   4   600   100   800   100     6     5     1     1 => " + unknown + " <> " + unknown + " <=",
         "   5   280   100   400   100     1     4     1     1 => " + unknown + " <> " + unknown + " <=",
     });
-    const std::string saved = work.read("klav.out");
-    ASSERT_GE(saved.size(), records.size());
-    EXPECT_EQ(saved.substr(saved.size() - records.size()), records);
+    expectSavedRecords(records);
 }
 
 TEST_F(NetmakerTest, PressBeyondTheLimitReusesSlot1999) {
@@ -664,16 +666,12 @@ TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
             lines.push_back(numbers[k] + (" => " + nodes[k].*field) + " <> " + nodes[k + 1].*field + " <=");
         return crlf(lines);
     };
-    auto tail = [&](std::size_t size) {
-        const std::string saved = work.read("klav.out");
-        return saved.substr(saved.size() - std::min(size, saved.size()));
-    };
     const QString file = QString::fromStdString((work / "klav.out").string());
     dialogs.calls.clear();
     dialogs.files = {file};
     form->Saveas1Click();
     EXPECT_TRUE(dialogs.messages().empty());
-    EXPECT_EQ(tail(records(&Node::saved).size()), records(&Node::saved));
+    expectSavedRecords(records(&Node::saved));
 
     // Opened again, each name shows as the next save writes it; an Update
     // that only retypes a node keeps it whole.
@@ -692,7 +690,7 @@ TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
     dialogs.answers = {Answer::No};
     form->Saveas1Click();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES"});
-    EXPECT_EQ(tail(records(&Node::resaved).size()), records(&Node::resaved));
+    expectSavedRecords(records(&Node::resaved));
 
     // A paste keeps its beginning, as much as fits.
     name->setText("Aral");
