@@ -61,17 +61,21 @@ void stroke(QWidget& form, int y) {
     test::releaseOn(picture, 800, y, Qt::LeftButton);
 }
 
-// The Save over the file the Open did not read whole: asked, with No the
-// default, before anything is written.
-void expectAskedAndKept(const Folders& f) {
+// The Save over `file`, which the Open did not read whole: asked with
+// `question`, No the default, before anything is written; the file still
+// holds `bytes`.
+void expectAskedAndKept(const Folders& f, const std::string& file, const std::string& question,
+                        const std::string& bytes) {
     ASSERT_EQ(f.dialogs.calls.size(), 2u);
     EXPECT_EQ(f.dialogs.calls[0].kind, test::DialogCall::Save);
-    EXPECT_EQ(f.dialogs.calls[1].text.toStdString(), kQuestion);
+    EXPECT_EQ(f.dialogs.calls[1].text.toStdString(), question);
     EXPECT_EQ(f.dialogs.calls[1].buttons, ui::Buttons::YesNo);
     EXPECT_EQ(f.dialogs.calls[1].defaultButton, Answer::No);
-    EXPECT_EQ(f.work.read("klav.out"), damagedNetwork());
+    EXPECT_EQ(f.work.read(file), bytes);
     EXPECT_FALSE(f.work.exists("klav.bak"));
 }
+
+void expectAskedAndKept(const Folders& f) { expectAskedAndKept(f, "klav.out", kQuestion, damagedNetwork()); }
 
 }  // namespace
 
@@ -221,15 +225,11 @@ std::string keptMessage(const Unusable& k) {
 }
 
 void expectAskedAndUnchanged(const Folders& f, const Unusable& k) {
-    ASSERT_EQ(f.dialogs.calls.size(), 2u) << k.what;
-    EXPECT_EQ(f.dialogs.calls[0].kind, test::DialogCall::Save) << k.what;
-    EXPECT_EQ(f.dialogs.calls[1].text.toStdString(),
-              "File: cut.out has not been read whole (" + k.where +
-                  "; 0 connections were read). Replace it with the network shown here?")
-        << k.what;
-    EXPECT_EQ(f.dialogs.calls[1].defaultButton, Answer::No) << k.what;
-    EXPECT_EQ(f.work.read("cut.out"), k.bytes) << k.what;
-    EXPECT_FALSE(f.work.exists("klav.bak")) << k.what;
+    SCOPED_TRACE(k.what);
+    expectAskedAndKept(f, "cut.out",
+                       "File: cut.out has not been read whole (" + k.where +
+                           "; 0 connections were read). Replace it with the network shown here?",
+                       k.bytes);
 }
 
 }  // namespace
