@@ -26,6 +26,11 @@ struct Conn {
     std::string n1, n2;
 };
 
+// The editor's table at program start.
+ConnectionTable tableOf(Editor editor) {
+    return editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+}
+
 void fill(ConnectionTable& table, const std::vector<Conn>& conns) {
     int slot = 0;
     for (const Conn& c : conns) {
@@ -194,7 +199,7 @@ TEST(NetworkWriter, SaveFilterCases) {
     };
     for (const Case& k : cases) {
         for (Editor editor : {Editor::Creator, Editor::Corrector}) {
-            ConnectionTable table = editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            ConnectionTable table = tableOf(editor);
             fill(table, k.conns);
             std::string text = networkFileText(table, editor, someOwners());
             std::vector<std::string> lines = linesOf(text);
@@ -470,8 +475,7 @@ TEST(NetworkReader, ARecordThatCannotBeReadEndsTheReadingAndSaysWhere) {
     };
     for (Editor editor : {Editor::Creator, Editor::Corrector}) {
         for (const Case& k : cases) {
-            ConnectionTable table =
-                editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            ConnectionTable table = tableOf(editor);
             ReadResult r = readNetworkText(header() + crlf(k.records), "klav.out", table, editor);
             EXPECT_EQ(table.count(), k.count) << k.unread;
             EXPECT_EQ(r.unread, k.unread);
@@ -525,8 +529,7 @@ TEST(NetworkReader, AFileThatGivesNothingLeavesTheNetworkShownAndSaysWhere) {
     };
     for (Editor editor : {Editor::Creator, Editor::Corrector}) {
         for (const Case& k : cases) {
-            ConnectionTable table =
-                editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+            ConnectionTable table = tableOf(editor);
             fill(table, {{100, 100, 300, 100, 2, 6, 1, 1, "Naryn", "Gate"}});
             ReadResult r = readNetworkText(k.bytes, "cut.out", table, editor);
             EXPECT_TRUE(r.opened) << k.what;
@@ -634,7 +637,7 @@ TEST(NetworkReader, EveryFileStartsFromEmptySlotsInBothEditors) {
     const std::string named = header() + crlf({"   1    10    20    31    40     2     5     1     3 => Naryn <> Chu <="});
     const std::string bare = header() + crlf({"   1    10    20    31    40     2     5     1     3"});
     for (Editor editor : {Editor::Creator, Editor::Corrector}) {
-        ConnectionTable table = editor == Editor::Creator ? ConnectionTable::creator() : ConnectionTable::corrector();
+        ConnectionTable table = tableOf(editor);
         readNetworkText(named, "klav.out", table, editor);
         ASSERT_NE(table[1].start.name, table.defaultName());
         readNetworkText(bare, "other.out", table, editor);
