@@ -104,6 +104,8 @@ protected:
         table().setCount(std::max(table().count(), slot));
     }
     QRgb pixel(int x, int y) { return form->canvas().image().pixel(x, y) & 0xFFFFFF; }
+    // klav.out in the working folder, as the file dialog gives it.
+    QString klavOut() const { return QString::fromStdString((work / "klav.out").string()); }
     // The saved klav.out ends with these record lines.
     void expectSavedRecords(const std::string& records) {
         const std::string saved = work.read("klav.out");
@@ -194,7 +196,7 @@ TEST_F(NetmakerTest, AStrokeReleasedBeyondThePictureEndsOnItsEdgeAndIsSaved) {
     drop(NodeType::User, 1, 300);
     drop(NodeType::Control, 300, 600);
     drop(NodeType::Mouth, 600, 600);
-    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    dialogs.files = {klavOut()};
     form->Saveas1Click();
     EXPECT_TRUE(dialogs.messages().empty());
     const std::string unknown = "unknown" + s(38, '_');
@@ -494,7 +496,7 @@ TEST_F(NetmakerTest, InsertIsRefusedWhereThePartsWouldBeTooShortToSave) {
     EXPECT_EQ(table().count(), 5);
 
     dialogs.calls.clear();
-    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    dialogs.files = {klavOut()};
     form->Saveas1Click();
     EXPECT_TRUE(dialogs.messages().empty());
     const std::string unknown = "unknown" + s(38, '_');
@@ -666,7 +668,7 @@ TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
             lines.push_back(numbers[k] + (" => " + nodes[k].*field) + " <> " + nodes[k + 1].*field + " <=");
         return crlf(lines);
     };
-    const QString file = QString::fromStdString((work / "klav.out").string());
+    const QString file = klavOut();
     dialogs.calls.clear();
     dialogs.files = {file};
     form->Saveas1Click();
@@ -704,7 +706,7 @@ TEST_F(NetmakerTest, ANameAsShownAfterUpdateComesBackWholeAfterSaveAndOpen) {
 
 TEST_F(NetmakerTest, RenamingAnOwnerIsAChangeThatSaveWrites) {
     drawSavableBasin();
-    const QString file = QString::fromStdString((work / "klav.out").string());
+    const QString file = klavOut();
     dialogs.files = {file};
     form->Saveas1Click();
     ASSERT_FALSE(form->modified());
@@ -858,7 +860,7 @@ TEST_F(NetmakerTest, AboutAndHelp) {
 TEST_F(NetmakerTest, OpenAsksOnlyWithUnsavedChanges) {
     std::string header = network::headerText(network::Editor::Creator, network::defaultOwnerNames());
     work.write("klav.out", header + crlf({"   1   100   100   300   100     2     5     1     3 => Spring <> Aral <="}));
-    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    dialogs.files = {klavOut()};
     form->Load1Click();
     EXPECT_TRUE(dialogs.messages().empty());
     ASSERT_EQ(table().count(), 1);
@@ -887,7 +889,7 @@ TEST_F(NetmakerTest, OpenDrawsFarEndsOnlyInsideThePictureAndKeepsThem) {
     for (const char* far : {"2000000000", "1000000000", "2147483647", "-2147483648"}) {
         work.write("klav.out", header + crlf({std::string("   1   100   100   ") + far +
                                               "   100     2     4     1     1 => A____ <> B____ <="}));
-        dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+        dialogs.files = {klavOut()};
         form->Load1Click();
         ASSERT_EQ(table().count(), 1) << far;
         EXPECT_EQ(std::to_string(table()[1].finish.x), far);
@@ -910,7 +912,7 @@ TEST_F(NetmakerTest, SaveRefusalsAndNodeTypeChecksInOrder) {
     form->Saveas1Click();  // the dialog is cancelled
     EXPECT_TRUE(form->modified()) << "a cancelled dialog leaves the network changed";
     EXPECT_TRUE(form->drawn());
-    const QString file = QString::fromStdString((work / "klav.out").string());
+    const QString file = klavOut();
     struct Step {
         int type, x, y;
         const char* message;
@@ -978,7 +980,7 @@ TEST_F(NetmakerTest, SaveADrawnBasin) {
     form->ownersForm()->Button1Click();
     ASSERT_EQ(table().count(), 5);
 
-    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    dialogs.files = {klavOut()};
     form->Saveas1Click();
     EXPECT_TRUE(dialogs.messages().empty());
     ASSERT_EQ(dialogs.calls.size(), 1u);
@@ -1032,7 +1034,7 @@ TEST_F(NetmakerTest, SaveOverAnExistingFileMakesTheBackupsOnce) {
     work.write("lakes.vol", "");
     work.write("user.in", "users\n");
     drawSavableBasin();
-    const QString file = QString::fromStdString((work / "klav.out").string());
+    const QString file = klavOut();
     dialogs.files = {file};
     dialogs.answers = {Answer::Yes};
     form->Saveas1Click();
@@ -1076,7 +1078,7 @@ TEST_F(NetmakerTest, BackupStatusIsReadBesideTheFileBeingSaved) {
     work.write("new1.inf", "Yes - \"klav.out\" was saved in \"klav.bak\"\r\n");
     work.write("new2.inf", "Yes - \"*.in\" was saved in \"*.in\"\r\n");
     drawSavableBasin();
-    dialogs.files = {QString::fromStdString((work / "klav.out").string())};
+    dialogs.files = {klavOut()};
     dialogs.answers = {Answer::Yes};
     form->Saveas1Click();
     EXPECT_EQ(dialogs.messages(), (std::vector<std::string>{" DO YOU WANT CREATE BACK COPIES",
@@ -1115,7 +1117,7 @@ TEST_F(NetmakerTest, BackupStatusRules) {
     drop(NodeType::User, 300, 100);
     drop(NodeType::Mouth, 700, 100);
     // No control node: the backups are made, then the check ends the save.
-    const QString file = QString::fromStdString((work / "klav.out").string());
+    const QString file = klavOut();
     // The status files are read from the folder of the last chosen file: open the folder first.
     dialogs.files = {file};
     form->Load1Click();
