@@ -48,8 +48,7 @@ void keepInputStopInView(const TaskState& state, Program program, TaskView& view
 CommandEnd runAllModel(const TaskState& state, Program program, TaskView& view,
                        const std::function<CommandEnd()>& input, const std::function<CommandEnd()>& equations) {
     view.setVisible("Label20", false);
-    view.setVisible("Image1", false);
-    view.setVisible("Image3", true);
+    view.showBusy(true);
     const bool equationsFirst = taskProfile(program).window.equationsFirst;
     const CommandEnd first = equationsFirst ? equations() : input();
     CommandEnd second = CommandEnd::Failed;
@@ -60,8 +59,7 @@ CommandEnd runAllModel(const TaskState& state, Program program, TaskView& view,
     if (first == CommandEnd::Completed && second == CommandEnd::Completed) end = CommandEnd::Completed;
     else if (first == CommandEnd::Failed || second == CommandEnd::Failed) end = CommandEnd::Failed;
     if (end == CommandEnd::Completed) view.setVisible("Label20", true);
-    view.setVisible("Image1", true);
-    view.setVisible("Image3", false);
+    view.showBusy(false);
     return end;
 }
 

@@ -64,8 +64,7 @@ double stepCoefficient(double length, int unitCode) {
 }
 
 void startInput(TaskState& state, Program program, TaskView& view) {
-    view.setVisible("Image1", false);
-    view.setVisible("Image3", true);
+    view.showBusy(true);
     view.setText("Edit23", " ready ");
     view.setText("Edit21", "  ");
     view.setText("Edit22", "  ");

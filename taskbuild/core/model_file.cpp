@@ -375,8 +375,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
     // A count no table can hold would drop records without a word.
     if (std::optional<std::string> beyond = tableLimitFailure(state.counts)) {
         view.message(*beyond);
-        view.setVisible("Image1", true);
-        view.setVisible("Image3", false);
+        view.showBusy(false);
         return CommandEnd::Stopped;
     }
     ModelContext m{state, profile, view, prefix, {}, 0, 0, false, {}, {}, std::move(files)};
@@ -390,8 +389,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
     ReplacingFile file;
     if (std::optional<std::string> error = file.open(m.files.find(profile.model.modelFile))) {
         view.errorMessage(*error);
-        view.setVisible("Image1", true);
-        view.setVisible("Image3", false);
+        view.showBusy(false);
         return CommandEnd::Failed;
     }
     m.out.handPiecesTo([&](std::string_view piece) { file.append(piece); }, pieceSize);
@@ -420,8 +418,7 @@ CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, Com
         view.setText("Edit12", profile.model.creationFinished);
         view.setText("Edit23", "A L L    OK");
     }
-    view.setVisible("Image1", true);
-    view.setVisible("Image3", false);
+    view.showBusy(false);
     return result;
 }
 

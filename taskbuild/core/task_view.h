@@ -26,6 +26,12 @@ public:
     virtual void setText(std::string_view control, std::string_view text) = 0;
     virtual std::string text(std::string_view control) const = 0;
     virtual void setVisible(std::string_view control, bool visible) = 0;
+    // The command panel's picture: the hourglass (Image3) while a command
+    // works, the river (Image1) when none does.
+    void showBusy(bool busy) {
+        setVisible("Image1", !busy);
+        setVisible("Image3", busy);
+    }
     virtual bool isChecked(std::string_view control) const = 0;
     // A line on standard output.
     virtual void standardOutput(std::string_view line) = 0;
