@@ -290,10 +290,6 @@ std::string lineStarting(const std::string& file, const std::string& start) {
     return file.substr(at, file.find("\r\n", at) - at);
 }
 
-bool endsWith(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 TEST(ModelFile, EveryTableValueReachesTheModelForAsManyNodesAsTheListingHolds) {
@@ -323,7 +319,7 @@ TEST(ModelFile, EveryTableValueReachesTheModelForAsManyNodesAsTheListingHolds) {
             {"PARAMETERS   kpd(n1)        /  ", "4.2500"}};
         for (const auto& [head, value] : lists) {
             const std::string line = lineStarting(model, head);
-            EXPECT_TRUE(endsWith(line, std::string(",V43   ") + value + " /; ")) << line;
+            EXPECT_TRUE(line.ends_with(std::string(",V43   ") + value + " /; ")) << line;
         }
     }
     {
@@ -341,7 +337,7 @@ TEST(ModelFile, EveryTableValueReachesTheModelForAsManyNodesAsTheListingHolds) {
         const std::string model = w.model();
         const std::size_t reb = model.find("PARAMETERS   reb(n1)        /  "), end = model.find("\r\nscalar cek");
         ASSERT_TRUE(reb < end && end != std::string::npos);
-        EXPECT_TRUE(endsWith(model.substr(reb, end - reb), ",U100   1.2500,U101   1.5000 /; "));
+        EXPECT_TRUE(model.substr(reb, end - reb).ends_with(",U100   1.2500,U101   1.5000 /; "));
     }
     {
         SCOPED_TRACE("101 time lag nodes");
@@ -353,7 +349,7 @@ TEST(ModelFile, EveryTableValueReachesTheModelForAsManyNodesAsTheListingHolds) {
         w.dir.write("lagtime.in", crlf(lags));
         EXPECT_EQ(w.input(), CommandEnd::Completed);
         const std::string line = lineStarting(w.model(), "PARAMETERS    LAGTIME(n1)        /  ");
-        EXPECT_TRUE(endsWith(line, ",T100   1.0000,T101   0.1389 /; ")) << line;
+        EXPECT_TRUE(line.ends_with(",T100   1.0000,T101   0.1389 /; ")) << line;
     }
     {
         SCOPED_TRACE("101 loss nodes");
@@ -365,7 +361,7 @@ TEST(ModelFile, EveryTableValueReachesTheModelForAsManyNodesAsTheListingHolds) {
         w.dir.write("losses.in", crlf(losses));
         EXPECT_EQ(w.input(), CommandEnd::Completed);
         const std::string line = lineStarting(w.model(), "PARAMETERS    LLxKP(n1)        /  ");
-        EXPECT_TRUE(endsWith(line, ",P100   0.0000,P101   0.0100 /; ")) << line;
+        EXPECT_TRUE(line.ends_with(",P100   0.0000,P101   0.0100 /; ")) << line;
         EXPECT_TRUE(w.view.messages.empty()) << w.view.messages.size();
     }
 }
