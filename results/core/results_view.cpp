@@ -1,5 +1,6 @@
 #include "results_view.h"
 
+#include "common/core/files.h"
 #include "common/core/pascal_text.h"
 
 #include <algorithm>
@@ -39,6 +40,20 @@ FileState readViewerSteps(const std::filesystem::path& file, limits::StepTable& 
     if (held < steps.count) state = FileState::IncorrectFormat;
     for (int t = held + 1; t <= steps.count; ++t) steps.coefficient[static_cast<std::size_t>(t - 1)] = kNoValue;
     return state;
+}
+
+std::optional<double> readResultRow(TextReader& r, const std::vector<std::string>& labels) {
+    if (r.restOfFileBlank()) return std::nullopt;
+    const double value = r.readReal();
+    const std::string given = r.readRestOfLine();
+    r.readLn();
+    if (r.takeFailure()) return std::nullopt;
+    std::size_t pos = 0;
+    if (nextToken(given, pos).empty()) return value;
+    pos = 0;
+    for (const std::string& label : labels)
+        if (!sameIgnoringCase(nextToken(given, pos), label)) return std::nullopt;
+    return value;
 }
 
 std::string stepCellText(int t) { return "        " + std::to_string(t); }

@@ -49,16 +49,6 @@ struct User {
     std::array<double, kSteps> requirement{};
 };
 
-// Whether a row's step label, the first after its number, is that of step
-// t: the rows are taken by position, and a file solved for another step
-// count has another step's row there. GAMS may give the label in another
-// letter case; a row of its number alone names no step.
-bool rowOfStep(std::string_view labels, int t) {
-    std::size_t pos = 0;
-    const std::string_view label = nextToken(labels, pos);
-    return label.empty() || sameIgnoringCase(label, "M" + std::to_string(t));
-}
-
 }  // namespace
 
 FileState readFlowResults(const std::filesystem::path& file, WaterResults& data) {
@@ -78,12 +68,10 @@ FileState readFlowResults(const std::filesystem::path& file, WaterResults& data)
     for (int position = 1; position <= positions; ++position) {
         LimitItem& item = data.item(position);
         for (int t = 1; t <= n; ++t) {
-            if (r->restOfFileBlank()) return noResultsFrom(position, t);
-            const double value = r->readReal();
-            const std::string labels = r->readRestOfLine();
-            r->readLn();
-            if (r->takeFailure() || !rowOfStep(labels, t)) return noResultsFrom(position, t);
-            item.step(t).value[limits::Fixed] = value;
+            // A row names its step first.
+            const std::optional<double> value = readResultRow(*r, {"M" + std::to_string(t)});
+            if (!value) return noResultsFrom(position, t);
+            item.step(t).value[limits::Fixed] = *value;
         }
     }
     return blocks > kWaterPositions ? FileState::IncorrectFormat : FileState::Read;
