@@ -102,23 +102,12 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
             result = FileState::IncorrectFormat;
             break;
         }
-        // The requirements from the line that does not read, or past the
-        // end of the file, are none, not 0.
-        auto noRequirementsFrom = [&user](int t) {
-            std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
-        };
         const int flag = r->readInt();
         r->readLn();
-        if (r->takeFailure()) {
-            noRequirementsFrom(1);
-            result = FileState::IncorrectFormat;
-            break;
-        }
-        bool failed = false;
-        for (int t = 1; t <= kSteps && !failed; ++t) {
+        int failedAt = r->takeFailure() ? 1 : 0;  // the first step without a requirement, or 0
+        for (int t = 1; t <= kSteps && failedAt == 0; ++t) {
             if (r->restOfFileBlank()) {
-                noRequirementsFrom(t);
-                failed = true;
+                failedAt = t;
                 break;
             }
             r->readInt();
@@ -126,10 +115,12 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
             if (flag > 0) q *= data.steps.coefficientOf(t);
             user.requirement[static_cast<std::size_t>(t - 1)] = q;
             r->readLn();
-            failed = r->takeFailure();
-            if (failed) noRequirementsFrom(t);
+            if (r->takeFailure()) failedAt = t;
         }
-        if (failed) {
+        if (failedAt != 0) {
+            // The requirements from the line that does not read, or past the
+            // end of the file, are none, not 0.
+            std::fill(user.requirement.begin() + (failedAt - 1), user.requirement.end(), kNoValue);
             result = FileState::IncorrectFormat;
             break;
         }
