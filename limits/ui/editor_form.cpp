@@ -4,7 +4,6 @@
 #include "limit_drawing.h"
 #include "value_boxes.h"
 
-#include "common/core/files.h"
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
