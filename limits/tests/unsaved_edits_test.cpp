@@ -58,16 +58,16 @@ std::vector<Editor> editors() {
             std::ofstream(work / base, std::ios::binary) << bytes;
         };
     };
+    auto waterLower = [](QMainWindow& w) { return as<Water>(w).data().item(1).step(1).value[Lower]; };
+    auto waterMarker = [](QMainWindow& w) {
+        return QPoint(as<Water>(w).data().item(1).midx, as<Water>(w).data().item(1).midy);
+    };
     return {
         {"hydbound", "LIMITALL", waterFiles("editor_hyd", "LIMITALL"),
-         [](const fs::path& start) { return std::make_unique<Water>(kHydbound, start); },
-         [](QMainWindow& w) { return as<Water>(w).data().item(1).step(1).value[Lower]; },
-         [](QMainWindow& w) { return QPoint(as<Water>(w).data().item(1).midx, as<Water>(w).data().item(1).midy); },
+         [](const fs::path& start) { return std::make_unique<Water>(kHydbound, start); }, waterLower, waterMarker,
          [](ScriptedDialogs&, const fs::path&) {}},
         {"salbound", "LIMITALS", waterFiles("editor_sal", "LIMITALS"),
-         [](const fs::path& start) { return std::make_unique<Water>(kSalbound, start); },
-         [](QMainWindow& w) { return as<Water>(w).data().item(1).step(1).value[Lower]; },
-         [](QMainWindow& w) { return QPoint(as<Water>(w).data().item(1).midx, as<Water>(w).data().item(1).midy); },
+         [](const fs::path& start) { return std::make_unique<Water>(kSalbound, start); }, waterLower, waterMarker,
          [](ScriptedDialogs& d, const fs::path& work) {
              d.files = {QString::fromStdString((work / "LIMITALS").string())};
          }},
