@@ -33,6 +33,9 @@ std::string errorText(const fs::path& file, int err) {
     return "File: " + file.string() + ": " + std::strerror(err);
 }
 
+// The folder a file is in: "." for a bare name.
+fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
 bool entryExists(const fs::path& file) {
     std::error_code ec;
     return fs::symlink_status(file, ec).type() != fs::file_type::not_found && !ec;
@@ -224,9 +227,7 @@ std::optional<std::string> ReplacingFile::open(const fs::path& file) {
         if ((old.st_mode & S_IWUSR) == 0) return errorText(file_, EACCES);
         if (::access(target_.c_str(), W_OK) != 0) return errorText(file_, errno);
     }
-    fs::path folder = target_.parent_path();
-    if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target_.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folderOf(target_) / ("." + target_.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = ::mkstemp(name.data());
@@ -348,8 +349,6 @@ std::optional<std::string> syncFolder(const fs::path& folder) {
     if (err != 0) return errorText(folder, err);
     return std::nullopt;
 }
-
-fs::path folderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
 }  // namespace
 

@@ -12,6 +12,17 @@
 namespace fs = std::filesystem;
 using nuva::test::TempDir;
 
+namespace {
+
+// How many entries the folder holds: a temporary file left behind shows here.
+int entryCount(const TempDir& d) {
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++entries;
+    return entries;
+}
+
+}  // namespace
+
 TEST(FindInFolder, ExactSpellingFirstThenOneCaseInsensitiveMatch) {
     TempDir d;
     d.write("KLAV.out", "a");
@@ -55,9 +66,7 @@ TEST(WriteFileAtomic, WritesWholeAndOverwritesTheMatchInsteadOfASecondSpelling) 
     EXPECT_FALSE(nuva::writeFileAtomic(target, "new\r\n").has_value());
     EXPECT_EQ(d.read("LIMITALL"), "new\r\n");
     EXPECT_FALSE(d.exists("limitall"));
-    int files = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++files;
-    EXPECT_EQ(files, 1);  // no temporary file left behind
+    EXPECT_EQ(entryCount(d), 1);  // no temporary file left behind
 }
 
 TEST(WriteFileAtomic, FailureLeavesTheOldFileAndNamesIt) {
@@ -98,9 +107,7 @@ TEST(WriteFileAtomic, AWriteCutShortLeavesTheOldFileAndNoTemporary) {
     EXPECT_NE(err->find("riv_new.gms"), std::string::npos) << *err;
     EXPECT_NE(err->find(std::strerror(EFBIG)), std::string::npos) << *err;  // the system's error
     EXPECT_EQ(d.read("riv_new.gms"), "old model");
-    int files = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++files;
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(entryCount(d), 1);
 }
 
 // A file marked Read Only (no write permission for its owner) is refused as
@@ -129,9 +136,7 @@ TEST(WriteFileAtomic, AWriteProtectedFileIsRefusedAndKept) {
     EXPECT_EQ(d.read("riv_new.gms"), "old model");
     EXPECT_EQ(d.read("LIMITALS.bak"), "old backup");
     EXPECT_FALSE(d.exists("LIMITALS"));
-    int left = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++left;
-    EXPECT_EQ(left, 3);  // no temporary file left behind
+    EXPECT_EQ(entryCount(d), 3);  // no temporary file left behind
 }
 
 TEST(ReplacingFile, TheOldFileStaysWholeUntilACommitSucceeds) {
@@ -187,9 +192,7 @@ TEST(ReplacingFile, PartsWrittenAheadAreCommittedWithTheRestOrNotAtAll) {
     ASSERT_FALSE(file.open(d / "riv_new.gms"));
     EXPECT_FALSE(file.commit("again"));
     EXPECT_EQ(d.read("riv_new.gms"), "again");
-    int files = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++files;
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(entryCount(d), 1);
 }
 
 TEST(WriteFileAtomic, WritesThroughASpellingLink) {
@@ -234,9 +237,7 @@ TEST(ReplaceTogether, AnOldFileThatCannotBePutBackStaysUnderTheNameTheErrorGives
     EXPECT_EQ(d.read("a"), "new a");
     EXPECT_EQ(d.read("b"), "old b");
     EXPECT_FALSE(d.exists("c"));
-    int left = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++left;
-    EXPECT_EQ(left, 3);  // a, b and the hidden old a
+    EXPECT_EQ(entryCount(d), 3);  // a, b and the hidden old a
 }
 
 TEST(LinkSpelling, ALinkThatLeadsElsewhereOrNowhereIsMadeAgainAndNothingElseIsTouched) {
@@ -268,9 +269,7 @@ TEST(LinkSpelling, ALinkThatLeadsElsewhereOrNowhereIsMadeAgainAndNothingElseIsTo
     EXPECT_EQ(fs::read_symlink(d / "cnstr_s"), "energy.inc");
     EXPECT_FALSE(nuva::isSpellingLink(d / "CNSTR_E"));
     // Nothing but the files and links named here is left in the folder.
-    int entries = 0;
-    for ([[maybe_unused]] auto& e : fs::directory_iterator(d.path())) ++entries;
-    EXPECT_EQ(entries, 6);
+    EXPECT_EQ(entryCount(d), 6);
 }
 
 TEST(FindInFolder, ASpellingLinkThatLeadsNowhereGivesWayToTheFile) {

@@ -86,6 +86,13 @@ BaseStatus readListingWithTotal(const std::filesystem::path& file, LimitCounts& 
 }
 
 BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps) {
+    int linesHeld = 0;
+    return readEditorSteps(profile, file, steps, linesHeld);
+}
+
+BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps,
+                           int& linesHeld) {
+    linesHeld = 0;
     // Coefficients come only from the lengths this reading finds.
     if (profile.steps.lengths) steps.coefficient.fill(0.0);
     if (profile.steps.hourlyYearAtStart) {
@@ -109,6 +116,7 @@ BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::p
     if (status == BaseStatus::Read) {
         for (int j = 1; j <= count; ++j) {
             reached = j;
+            const bool given = !r.restOfFileBlank();  // the end of the file gives no line
             r.readInt();  // the step line's code
             if (profile.steps.lengths) steps.coefficient[slot(j)] = r.readReal();
             r.readLn();
@@ -116,6 +124,7 @@ BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::p
                 status = BaseStatus::IncorrectFormat;
                 break;
             }
+            if (given) linesHeld = j;
         }
     }
     if (profile.steps.lengths) {

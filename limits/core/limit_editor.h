@@ -72,6 +72,11 @@ BaseStatus readListingWithTotal(const std::filesystem::path& file, LimitCounts& 
 // coefficients; salbound: 36 hourly steps unless the file says otherwise).
 // More steps than a block holds are an incorrect format.
 BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps);
+// The same, and the step lines the file gives whole: those before the first
+// that does not read or lies past the end of the file; none when the count
+// line does not read or holds no count of steps.
+BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::path& file, StepTable& steps,
+                           int& linesHeld);
 
 // "simple " ... "timelag" for NodeTypes 1 to 8; empty for any other value.
 std::string_view typeWord(int nodeType);

@@ -1,13 +1,12 @@
 // The limitation base is one file whatever the letter case of its name:
 // what hydbound's and salbound's Save write is what their next Open reads.
 #include "common/ui/system_names.h"
+#include "limits/tests/picture_choice.h"
 #include "limits/ui/editor_form.h"
 #include "tests/support/test_support.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,14 +39,7 @@ public:
     }
     // Item 1 chosen on the picture and frozen, then 7 typed over its lower limit of step 1.
     void typeSevenIntoItemOne() {
-        QWidget* picture = form->findChild<QWidget*>("Image2");
-        ASSERT_TRUE(picture);
-        const QPoint marker(form->data().item(1).midx, form->data().item(1).midy);
-        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QMouseEvent moved(QEvent::MouseMove, marker, picture->mapToGlobal(marker), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(picture, &moved);
-        QTest::mousePress(picture, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        test::freezeChoiceAt(*form, QPoint(form->data().item(1).midx, form->data().item(1).midy));
         ASSERT_EQ(form->currentItem(), 1);
         auto* box = form->findChild<QLineEdit*>("Edit12");
         ASSERT_TRUE(box);

@@ -3,6 +3,7 @@
 // close box, a click on the picture and a value typed into a box).
 #include "limits/core/saved_copy.h"
 #include "limits/tests/energy_fixture.h"
+#include "limits/tests/picture_choice.h"
 #include "limits/ui/editor_form.h"
 #include "limits/ui/energy_form.h"
 #include "tests/support/test_support.h"
@@ -57,16 +58,16 @@ std::vector<Editor> editors() {
             std::ofstream(work / base, std::ios::binary) << bytes;
         };
     };
+    auto waterLower = [](QMainWindow& w) { return as<Water>(w).data().item(1).step(1).value[Lower]; };
+    auto waterMarker = [](QMainWindow& w) {
+        return QPoint(as<Water>(w).data().item(1).midx, as<Water>(w).data().item(1).midy);
+    };
     return {
         {"hydbound", "LIMITALL", waterFiles("editor_hyd", "LIMITALL"),
-         [](const fs::path& start) { return std::make_unique<Water>(kHydbound, start); },
-         [](QMainWindow& w) { return as<Water>(w).data().item(1).step(1).value[Lower]; },
-         [](QMainWindow& w) { return QPoint(as<Water>(w).data().item(1).midx, as<Water>(w).data().item(1).midy); },
+         [](const fs::path& start) { return std::make_unique<Water>(kHydbound, start); }, waterLower, waterMarker,
          [](ScriptedDialogs&, const fs::path&) {}},
         {"salbound", "LIMITALS", waterFiles("editor_sal", "LIMITALS"),
-         [](const fs::path& start) { return std::make_unique<Water>(kSalbound, start); },
-         [](QMainWindow& w) { return as<Water>(w).data().item(1).step(1).value[Lower]; },
-         [](QMainWindow& w) { return QPoint(as<Water>(w).data().item(1).midx, as<Water>(w).data().item(1).midy); },
+         [](const fs::path& start) { return std::make_unique<Water>(kSalbound, start); }, waterLower, waterMarker,
          [](ScriptedDialogs& d, const fs::path& work) {
              d.files = {QString::fromStdString((work / "LIMITALS").string())};
          }},
@@ -106,14 +107,7 @@ public:
     // The first item chosen (tracking on, pointed at, frozen) and 7 typed
     // over its lower limit of step 1.
     void edit() {
-        QWidget* picture = window->findChild<QWidget*>("Image2");
-        ASSERT_TRUE(picture);
-        const QPoint marker = editor_.firstMarker(*window);
-        QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-        QMouseEvent moved(QEvent::MouseMove, marker, picture->mapToGlobal(marker), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(picture, &moved);
-        QTest::mousePress(picture, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        test::freezeChoiceAt(*window, editor_.firstMarker(*window));
         auto* box = window->findChild<QLineEdit*>("Edit12");
         ASSERT_TRUE(box);
         box->selectAll();

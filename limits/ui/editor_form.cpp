@@ -4,7 +4,6 @@
 #include "limit_drawing.h"
 #include "value_boxes.h"
 
-#include "common/core/files.h"
 #include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
@@ -243,7 +242,7 @@ void TShapesForm::hover(int x, int y, int found) {
     makeCurrent(h);
     showPanel(item);
     const int s = currentStep();
-    showValues(s);
+    showValues();
     showFlags(item, s);
     drawStrips(item);
     refreshChart();
@@ -283,9 +282,7 @@ void TShapesForm::showPanel(const LimitItem& item) {
     if (!word2.empty()) edit11_->setText(fromBytes(word2));
 }
 
-void TShapesForm::showValues(int s) {
-    if (s == currentStep()) valueBoxes_->show();
-}
+void TShapesForm::showValues() { valueBoxes_->show(); }
 
 void TShapesForm::showFlags(const LimitItem& item, int s) {
     if (s < 1 || s > kSteps) return;
@@ -322,7 +319,7 @@ void TShapesForm::UpDown1Click() {
     valueBoxes_->endEditing();
     const int s = currentStep();
     showCoefficient(s);
-    showValues(s);
+    showValues();
     if (const LimitItem* item = current()) showFlags(*item, s);
     refreshChart();
 }
@@ -380,7 +377,7 @@ void TShapesForm::scaleByStepCoefficient(bool divide) {
     if (profile_.editing.coefficients && item) {
         // The values held are scaled, never the boxes' shown texts.
         if (!scaleByCoefficient(*item, s, data_.steps.coefficientOf(s), divide)) return;
-        showValues(s);
+        showValues();
     }
     refreshChart();
 }
@@ -421,7 +418,7 @@ void TShapesForm::Load1Click() {
     const LimitItem& first = data_.item(1);
     makeCurrent(1);
     showPanel(first);
-    showValues(1);
+    showValues();
     showFlags(first, 1);
     drawStrips(first);
     refreshChart();

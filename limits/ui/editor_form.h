@@ -82,14 +82,15 @@ private:
     void showPanel(const LimitItem& item);
     void showNotChoice();
     void drawMarkers(int hovered);
-    // Shows the current item's values of step s (the current step).
-    void showValues(int s);
+    // Shows the current item's values of the current step.
+    void showValues();
     // Ticks the IN USE boxes whose flag of step s is 1, clears those with 0.
     void showFlags(const LimitItem& item, int s);
     void showCoefficient(int s);
     void drawStrips(const LimitItem& item, std::array<bool, 3> which = {true, true, true});
     void refreshChart();
-    // Multiply or Divide the shown values of the step by its coefficient (hydbound).
+    // Multiply or Divide the current item's values of the current step by
+    // the step's coefficient (hydbound).
     void scaleByStepCoefficient(bool divide);
     LimitItem* current();
     // Save: true when the base and the bound file were written.

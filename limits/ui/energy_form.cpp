@@ -1,7 +1,6 @@
 #include "energy_form.h"
 
 #include "common/core/files.h"
-#include "common/core/pascal_text.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"

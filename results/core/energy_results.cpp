@@ -153,21 +153,12 @@ FileState readEnergyResultBase(const std::filesystem::path& file, EnergyResults&
 
 namespace {
 
-// Whether the labels after a row's number are those of the row expected
-// there: the rows are taken by position, and a file solved for another owner
-// count or step count has other rows there, whose values belong elsewhere.
-// GAMS may give a label in another letter case; a row of its number alone
-// names nothing to compare.
-bool rowLabelled(std::string_view labels, const taskbuild::EnergyResultRow& row) {
-    std::size_t pos = 0;
-    if (nextToken(labels, pos).empty()) return true;
-    pos = 0;
-    std::vector<std::string> expected;
-    if (row.part == taskbuild::EnergyResultRow::Transfer) expected.push_back("=>");
-    expected.insert(expected.end(), {"M" + std::to_string(row.step), row.element, row.other});
-    for (const std::string& label : expected)
-        if (!sameIgnoringCase(nextToken(labels, pos), label)) return false;
-    return true;
+// The labels after a row's number in POWVIZ.NEW.
+std::vector<std::string> rowLabels(const taskbuild::EnergyResultRow& row) {
+    std::vector<std::string> labels;
+    if (row.part == taskbuild::EnergyResultRow::Transfer) labels.push_back("=>");
+    labels.insert(labels.end(), {"M" + std::to_string(row.step), row.element, row.other});
+    return labels;
 }
 
 }  // namespace
@@ -196,12 +187,9 @@ FileState readEnergyResults(const std::filesystem::path& file, EnergyResults& da
         return FileState::IncorrectFormat;
     };
     for (std::size_t i = 0; i < used; ++i) {
-        if (r->restOfFileBlank()) return noResultsFrom(i);
-        const double value = r->readReal();
-        const std::string labels = r->readRestOfLine();
-        r->readLn();
-        if (r->takeFailure() || !rowLabelled(labels, rows[i])) return noResultsFrom(i);
-        store(i, value);
+        const std::optional<double> value = readResultRow(*r, rowLabels(rows[i]));
+        if (!value) return noResultsFrom(i);
+        store(i, *value);
     }
     return FileState::Read;
 }

@@ -1,5 +1,6 @@
 #include "results_view.h"
 
+#include "common/core/files.h"
 #include "common/core/pascal_text.h"
 
 #include <algorithm>
@@ -14,26 +15,6 @@ namespace {
 std::optional<long long> cellValue(double v) {
     if (std::isnan(v)) return std::nullopt;
     return roundHalfEven(std::clamp(v, -9.0e18, 9.0e18));
-}
-
-// The step lines of STEPS.IN that give a step its length: none after a
-// count line that does not read or holds no count of steps, otherwise the
-// lines up to the count until one does not read or the file ends.
-int stepLinesHeld(const std::filesystem::path& file) {
-    std::optional<TextReader> r = TextReader::open(file);
-    if (!r) return 0;
-    const int count = r->readInt();
-    r->readInt();
-    r->readLn();
-    if (r->takeFailure() || count < 0 || count > kSteps) return 0;
-    for (int j = 1; j <= count; ++j) {
-        if (r->restOfFileBlank()) return j - 1;
-        r->readInt();
-        r->readReal();
-        r->readLn();
-        if (r->takeFailure()) return j - 1;
-    }
-    return count;
 }
 
 }  // namespace
@@ -52,13 +33,27 @@ std::vector<GridRow> gridRows(const limits::StepLimits& steps, int n) {
 }
 
 FileState readViewerSteps(const std::filesystem::path& file, limits::StepTable& steps) {
-    FileState state = limits::readEditorSteps(limits::kHydbound, file, steps);
+    int held = 0;
+    FileState state = limits::readEditorSteps(limits::kHydbound, file, steps, held);
     if (state == FileState::NotFound) return state;
     // End of file never makes a step line of zeros.
-    const int held = stepLinesHeld(file);
     if (held < steps.count) state = FileState::IncorrectFormat;
     for (int t = held + 1; t <= steps.count; ++t) steps.coefficient[static_cast<std::size_t>(t - 1)] = kNoValue;
     return state;
+}
+
+std::optional<double> readResultRow(TextReader& r, const std::vector<std::string>& labels) {
+    if (r.restOfFileBlank()) return std::nullopt;
+    const double value = r.readReal();
+    const std::string given = r.readRestOfLine();
+    r.readLn();
+    if (r.takeFailure()) return std::nullopt;
+    std::size_t pos = 0;
+    if (nextToken(given, pos).empty()) return value;
+    pos = 0;
+    for (const std::string& label : labels)
+        if (!sameIgnoringCase(nextToken(given, pos), label)) return std::nullopt;
+    return value;
 }
 
 std::string stepCellText(int t) { return "        " + std::to_string(t); }

@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace nuva {
+class TextReader;
+}
+
 namespace nuva::results {
 
 // The 36 steps every table holds, whatever the task's step count.
@@ -32,6 +36,14 @@ inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // count). A file that ends before its count of step lines has the wrong
 // format, and the steps past its end get no factor (kNoValue).
 FileState readViewerSteps(const std::filesystem::path& file, limits::StepTable& steps);
+
+// The next row of a result file (DEMO.NEW, POWVIZ.NEW), taken by position:
+// its first number, when the file gives the row, the row reads and the
+// labels after the number are `labels` in order. A file solved for another
+// step or owner count has other rows there, whose values belong elsewhere.
+// GAMS may give a label in another letter case; a row of its number alone
+// names nothing to compare. nullopt otherwise.
+std::optional<double> readResultRow(TextReader& r, const std::vector<std::string>& labels);
 
 // One node of the info panel.
 struct PanelNode {

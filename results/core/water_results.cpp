@@ -49,16 +49,6 @@ struct User {
     std::array<double, kSteps> requirement{};
 };
 
-// Whether a row's step label, the first after its number, is that of step
-// t: the rows are taken by position, and a file solved for another step
-// count has another step's row there. GAMS may give the label in another
-// letter case; a row of its number alone names no step.
-bool rowOfStep(std::string_view labels, int t) {
-    std::size_t pos = 0;
-    const std::string_view label = nextToken(labels, pos);
-    return label.empty() || sameIgnoringCase(label, "M" + std::to_string(t));
-}
-
 }  // namespace
 
 FileState readFlowResults(const std::filesystem::path& file, WaterResults& data) {
@@ -78,12 +68,10 @@ FileState readFlowResults(const std::filesystem::path& file, WaterResults& data)
     for (int position = 1; position <= positions; ++position) {
         LimitItem& item = data.item(position);
         for (int t = 1; t <= n; ++t) {
-            if (r->restOfFileBlank()) return noResultsFrom(position, t);
-            const double value = r->readReal();
-            const std::string labels = r->readRestOfLine();
-            r->readLn();
-            if (r->takeFailure() || !rowOfStep(labels, t)) return noResultsFrom(position, t);
-            item.step(t).value[limits::Fixed] = value;
+            // A row names its step first.
+            const std::optional<double> value = readResultRow(*r, {"M" + std::to_string(t)});
+            if (!value) return noResultsFrom(position, t);
+            item.step(t).value[limits::Fixed] = *value;
         }
     }
     return blocks > kWaterPositions ? FileState::IncorrectFormat : FileState::Read;
@@ -114,23 +102,12 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
             result = FileState::IncorrectFormat;
             break;
         }
-        // The requirements from the line that does not read, or past the
-        // end of the file, are none, not 0.
-        auto noRequirementsFrom = [&user](int t) {
-            std::fill(user.requirement.begin() + (t - 1), user.requirement.end(), kNoValue);
-        };
         const int flag = r->readInt();
         r->readLn();
-        if (r->takeFailure()) {
-            noRequirementsFrom(1);
-            result = FileState::IncorrectFormat;
-            break;
-        }
-        bool failed = false;
-        for (int t = 1; t <= kSteps && !failed; ++t) {
+        int failedAt = r->takeFailure() ? 1 : 0;  // the first step without a requirement, or 0
+        for (int t = 1; t <= kSteps && failedAt == 0; ++t) {
             if (r->restOfFileBlank()) {
-                noRequirementsFrom(t);
-                failed = true;
+                failedAt = t;
                 break;
             }
             r->readInt();
@@ -138,10 +115,12 @@ FileState applyUsers(const std::filesystem::path& file, WaterResults& data) {
             if (flag > 0) q *= data.steps.coefficientOf(t);
             user.requirement[static_cast<std::size_t>(t - 1)] = q;
             r->readLn();
-            failed = r->takeFailure();
-            if (failed) noRequirementsFrom(t);
+            if (r->takeFailure()) failedAt = t;
         }
-        if (failed) {
+        if (failedAt != 0) {
+            // The requirements from the line that does not read, or past the
+            // end of the file, are none, not 0.
+            std::fill(user.requirement.begin() + (failedAt - 1), user.requirement.end(), kNoValue);
             result = FileState::IncorrectFormat;
             break;
         }
