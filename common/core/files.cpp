@@ -63,49 +63,128 @@ bool staleSpellingLink(const fs::path& file) {
     return isSpellingLink(file) && !fs::exists(file, ec);
 }
 
-// The entry matching name without regard to case: the exact spelling, else
-// the first in byte order; a stale spelling link only when nothing else
-// matches. folder/name as spelt when none does.
-fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, std::string_view name) {
-    const Entry* exact = nullptr;
-    std::vector<const Entry*> others;
-    for (const Entry& entry : entries) {
-        if (entry.name == name) exact = &entry;
-        else if (sameIgnoringCase(entry.name, name)) others.push_back(&entry);
-    }
-    std::sort(others.begin(), others.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
-    if (exact) others.insert(others.begin(), exact);
-    for (const Entry* entry : others)
-        if (!entry->mayBeLink || !staleSpellingLink(folder / entry->name)) return folder / entry->name;
-    return folder / (others.empty() ? std::string(name) : others.front()->name);
+// One file that one or more matching names lead to.
+struct MatchedFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool folder = false;
+    timespec changed{};
+    std::string name;                // its own name; a link's only when every name of it is a link
+    bool ownName = false;            // name is not a link's
+    std::vector<std::string> names;  // every matching name that leads to it
+};
+
+// Whether a is taken before b: a file before a folder, then the one changed
+// last, then the name first in byte order.
+bool takenBefore(const MatchedFile& a, const MatchedFile& b) {
+    if (a.folder != b.folder) return !a.folder;
+    if (a.changed.tv_sec != b.changed.tv_sec) return a.changed.tv_sec > b.changed.tv_sec;
+    if (a.changed.tv_nsec != b.changed.tv_nsec) return a.changed.tv_nsec > b.changed.tv_nsec;
+    return a.name < b.name;
 }
 
-// The exact spelling when it stands for itself: anything but a stale
-// spelling link.
-bool exactEntry(const fs::path& file) {
-    std::error_code ec;
-    const fs::file_type type = fs::symlink_status(file, ec).type();
-    if (ec || type == fs::file_type::not_found) return false;
-    return type != fs::file_type::symlink || !staleSpellingLink(file);
+// The matching names gathered by the file they lead to; names that lead
+// nowhere are left out.
+std::vector<MatchedFile> matchedFiles(const fs::path& folder, const std::vector<const Entry*>& matches) {
+    std::vector<MatchedFile> files;
+    for (const Entry* entry : matches) {
+        const fs::path path = folder / entry->name;
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) continue;
+        struct stat own {};
+        const bool link = entry->mayBeLink && ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+        auto same = std::find_if(files.begin(), files.end(), [&](const MatchedFile& f) {
+            return f.device == st.st_dev && f.inode == st.st_ino;
+        });
+        if (same == files.end()) {
+            files.push_back({st.st_dev, st.st_ino, S_ISDIR(st.st_mode), st.st_mtim, entry->name, !link, {}});
+            same = files.end() - 1;
+        } else if (!link && !same->ownName) {
+            same->name = entry->name;
+            same->ownName = true;
+        }
+        same->names.push_back(entry->name);
+    }
+    return files;
 }
+
+// The entry matching name without regard to case, by the rule findInFolder
+// states; folder/name as spelt when none does.
+fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, std::string_view name) {
+    std::vector<const Entry*> matches;
+    for (const Entry& entry : entries)
+        if (sameIgnoringCase(entry.name, name)) matches.push_back(&entry);
+    if (matches.empty()) return folder / std::string(name);
+    std::sort(matches.begin(), matches.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
+
+    if (matches.size() > 1) {
+        std::vector<MatchedFile> files = matchedFiles(folder, matches);
+        if (!files.empty()) {
+            std::sort(files.begin(), files.end(), takenBefore);
+            const MatchedFile& taken = files.front();
+            if (files.size() > 1) {
+                CaseTwins twins{folder, taken.name, {}};
+                for (auto other = files.begin() + 1; other != files.end(); ++other)
+                    twins.others.push_back(other->name);
+                std::sort(twins.others.begin(), twins.others.end());
+                CaseTwinsMet::record(twins);
+            }
+            const bool exact = std::find(taken.names.begin(), taken.names.end(), name) != taken.names.end();
+            return folder / (exact ? std::string(name) : taken.name);
+        }
+    }
+
+    // One name, or none that leads to anything: the exact spelling, else
+    // the first in byte order; a stale spelling link only when nothing else
+    // matches.
+    auto exact = std::find_if(matches.begin(), matches.end(), [&](const Entry* e) { return e->name == name; });
+    if (exact != matches.end()) std::rotate(matches.begin(), exact, exact + 1);
+    for (const Entry* entry : matches)
+        if (!entry->mayBeLink || !staleSpellingLink(folder / entry->name)) return folder / entry->name;
+    return folder / matches.front()->name;
+}
+
+thread_local CaseTwinsMet* recordingTwins = nullptr;
 
 }  // namespace
 
 fs::path findInFolder(const fs::path& folder, std::string_view name) {
-    fs::path exact = folder / std::string(name);
-    if (exactEntry(exact)) return exact;
     return firstMatch(folder, entryNames(folder), name);
 }
 
 fs::path FolderListing::find(std::string_view name) const {
-    // Once listed, the folder is not looked at again: the listing has the
-    // exact spelling if there is one, and a name made since and not listed
-    // comes out as spelt all the same.
-    if (entries_) return firstMatch(folder_, *entries_, name);
-    fs::path exact = folder_ / std::string(name);
-    if (exactEntry(exact)) return exact;
-    entries_ = entryNames(folder_);
+    if (!entries_) entries_ = entryNames(folder_);
     return firstMatch(folder_, *entries_, name);
+}
+
+CaseTwinsMet::CaseTwinsMet() : recording_(recordingTwins == nullptr) {
+    if (recording_) recordingTwins = this;
+}
+
+CaseTwinsMet::~CaseTwinsMet() {
+    if (recording_) recordingTwins = nullptr;
+}
+
+void CaseTwinsMet::record(const CaseTwins& twins) {
+    if (!recordingTwins) return;
+    std::vector<CaseTwins>& met = recordingTwins->twins_;
+    if (std::find(met.begin(), met.end(), twins) == met.end()) met.push_back(twins);
+}
+
+std::string caseTwinsMessage(const std::vector<CaseTwins>& twins) {
+    std::string text;
+    for (const CaseTwins& t : twins) {
+        if (!text.empty()) text += "\n\n";
+        std::vector<std::string> names{t.used};
+        names.insert(names.end(), t.others.begin(), t.others.end());
+        std::sort(names.begin(), names.end());
+        text += "Folder " + t.folder.string() + " holds different files whose names differ only in letter case: ";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        text += ". Every program takes " + t.used + ", the one changed last; remove " +
+                (t.others.size() == 1 ? "the file that is stale." : "the files that are stale.");
+    }
+    return text;
 }
 
 fs::path folderOfPrefix(std::string_view prefix) {

@@ -16,18 +16,23 @@ namespace nuva {
 // the case of the letters A to Z.
 bool sameIgnoringCase(std::string_view a, std::string_view b);
 
-// The file `name` in `folder`: the exact spelling when it exists, otherwise
-// the one entry whose name matches without regard to letter case (the first
-// in byte order when several do), otherwise folder/name as spelt. A spelling
-// link (linkSpelling) that leads nowhere, its file renamed since, gives way
-// to any other match.
+// The file `name` in `folder`, its name matched without regard to letter
+// case. One file matching it is that file. Several different files matching
+// it (a spelling link and the file it leads to are one file) are met by
+// every program the same way: the one changed last is taken (ties: the first
+// name in byte order), a folder only when no file matches, and the meeting is
+// recorded in the CaseTwinsMet that lives on this thread. Within the file
+// taken, the exact spelling is given when it is one of its names, else the
+// name of the file itself rather than a link's. A name that only leads
+// nowhere (a spelling link whose file was renamed since, a link to nothing)
+// is given only when nothing else matches. folder/name as spelt when nothing
+// matches.
 std::filesystem::path findInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // findInFolder for many names while the folder does not change (within one
-// command): the folder is listed once, at the first name not found under its
-// exact spelling, and that listing serves the later names, exact spellings
-// included. Entries made after the listing are not seen, so use it only for
-// names none of them can match.
+// command): the folder is listed once, at the first name asked, and that
+// listing serves the later names. Entries made after the listing are not
+// seen, so use it only for names none of them can match.
 class FolderListing {
 public:
     explicit FolderListing(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -41,6 +46,40 @@ public:
 private:
     std::filesystem::path folder_;
     mutable std::optional<std::vector<Entry>> entries_;
+};
+
+// Different files of one folder that the programs take for one name.
+struct CaseTwins {
+    std::filesystem::path folder;
+    std::string used;                 // the file every program takes
+    std::vector<std::string> others;  // the rest, in byte order
+    bool operator==(const CaseTwins&) const = default;
+};
+
+// What the planner is told of twins met, so that the stale files can be
+// removed: one paragraph for each name; empty for none.
+std::string caseTwinsMessage(const std::vector<CaseTwins>& twins);
+
+// The twins that the lookups of one command meet, each recorded once. A
+// command keeps one for its whole run and says at its end what it holds.
+// Only the first one made on a thread records: one made while another lives
+// (a command run by another, ALL MODEL's INPUT) leaves the meetings to the
+// outer one, which says them once.
+class CaseTwinsMet {
+public:
+    CaseTwinsMet();
+    ~CaseTwinsMet();
+    CaseTwinsMet(const CaseTwinsMet&) = delete;
+    CaseTwinsMet& operator=(const CaseTwinsMet&) = delete;
+
+    const std::vector<CaseTwins>& twins() const { return twins_; }
+    std::string message() const { return caseTwinsMessage(twins_); }
+    // The meeting of one lookup (for the lookups themselves).
+    static void record(const CaseTwins& twins);
+
+private:
+    bool recording_;
+    std::vector<CaseTwins> twins_;
 };
 
 // The folder a working-folder prefix names: the prefix without the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -23,17 +24,111 @@ int entryCount(const TempDir& d) {
 
 }  // namespace
 
-TEST(FindInFolder, ExactSpellingFirstThenOneCaseInsensitiveMatch) {
-    TempDir d;
-    d.write("KLAV.out", "a");
-    EXPECT_EQ(nuva::findInFolder(d.path(), "klav.out"), d / "KLAV.out");
-    d.write("klav.out", "b");
-    EXPECT_EQ(nuva::findInFolder(d.path(), "klav.out"), d / "klav.out");
-    d.write("Klav.Out", "c");
-    // Several spellings and none exact: the first in byte order.
-    EXPECT_EQ(nuva::findInFolder(d.path(), "KLAV.OUT"), d / "KLAV.out");
+// One name, one file: whatever spelling a program asks for, every program
+// takes the same file, the one changed last when several different files
+// match; a spelling link is its file, not a second one.
+TEST(FindInFolder, EverySpellingTakesTheFileChangedLast) {
+    struct File {
+        const char* name;
+        int minutesAgo;
+        const char* linkTo = nullptr;  // a spelling link to that file
+    };
+    struct Case {
+        const char* what;
+        std::vector<File> files;
+        const char* taken;                 // for every spelling of the name
+        std::vector<std::string> twins;    // the different files met, the one taken first
+    };
+    const std::vector<Case> cases = {
+        {"one file, any spelling", {{"KLAV.out", 5}}, "KLAV.out", {}},
+        {"the older exact spelling gives way", {{"klav.out", 9}, {"KLAV.OUT", 1}}, "KLAV.OUT", {"KLAV.OUT", "klav.out"}},
+        {"three files", {{"Klav.Out", 3}, {"klav.out", 2}, {"KLAV.OUT", 7}}, "klav.out",
+         {"klav.out", "KLAV.OUT", "Klav.Out"}},
+        {"same time: the first name in byte order", {{"klav.out", 4}, {"KLAV.OUT", 4}}, "KLAV.OUT",
+         {"KLAV.OUT", "klav.out"}},
+        {"a spelling link and its file are one file", {{"klav.out", 6}, {"KLAV.OUT", 0, "klav.out"}}, nullptr, {}},
+        {"a link to the older of two files", {{"klav.out", 6}, {"Klav.out", 2}, {"KLAV.OUT", 0, "klav.out"}},
+         "Klav.out", {"Klav.out", "klav.out"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        for (const File& f : c.files) {
+            if (f.linkTo) fs::create_symlink(f.linkTo, d / f.name);
+            else {
+                d.write(f.name, f.name);
+                d.age(f.name, f.minutesAgo);
+            }
+        }
+        for (const char* asked : {"klav.out", "KLAV.OUT", "KLAV.out", "Klav.Out"}) {
+            SCOPED_TRACE(asked);
+            nuva::CaseTwinsMet met;
+            const fs::path found = nuva::findInFolder(d.path(), asked);
+            if (c.taken) {
+                // The file's own name, or the spelling asked when that is one of its names.
+                EXPECT_EQ(d.read(found.filename()), c.taken);
+                EXPECT_TRUE(found.filename() == c.taken || found.filename() == asked) << found;
+            } else {
+                EXPECT_EQ(found, d / (d.exists(asked) ? asked : "klav.out"));
+            }
+            EXPECT_EQ(nuva::FolderListing(d.path()).find(asked), found);
+            if (c.twins.empty()) {
+                EXPECT_TRUE(met.twins().empty());
+            } else {
+                ASSERT_EQ(met.twins().size(), 1u);
+                std::vector<std::string> others(c.twins.begin() + 1, c.twins.end());
+                std::sort(others.begin(), others.end());
+                EXPECT_EQ(met.twins()[0], (nuva::CaseTwins{d.path(), c.twins[0], others}));
+            }
+        }
+    }
     // Nothing matches: the name as spelt, for creating it.
+    TempDir d;
     EXPECT_EQ(nuva::findInFolder(d.path(), "steps.in"), d / "steps.in");
+}
+
+// A folder of the name is taken only when no file matches.
+TEST(FindInFolder, AFileBeforeAFolderOfTheName) {
+    TempDir d;
+    d.write("riv_new.gms", "model");
+    d.age("riv_new.gms", 10);
+    fs::create_directory(d / "RIV_NEW.GMS");
+    EXPECT_EQ(nuva::findInFolder(d.path(), "RIV_NEW.GMS"), d / "riv_new.gms");
+    fs::remove(d / "riv_new.gms");
+    EXPECT_EQ(nuva::findInFolder(d.path(), "riv_new.gms"), d / "RIV_NEW.GMS");
+}
+
+// A command says once what it met, however often it looked the name up; a
+// command run inside another leaves the saying to the outer one; outside a
+// command nothing is recorded.
+TEST(CaseTwinsMet, EachMeetingIsSaidOnceByTheOutermostCommand) {
+    TempDir d;
+    d.write("out.out", "old");
+    d.age("out.out", 60);
+    d.write("OUT.OUT", "new");
+    d.write("steps.in", "a");
+    d.write("STEPS.IN", "b");
+    d.age("STEPS.IN", 5);
+    nuva::findInFolder(d.path(), "out.out");  // no command: nothing kept
+    nuva::CaseTwinsMet command;
+    {
+        nuva::CaseTwinsMet inner;
+        for (int i = 0; i < 3; ++i) nuva::findInFolder(d.path(), "OUT.out");
+        nuva::FolderListing(d.path()).find("out.out");
+        nuva::findInFolder(d.path(), "STEPs.IN");
+        EXPECT_TRUE(inner.twins().empty());
+        EXPECT_TRUE(inner.message().empty());
+    }
+    const std::string folder = d.path().string();
+    EXPECT_EQ(command.message(),
+              "Folder " + folder + " holds different files whose names differ only in letter case: OUT.OUT and "
+              "out.out. Every program takes OUT.OUT, the one changed last; remove the file that is stale.\n\n"
+              "Folder " + folder + " holds different files whose names differ only in letter case: STEPS.IN and "
+              "steps.in. Every program takes steps.in, the one changed last; remove the file that is stale.");
+    EXPECT_EQ(nuva::caseTwinsMessage({{"/w", "b", {"A", "c"}}}),
+              "Folder /w holds different files whose names differ only in letter case: A, b and c. Every program "
+              "takes b, the one changed last; remove the files that are stale.");
+    EXPECT_EQ(nuva::caseTwinsMessage({}), "");
 }
 
 TEST(FindInFolder, OneListingGivesTheSameAnswers) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 
@@ -51,6 +52,11 @@ public:
     void write(const char* name, const std::string& bytes) const {
         std::ofstream(dir / name, std::ios::binary) << bytes;
     }
+    // An old copy: written an hour before the base, so that the base is the file every program takes.
+    void writeOldCopy(const char* name) const {
+        write(name, "an old copy\r\n");
+        fs::last_write_time(dir / name, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
     bool exists(const char* name) const { return fs::exists(dir / name); }
 
     TempDir startup, work;
@@ -77,7 +83,7 @@ TEST(BaseSpelling, HydboundSavesTheBaseItsOpenRead) {
         SCOPED_TRACE(c.name);
         Editor e(kHydbound, "editor_hyd");
         if (std::string(c.base) != "LIMITALL") fs::rename(e.dir / "LIMITALL", e.dir / c.base);
-        if (c.other) e.write(c.other, "an old copy\r\n");
+        if (c.other) e.writeOldCopy(c.other);
         e.menu("Load1");
         ASSERT_EQ(e.dialogs.messages(), std::vector<std::string>{});
         e.typeSevenIntoItemOne();
@@ -112,7 +118,7 @@ TEST(BaseSpelling, SalboundNameDifferingOnlyInCaseIsTheFileThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Editor e(kSalbound, "editor_sal", c.place);
-        if (c.other) e.write(c.other, "an old copy\r\n");
+        if (c.other) e.writeOldCopy(c.other);
         const std::string before = e.read("LIMITALS");
         e.menu("Load1");
         e.typeSevenIntoItemOne();

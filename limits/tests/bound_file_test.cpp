@@ -133,10 +133,11 @@ TEST(BoundFile, WrittenIntoTheWorkingFolderUnderBothSpellings) {
 TEST(BoundFile, AFileOfTheOtherSpellingIsNeverReplaced) {
     Fixture f;
     {
-        // Both spellings are files of their own: the bound file is written, the other kept.
+        // Both spellings are files of their own: the one changed last is written, the other kept.
         TempDir d;
         d.write("cnstr", "a");
         d.write("CNSTR", "keep");
+        d.age("CNSTR", 10);
         EXPECT_FALSE(writeBoundFile(kHydbound, d.path().string() + "/", f.counts, f.items, 1).has_value());
         EXPECT_EQ(d.read("cnstr"), crlf({"*_________________________________"}));
         EXPECT_EQ(d.read("CNSTR"), "keep");

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -35,6 +36,10 @@ std::string TempDir::read(const std::string& name) const { return readBytes(path
 bool TempDir::exists(const std::string& name) const {
     std::error_code ec;
     return fs::symlink_status(path_ / name, ec).type() != fs::file_type::not_found;
+}
+
+void TempDir::age(const std::string& name, int minutes) const {
+    fs::last_write_time(path_ / name, fs::file_time_type::clock::now() - std::chrono::minutes(minutes));
 }
 
 std::string crlf(const std::vector<std::string>& lines) {

@@ -34,6 +34,9 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
+    // Sets the time a file was last changed to `minutes` before now (a
+    // link's file), so that files written one after another are told apart.
+    void age(const std::string& name, int minutes) const;
 
 private:
     std::filesystem::path path_;
