@@ -37,10 +37,25 @@ std::string verb(FileOperation operation) {
     return v;
 }
 
+// Why an existing `target` may not be replaced, or 0. A file marked Read
+// Only (its owner may not write it) is kept as a write into it would be:
+// the folder alone decides a rename or a replacing copy on this system, and
+// root may write any file, so the permission is asked first. The rest of
+// the system's refusals come from access().
+int replaceProtection(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) return 0;  // nothing there to keep
+    if (S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0) return EACCES;
+    return ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
 // Renames; unless `mayReplace`, an existing target is never replaced, even
-// one that appeared after the user was asked. 0 or the system's error number.
+// one that appeared after the user was asked, and a protected target never
+// is. 0 or the system's error number.
 int renameFile(const fs::path& from, const fs::path& to, bool mayReplace) {
-    if (!mayReplace) {
+    if (mayReplace) {
+        if (int err = replaceProtection(to)) return err;
+    } else {
         if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
         // File systems without the no-replace rename get the check beforehand.
         if (errno != EINVAL && errno != ENOSYS) return errno;
@@ -181,8 +196,7 @@ std::optional<std::string> copyOneFile(const fs::path& from, const fs::path& to)
     ::close(in);
     if (err) return "Cannot open file " + from.string() + ": " + reason(err);
     // The copy replaces the file only where the file itself could be written.
-    if (isThere(to) && ::access(to.c_str(), W_OK) != 0)
-        return "Cannot create file " + to.string() + ": " + reason(errno);
+    if (int refused = replaceProtection(to)) return "Cannot create file " + to.string() + ": " + reason(refused);
     if (std::optional<std::string> failed = copyFileAtomic(from, to))
         return "Cannot create file " + to.string() + "\n" + *failed;
     return std::nullopt;

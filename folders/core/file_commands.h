@@ -61,16 +61,20 @@ FileChange planFileChange(FileOperation operation, const std::filesystem::path& 
 
 // Carries out a planned change; the error message, or nullopt. A target
 // that appeared after a change that replaces nothing was planned is never
-// replaced.
+// replaced, nor is a file marked Read Only (or one the system will not let
+// us write): the command is refused with "Permission denied", the source
+// kept where it was.
 std::optional<std::string> carryOut(const FileChange& change);
 
 // Copies the bytes of `from` to the file `to` whole (never a half-written
 // file); "Cannot open file %s" or "Cannot create file %s" with the reason.
+// A protected target (see carryOut) is kept.
 std::optional<std::string> copyOneFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Renames; across file systems copies, checks the copy and only then deletes
 // the source. A read-only source that cannot be renamed is refused with
-// "Cannot move file %s". Every failure leaves the source.
+// "Cannot move file %s"; a protected target (see carryOut) is kept. Every
+// failure leaves the source.
 std::optional<std::string> moveOneFile(const std::filesystem::path& from, const std::filesystem::path& to,
                                        bool mayReplace);
 

@@ -188,6 +188,58 @@ TEST(MoveAndRename, ReplaceOnlyWhenAskedAndFailuresLeaveTheSource) {
     EXPECT_NE(gone->find("No such file or directory"), std::string::npos);
 }
 
+// A file marked Read Only is never replaced, not even by root (the tests
+// run as root): Copy, Move and Rename are refused after the questions, the
+// source kept where it was and the target kept with its bytes and its mark.
+TEST(MoveCopyAndRename, AReadOnlyTargetIsRefusedAndKept) {
+    TempDir d;
+    const std::string w = d.path().string();
+    struct Case {
+        FileOperation op;
+        std::string to;      // typed
+        std::string target;  // the read-only file, in the folder
+        std::string message;
+    };
+    const Case cases[] = {
+        {FileOperation::Copy, "b.txt", "b.txt", "Cannot create file " + w + "/b.txt: Permission denied"},
+        {FileOperation::Move, "b.txt", "b.txt",
+         "Cannot move file " + w + "/a.txt to " + w + "/b.txt: Permission denied"},
+        {FileOperation::Rename, "b.txt", "b.txt",
+         "Cannot rename " + w + "/a.txt to " + w + "/b.txt: Permission denied"},
+        // Into a folder, as a drop on a folder moves.
+        {FileOperation::Move, "sub", "sub/a.txt",
+         "Cannot move file " + w + "/a.txt to " + w + "/sub/a.txt: Permission denied"},
+        {FileOperation::Copy, "sub", "sub/a.txt", "Cannot create file " + w + "/sub/a.txt: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(operationName(c.op)) + " a.txt -> " + c.to);
+        for (const auto& entry : fs::directory_iterator(d.path())) fs::remove_all(entry.path());
+        fs::create_directories(d / "sub");
+        d.write("a.txt", "alpha\r\n");
+        d.write(c.target, "protected");
+        ASSERT_FALSE(setReadOnly(d / c.target, true).has_value());
+        const fs::perms marked = fs::status(d / c.target).permissions();
+        const FileChange change = planFileChange(c.op, d.path(), "a.txt", c.to);
+        ASSERT_FALSE(change.refusal) << *change.refusal;
+        EXPECT_TRUE(change.replaces);
+        EXPECT_EQ(carryOut(change).value_or("(carried out)"), c.message);
+        EXPECT_EQ(d.read("a.txt"), "alpha\r\n");
+        EXPECT_EQ(d.read(c.target), "protected");
+        EXPECT_EQ(fs::status(d / c.target).permissions(), marked);
+        EXPECT_TRUE(readAttributes(d / c.target)->readOnly);
+    }
+    // The helpers on their own keep it too.
+    EXPECT_TRUE(moveOneFile(d / "a.txt", d / "sub" / "a.txt", true).has_value());
+    EXPECT_TRUE(copyOneFile(d / "a.txt", d / "sub" / "a.txt").has_value());
+    EXPECT_EQ(d.read("sub/a.txt"), "protected");
+    EXPECT_EQ(d.read("a.txt"), "alpha\r\n");
+    // Marked writable again, the same commands replace it.
+    ASSERT_FALSE(setReadOnly(d / "sub" / "a.txt", false).has_value());
+    EXPECT_FALSE(carryOut(planFileChange(FileOperation::Move, d.path(), "a.txt", "sub")).has_value());
+    EXPECT_EQ(d.read("sub/a.txt"), "alpha\r\n");
+    EXPECT_FALSE(d.exists("a.txt"));
+}
+
 TEST(MoveOneFile, AcrossFileSystemsCopiesChecksThenDeletes) {
     // Memory-backed /dev/shm lies on another device than the temporary folder.
     struct stat tmp {}, shm {};

@@ -145,6 +145,32 @@ protected:
 
     std::string w() const { return work.path().string(); }
 
+    // Ticks "Read Only" in the chosen file's Properties and closes them with OK.
+    void markReadOnly(const std::string& name) {
+        select(name);
+        auto* attr = form->fileAttrForm();
+        whenModal([attr](QWidget*) {
+            attr->readOnly()->setChecked(true);
+            QTest::mouseClick(attr->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+        });
+        item("Properties1")->trigger();
+    }
+
+    // Where a folder of the work folder shows in the outline, once it shows there.
+    QPoint outlinePoint(const std::string& folder) {
+        auto* outline = widget<QTreeView>("DirectoryOutline");
+        auto* model = static_cast<QFileSystemModel*>(outline->model());
+        const QString path = QString::fromStdString((work / folder).string());
+        QPoint at;
+        EXPECT_TRUE(waitFor([&] {
+            const QModelIndex entry = model->index(path);
+            outline->scrollTo(entry);
+            at = outline->visualRect(entry).center();
+            return outline->visualRect(entry).isValid() && model->filePath(outline->indexAt(at)) == path;
+        })) << folder;
+        return at;
+    }
+
     // The names in the folder shown, with their bytes (a folder as "<folder>").
     std::set<std::pair<std::string, std::string>> contents() const {
         std::set<std::pair<std::string, std::string>> names;
@@ -522,15 +548,8 @@ TEST_F(DirkeepTest, SubfolderWindowsCreateInTheChosenFolder) {
 
 TEST_F(DirkeepTest, AFileDroppedOnAnOutlineFolderIsMovedThereAfterTheQuestion) {
     auto* outline = widget<QTreeView>("DirectoryOutline");
-    auto* model = static_cast<QFileSystemModel*>(outline->model());
-    const QString subPath = QString::fromStdString((work / "sub").string());
-    QPoint at;
-    ASSERT_TRUE(waitFor([&] {
-        const QModelIndex sub = model->index(subPath);
-        outline->scrollTo(sub);
-        at = outline->visualRect(sub).center();
-        return outline->visualRect(sub).isValid() && model->filePath(outline->indexAt(at)) == subPath;
-    }));
+    const QPoint at = outlinePoint("sub");
+    ASSERT_FALSE(::testing::Test::HasFailure());
 
     QMimeData data;
     data.setData(folders::kFileDragFormat, QFile::encodeName(QString::fromStdString(w() + "/a.txt")));
@@ -555,6 +574,63 @@ TEST_F(DirkeepTest, AFileDroppedOnAnOutlineFolderIsMovedThereAfterTheQuestion) {
     EXPECT_EQ(dialogs.messages()[0], "Move " + w() + "/a.txt to " + w() + "/sub/a.txt?");
     EXPECT_EQ(work.read("sub/a.txt"), "alpha\r\n");
     EXPECT_FALSE(work.exists("a.txt"));
+}
+
+// A file marked Read Only is never replaced: Copy, Move, Rename and a drop
+// that moves refuse it after the questions, as a write into it would be
+// refused, and the source stays where it was.
+TEST_F(DirkeepTest, AFileMarkedReadOnlyIsNeverReplaced) {
+    work.write("sub/a.txt", "kept");
+    ASSERT_FALSE(folders::setReadOnly(work / "sub" / "a.txt", true).has_value());
+    markReadOnly("b.txt");
+    ASSERT_TRUE(dialogs.calls.empty()) << ::testing::PrintToString(dialogs.messages());
+    const auto before = contents();
+    const auto kept = [&](const std::string& label) {
+        EXPECT_EQ(contents(), before) << label;
+        EXPECT_EQ(work.read("sub/a.txt"), "kept") << label;
+        for (const char* name : {"b.txt", "sub/a.txt"})
+            EXPECT_EQ(fs::status(work / name).permissions() & fs::perms::owner_write, fs::perms::none)
+                << label << ": " << name;
+    };
+    struct Case { const char* item; const char* to; std::string target, error; };
+    const Case cases[] = {
+        {"Move1", "b.txt", w() + "/b.txt",
+         "Cannot move file " + w() + "/a.txt to " + w() + "/b.txt: Permission denied"},
+        {"Rename1", "b.txt", w() + "/b.txt", "Cannot rename " + w() + "/a.txt to " + w() + "/b.txt: Permission denied"},
+        {"Move1", "sub", w() + "/sub/a.txt",
+         "Cannot move file " + w() + "/a.txt to " + w() + "/sub/a.txt: Permission denied"},
+        {"Copy1", "b.txt", w() + "/b.txt", "Cannot create file " + w() + "/b.txt: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.to);
+        select("a.txt");
+        dialogs.calls.clear();
+        dialogs.answers = {Answer::Yes, Answer::Yes};
+        change(c.item, c.to);
+        ASSERT_EQ(dialogs.calls.size(), 3u) << ::testing::PrintToString(dialogs.messages());
+        EXPECT_EQ(dialogs.messages()[1], "File " + c.target + " already exists. Replace it?");
+        EXPECT_EQ(dialogs.messages()[2], c.error);
+        EXPECT_EQ(dialogs.calls[2].icon, ui::Icon::Error);
+        kept(c.item);
+    }
+
+    // Dragged from the list onto the outline's folder: the same refusal.
+    auto* outline = widget<QTreeView>("DirectoryOutline");
+    const QPoint at = outlinePoint("sub");
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    QMimeData data;
+    data.setData(folders::kFileDragFormat, QFile::encodeName(QString::fromStdString(w() + "/a.txt")));
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    dialogs.calls.clear();
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &drop);
+    ASSERT_TRUE(waitFor([&] { return dialogs.calls.size() == 3; })) << ::testing::PrintToString(dialogs.messages());
+    EXPECT_EQ(dialogs.messages()[0], "Move " + w() + "/a.txt to " + w() + "/sub/a.txt?");
+    EXPECT_EQ(dialogs.messages()[2], "Cannot move file " + w() + "/a.txt to " + w() + "/sub/a.txt: Permission denied");
+    kept("drop");
 }
 
 // Another program removes the chosen file: the list chooses no neighbour in
