@@ -165,27 +165,26 @@ TEST(WriteFileAtomic, WritesWholeAndOverwritesTheMatchInsteadOfASecondSpelling) 
 }
 
 TEST(WriteFileAtomic, FailureLeavesTheOldFileAndNamesIt) {
-    if (::geteuid() == 0) {
-        // root writes into read-only folders; a full device fails the same way.
-        if (!fs::exists("/dev/full")) GTEST_SKIP();
-    }
     TempDir d;
     d.write("klav.out", "old contents");
-    std::optional<std::string> err;
-    if (::geteuid() != 0) {
-        fs::permissions(d.path(), fs::perms::owner_write, fs::perm_options::remove);
-        err = nuva::writeFileAtomic(d / "klav.out", "new");
-        fs::permissions(d.path(), fs::perms::owner_write, fs::perm_options::add);
-    } else {
-        // A folder that is not there cannot take the temporary file either.
-        err = nuva::writeFileAtomic(d / "missing" / "klav.out", "new");
-        ASSERT_TRUE(err.has_value());
-        EXPECT_NE(err->find("klav.out"), std::string::npos);
-        return;
-    }
+    // A folder that is not there cannot take the temporary file.
+    std::optional<std::string> err = nuva::writeFileAtomic(d / "missing" / "klav.out", "new");
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("klav.out"), std::string::npos);
     EXPECT_EQ(d.read("klav.out"), "old contents");
+}
+
+TEST(WriteFileAtomic, AFolderThatTakesNoFileLeavesTheOldOne) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+    TempDir d;
+    d.write("klav.out", "old contents");
+    fs::permissions(d.path(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::optional<std::string> err = nuva::writeFileAtomic(d / "klav.out", "new");
+    fs::permissions(d.path(), fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_NE(err->find("klav.out"), std::string::npos);
+    EXPECT_EQ(d.read("klav.out"), "old contents");
+    EXPECT_EQ(entryCount(d), 1);
 }
 
 TEST(WriteFileAtomic, AWriteCutShortLeavesTheOldFileAndNoTemporary) {

@@ -230,17 +230,22 @@ TEST(NetworkWriter, SaveFilterCases) {
 
 TEST(NetworkWriter, FailedWriteLeavesOldFileAndTable) {
     TempDir dir;
+    ConnectionTable table = ConnectionTable::creator();
+    fill(table, {{10, 10, 41, 16, 1, 1, 1, 1, "", ""}});
+    EXPECT_TRUE(writeNetworkFile(dir / "missing/klav.out", table, Editor::Creator, someOwners()));
+    EXPECT_EQ(table[1].start.x, 10) << "the filter's marks come only with a written file";
+}
+
+TEST(NetworkWriter, AFolderThatTakesNoFileLeavesTheOldFileAndTable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into a folder without write permission";
+    TempDir dir;
     dir.write("sub/klav.out", "old");
     ConnectionTable table = ConnectionTable::creator();
     fill(table, {{10, 10, 41, 16, 1, 1, 1, 1, "", ""}});
     std::filesystem::permissions(dir / "sub", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::geteuid() != 0) {
-        EXPECT_TRUE(writeNetworkFile(dir / "sub/klav.out", table, Editor::Creator, someOwners()));
-        EXPECT_EQ(dir.read("sub/klav.out"), "old");
-        EXPECT_EQ(table[1].start.x, 10) << "the filter's marks come only with a written file";
-    }
-    EXPECT_TRUE(writeNetworkFile(dir / "missing/klav.out", table, Editor::Creator, someOwners()));
-    EXPECT_EQ(table[1].start.x, 10);
+    EXPECT_TRUE(writeNetworkFile(dir / "sub/klav.out", table, Editor::Creator, someOwners()));
+    EXPECT_EQ(dir.read("sub/klav.out"), "old");
+    EXPECT_EQ(table[1].start.x, 10) << "the filter's marks come only with a written file";
 }
 
 TEST(NetworkTable, MidpointsRoundHalvesToEven) {
@@ -554,33 +559,42 @@ TEST(NetworkReader, AFileThatGivesNothingLeavesTheNetworkShownAndSaysWhere) {
     }
 }
 
+namespace {
+
+// Opening `name` in dir fails with the system's `error`: the table stays as
+// it was and the message names the file.
+void expectUnreadAndTableKept(const TempDir& dir, const std::string& name, int error) {
+    SCOPED_TRACE(name);
+    ConnectionTable table = ConnectionTable::creator();
+    fill(table, {{1, 2, 3, 4, 1, 1, 1, 1, "", ""}});
+    ReadResult r = readNetworkFile(dir / name, table, Editor::Creator);
+    EXPECT_FALSE(r.opened);
+    EXPECT_TRUE(r.tableKept);
+    EXPECT_EQ(r.unread, std::string("it cannot be read (") + std::strerror(error) + ")");
+    EXPECT_EQ(r.messages, std::vector<std::string>{"File: " + (dir / name).string() + " cannot be read (" +
+                                                   std::strerror(error) + "). The network shown stays as it was."});
+    EXPECT_EQ(table.count(), 1);
+    EXPECT_EQ(table[1].start.x, 1);
+}
+
+}  // namespace
+
 // A file that does not open or cannot be read leaves the table as it was and
 // says so, naming it.
 TEST(NetworkReader, AFileThatCannotBeReadIsNamedAndLeavesTheTable) {
     TempDir dir;
-    // A folder in place of the file opens but cannot be read, also for root,
-    // who reads a file without read permission.
+    // A folder in place of the file opens but cannot be read, also for root.
     std::filesystem::create_directory(dir / "folder.out");
+    expectUnreadAndTableKept(dir, "missing.out", ENOENT);
+    expectUnreadAndTableKept(dir, "folder.out", EISDIR);
+}
+
+TEST(NetworkReader, AFileWithoutReadPermissionIsNamedAndLeavesTheTable) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+    TempDir dir;
     dir.write("locked.out", header());
     std::filesystem::permissions(dir / "locked.out", std::filesystem::perms::none);
-    struct Case {
-        std::string name;
-        int error;  // shown as the system says it
-    } cases[] = {{"missing.out", ENOENT}, {"folder.out", EISDIR}, {"locked.out", EACCES}};
-    for (const Case& k : cases) {
-        if (k.name == "locked.out" && ::geteuid() == 0) continue;
-        ConnectionTable table = ConnectionTable::creator();
-        fill(table, {{1, 2, 3, 4, 1, 1, 1, 1, "", ""}});
-        ReadResult r = readNetworkFile(dir / k.name, table, Editor::Creator);
-        EXPECT_FALSE(r.opened);
-        EXPECT_TRUE(r.tableKept);
-        EXPECT_EQ(r.unread, std::string("it cannot be read (") + std::strerror(k.error) + ")");
-        EXPECT_EQ(r.messages,
-                  std::vector<std::string>{"File: " + (dir / k.name).string() + " cannot be read (" +
-                                           std::strerror(k.error) + "). The network shown stays as it was."});
-        EXPECT_EQ(table.count(), 1);
-        EXPECT_EQ(table[1].start.x, 1);
-    }
+    expectUnreadAndTableKept(dir, "locked.out", EACCES);
 }
 
 TEST(NetworkReader, ASaveOverAFileNotReadWholeAsksFirst) {
