@@ -1,6 +1,7 @@
 // dirkeep driven as a user drives it, in a temporary folder: the menu's
 // commands with their dialogs and questions answered both ways, Create path,
 // the status bar, the subfolder window and a drop on the outline.
+#include "folders/core/startup.h"
 #include "folders/ui/change_dlg.h"
 #include "folders/ui/file_attr_form.h"
 #include "folders/ui/fm_form.h"
@@ -238,6 +239,24 @@ TEST_F(DirkeepTest, CreatePathWritesTheLineInTheStartupFolderAndSetsTheCaption) 
     EXPECT_EQ(form->windowTitle().toStdString(), "File manager example" + w() + "/");
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.calls.back().icon, ui::Icon::Error);
+}
+
+// Two spellings of location.in in the start-up folder: Create path writes
+// the one every program reads at start, and says which it took.
+TEST_F(DirkeepTest, CreatePathWritesTheLocationFileEveryProgramReads) {
+    start.write("location.in", "/old/\r\n");
+    start.age("location.in", 60);
+    start.write("LOCATION.IN", "/newer/\r\n");
+    QTest::mouseClick(widget<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(start.read("LOCATION.IN"), w() + "/\r\n");
+    EXPECT_EQ(start.read("location.in"), "/old/\r\n");
+    EXPECT_EQ(folders::readStartup(folders::Program::hydtask, start.path(), "").path, w() + "/");
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Folder " + start.path().string() +
+                                       " holds different files whose names differ only in letter case: "
+                                       "LOCATION.IN and location.in. Every program takes LOCATION.IN, the one "
+                                       "changed last; remove the file that is stale."});
+    EXPECT_EQ(dialogs.calls.back().icon, ui::Icon::Warning);
 }
 
 TEST_F(DirkeepTest, StatusBarAndMenuFollowTheChoice) {

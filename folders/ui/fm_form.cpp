@@ -1,5 +1,6 @@
 #include "fm_form.h"
 
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/system_names.h"
 #include "folders/core/startup.h"
@@ -516,6 +517,7 @@ void TFMForm::N2Click() {
 }
 
 void TFMForm::Button1Click() {
+    ui::CaseTwinsNotice notice(this);
     if (std::optional<std::string> failed = writeLocationFile(startupFolder_, currentFolder_)) {
         showError(*failed);
         return;
