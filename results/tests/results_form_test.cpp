@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -313,6 +314,88 @@ TEST(Powviz, AnOwnerAddedAfterTheSolveShowsNoResults) {
     }
     EXPECT_TRUE(points(form, 2).isEmpty());
     EXPECT_EQ(points(form, 1).size(), 7);
+}
+
+namespace {
+
+// Two spellings of a task file in the working folder: the older left by an
+// earlier solve or copied in from another machine, the newer the one every
+// other program takes.
+struct Twin {
+    const char* older;
+    const char* newer;
+    std::string from, to;  // what the newer copy changes in the example file
+};
+
+// Keeps the example file under its older spelling, an hour old, and writes
+// the newer spelling beside it with one change.
+void writeTwin(const Folders& f, const Twin& twin) {
+    std::string bytes = f.start.read("work/" + std::string(twin.older));
+    const std::size_t at = bytes.find(twin.from);
+    ASSERT_NE(at, std::string::npos) << twin.from;
+    f.start.write("work/" + std::string(twin.newer), bytes.replace(at, twin.from.size(), twin.to));
+    f.start.age("work/" + std::string(twin.older), 60);
+}
+
+std::string twinsText(const Folders& f, const std::vector<Twin>& twins) {
+    std::string text;
+    for (const Twin& t : twins) {
+        const auto [first, second] = std::minmax(std::string(t.older), std::string(t.newer));
+        text += std::string(text.empty() ? "" : "\n\n") + "Folder " + f.work.string() +
+                " holds different files whose names differ only in letter case: " + first + " and " + second +
+                ". Every program takes " + t.newer + ", the one changed last; remove the file that is stale.";
+    }
+    return text;
+}
+
+}  // namespace
+
+// File, Open with the dialog answered by the older spelling of the base:
+// the viewer reads the newer file of each pair and says once, after the
+// reading, which pairs it met.
+TEST(Viewers, OpenReadsTheNewerOfTwoSpellingsAndNamesEachPair) {
+    struct Case {
+        const ViewerProfile* profile;
+        std::vector<Twin> twins;  // in the order Open reads them
+        int item;                 // the hovered item
+        const char* nameBox;      // a box naming one of its nodes
+        const char* name;         // that node's name in the newer base
+        const char* result;       // its first result in the newer results file
+        const char* upper;        // its first upper limit from the newer steps or demand
+    };
+    const Case cases[] = {
+        {&kHydviz,
+         {{"LIMITALL", "limitall", "U1 <> Irrigation canal", "U1 <> Orchard canal"},
+          {"steps.in", "STEPS.IN", "  1  31.0  0.00", "  1  62.0  0.00"},
+          {"DEMO.NEW", "demo.new", "      4.00    M1", "      9.00    M1"}},
+         7, "Edit8", "Orchard canal", "9", "8"},
+        {&kPowviz,
+         {{"LIMITALE", "limitale", "  USERS                           owner N  2",
+           "  CONSUMERS                       owner N  2"},
+          {"POWVIZ.NEW", "powviz.new", "     20.50    M1        A1owner2", "     30.50    M1        A1owner2"},
+          {"demand.in", "DEMAND.IN", "*2     6.00", "*2     7.00"}},
+         11 + 3, "Edit1", "  CONSUMERS                       owner N  2", "30", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twins.front().older);
+        Folders f;
+        for (const Twin& twin : c.twins) writeTwin(f, twin);
+        ScriptedDialogs dialogs;
+        dialogs.files.push_back(QString::fromStdString((f.work / c.twins.front().older).string()));
+        TShapesForm form(*c.profile, f.start.path());
+        form.show();
+        child<QAction>(form, "Load1")->trigger();
+        // The dialog starts on the file every program takes.
+        EXPECT_EQ(dialogs.calls.front().folder, QString::fromStdString((f.work / c.twins.front().newer).string()));
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{twinsText(f, c.twins)});
+        EXPECT_EQ(dialogs.calls.back().icon, nuva::ui::Icon::Warning);
+        form.Image2MouseDown(Qt::LeftButton, 0, 0);
+        hoverAt(form, c.item);
+        ASSERT_EQ(form.currentItem(), c.item);
+        EXPECT_EQ(text(form, c.nameBox), c.name);
+        EXPECT_EQ(cell(form, 2, 1), c.result);
+        EXPECT_EQ(cell(form, 3, 1), c.upper);
+    }
 }
 
 TEST(Viewers, AboutHelpAndExit) {

@@ -3,6 +3,7 @@
 #include "viewer_drawing.h"
 
 #include "common/core/files.h"
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"
@@ -250,6 +251,8 @@ void TShapesForm::setGridRows(int rows) {
 // Open.
 
 void TShapesForm::Load1Click() {
+    // Two files under one name are said once, after the reading's own messages.
+    ui::CaseTwinsNotice notice(this);
     // OpenDialog1 in the working folder with the base's name chosen; the answer is not used.
     const std::filesystem::path chosen = taskFile(startup_.prefix, profile_.window.openDialogFile);
     ui::dialogs().openFile(this, "open the LIMITALL", ui::pathText(chosen), "(*.in)");
