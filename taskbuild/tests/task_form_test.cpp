@@ -1,3 +1,4 @@
+#include "common/core/files.h"
 #include "taskbuild/ui/task_form.h"
 #include "tests/support/test_support.h"
 
@@ -13,8 +14,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <set>
 #include <sstream>
 
+namespace fs = std::filesystem;
 using namespace nuva::taskbuild;
 using nuva::test::child;
 using nuva::test::ScopedCurrentFolder;
@@ -516,4 +520,179 @@ TEST(TaskForm, EmptyOwnerCountFileIsNamedAtStartAndOneOwnerIsModelled) {
     EXPECT_EQ(start.read("work/riv_newe.gms").rfind("SETS owner  / owner1 /;                     \r\n"
                                                     "SETS j        / X1owner1           \r\n", 0), 0u);
     EXPECT_EQ(form.text("Edit23"), "A L L    OK");
+}
+
+namespace {
+
+// Two files of one name but for letter case: `used` the newer, which every
+// program takes; `stale` an older one of other contents.
+struct Twin {
+    std::string used, stale, staleBytes;
+};
+
+std::string inCapitals(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string inSmallLetters(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// What each builder writes.
+struct BuilderFiles {
+    Program program;
+    std::string model, equations;
+};
+const BuilderFiles kBuilders[] = {{Program::hydtask, "riv_new.gms", "equation"},
+                                  {Program::saltask, "riv_news.gms", "equatios"},
+                                  {Program::powtask, "riv_newe.gms", "equatioe"}};
+
+// The example working folder as it is after copies from another machine:
+// the network, the listing, the priority file, the model and the equation
+// file each newer under its name in capitals, beside an older copy of
+// another task under the example's spelling (the equation file's older copy
+// under one capital, "Equation", so that INPUT links the include's spelling).
+std::vector<Twin> caseTwinFolder(const TempDir& start, const BuilderFiles& b) {
+    const fs::path work = start / "work";
+    const std::string stalePriorities = "* other priorities\r\n*  1 1 1 1 1\r\np1=1; p2=1; p3=1; p4=1; P5=1;\r\n";
+    std::string oneCapital = b.equations;
+    oneCapital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(oneCapital[0])));
+    const fs::path smallest = fs::path(NUVA_TEST_DATA) / "model" / "smallest";
+    const std::vector<Twin> twins = {
+        {"KLAV.OUT", "klav.out", nuva::test::readBytes(smallest / "klav.out")},
+        {"OUT.OUT", "out.out", nuva::test::readBytes(smallest / "out.out")},
+        {"DIGITS.IN", "digits.in", stalePriorities},
+        {inCapitals(b.model), b.model, "* the model of another network\r\n"},
+        {inCapitals(b.equations), oneCapital, "* the equations of another network\r\n"},
+    };
+    if (!fs::exists(work / b.equations)) start.write("work/" + b.equations, "* equations of an earlier run\r\n");
+    for (const Twin& t : twins) {
+        fs::rename(work / inSmallLetters(t.used), work / t.used);  // the example spells them in small letters
+        start.write("work/" + t.stale, t.staleBytes);
+        start.age("work/" + t.stale, 60);
+    }
+    return twins;
+}
+
+// One warning box for the whole command, naming each pair once.
+void expectEachPairNamedOnce(const ScriptedDialogs& dialogs, const fs::path& folder, const std::vector<Twin>& twins) {
+    ASSERT_EQ(dialogs.calls.size(), 1u) << ::testing::PrintToString(dialogs.messages());
+    EXPECT_EQ(dialogs.calls[0].icon, nuva::ui::Icon::Warning);
+    EXPECT_EQ(dialogs.calls[0].buttons, nuva::ui::Buttons::Ok);
+    std::multiset<std::string> expected, named;
+    for (const Twin& t : twins) expected.insert(nuva::caseTwinsMessage({{folder, t.used, {t.stale}}}));
+    const std::string text = dialogs.messages()[0];
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find("\n\n", from);
+        named.insert(text.substr(from, end - from));
+        if (end == std::string::npos) break;
+        from = end + 2;
+    }
+    EXPECT_EQ(named, expected);
+}
+
+// The older copies stay as they were, for the planner to remove.
+void expectStaleCopiesUntouched(const TempDir& start, const std::vector<Twin>& twins) {
+    for (const Twin& t : twins) {
+        EXPECT_FALSE(fs::is_symlink(start / "work" / t.stale)) << t.stale;
+        EXPECT_EQ(start.read("work/" + t.stale), t.staleBytes) << t.stale;
+    }
+}
+
+}  // namespace
+
+TEST(TaskForm, InputBuildsFromTheNewerOfTwoSpellingsAndNamesEachPairOnce) {
+    for (const BuilderFiles& b : kBuilders) {
+        SCOPED_TRACE(b.model);
+        TempDir start;
+        exampleWorkingFolder(start);
+        ScopedCurrentFolder cwd(start.path());
+        ScriptedDialogs dialogs;
+        TForm1 form(b.program);
+        form.show();
+        QTest::mouseClick(form.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        ASSERT_TRUE(dialogs.calls.empty()) << ::testing::PrintToString(dialogs.messages());
+        const std::string model = start.read("work/" + b.model);
+
+        const std::vector<Twin> twins = caseTwinFolder(start, b);
+        const std::string priorities = start.read("work/DIGITS.IN");
+        QTest::mouseClick(form.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        expectEachPairNamedOnce(dialogs, start / "work", twins);
+        // The model of the newer network and listing, written over the newer model file.
+        EXPECT_EQ(form.text("Edit23"), "A L L    OK");
+        EXPECT_EQ(start.read("work/" + inCapitals(b.model)), model);
+        expectStaleCopiesUntouched(start, twins);
+        // GAMS includes what INPUT took: the priority file it checked under
+        // its own spelling, the newer equation file through a link.
+        EXPECT_FALSE(fs::is_symlink(start / "work" / "DIGITS.IN"));
+        EXPECT_EQ(start.read("work/DIGITS.IN"), priorities);
+        EXPECT_EQ(fs::read_symlink(start / "work" / b.equations), inCapitals(b.equations));
+    }
+}
+
+TEST(TaskForm, AllModelNamesTheTwinsOfBothItsCommandsOnce) {
+    for (const BuilderFiles& b : kBuilders) {
+        SCOPED_TRACE(b.model);
+        TempDir start;
+        exampleWorkingFolder(start);
+        ScopedCurrentFolder cwd(start.path());
+        ScriptedDialogs dialogs;
+        {
+            TForm1 clean(b.program);
+            clean.show();
+            QTest::mouseClick(clean.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        }
+        ASSERT_TRUE(dialogs.calls.empty()) << ::testing::PrintToString(dialogs.messages());
+        const std::string model = start.read("work/" + b.model), equations = start.read("work/" + b.equations);
+
+        const std::vector<Twin> twins = caseTwinFolder(start, b);
+        start.write("work/" + inCapitals(b.equations), "* equations of an earlier run\r\n");
+        TForm1 form(b.program);
+        form.show();
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        expectEachPairNamedOnce(dialogs, start / "work", twins);
+        EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
+        EXPECT_EQ(start.read("work/" + inCapitals(b.model)), model);
+        // EQUATIONS wrote the newer file, through the link INPUT made (before
+        // or after it): the link stays a link.
+        EXPECT_EQ(start.read("work/" + inCapitals(b.equations)), equations);
+        EXPECT_EQ(fs::read_symlink(start / "work" / b.equations), inCapitals(b.equations));
+        expectStaleCopiesUntouched(start, twins);
+
+        // A link and the file it leads to are one file: nothing to say of them.
+        for (const Twin& t : twins) fs::remove(start / "work" / t.stale);
+        dialogs.calls.clear();
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_TRUE(dialogs.calls.empty()) << ::testing::PrintToString(dialogs.messages());
+        EXPECT_EQ(fs::read_symlink(start / "work" / b.equations), inCapitals(b.equations));
+    }
+}
+
+TEST(TaskForm, StartUpTakesTheNewerOfTwoSpellingsAndNamesThem) {
+    for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
+        TempDir start;
+        const fs::path work = start / "work", old = start / "old";
+        fs::create_directories(work);
+        fs::create_directories(old);
+        start.write("location.in", old.string() + "/\r\n");
+        start.age("location.in", 60);
+        start.write("LOCATION.IN", work.string() + "/\r\n");
+        start.write("work/how_many.own", "1\r\n");
+        start.age("work/how_many.own", 60);
+        start.write("work/HOW_MANY.OWN", "3\r\n");
+        ScopedCurrentFolder cwd(start.path());
+        ScriptedDialogs dialogs;
+        TForm1 form(p);
+        EXPECT_EQ(form.workingPrefix().rfind(work.string() + "/", 0), 0u) << form.workingPrefix();
+        std::vector<nuva::CaseTwins> met{{fs::current_path(), "LOCATION.IN", {"location.in"}}};
+        if (p == Program::powtask) {
+            EXPECT_EQ(form.state().ownerCount, 3);
+            met.push_back({work, "HOW_MANY.OWN", {"how_many.own"}});
+        }
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{nuva::caseTwinsMessage(met)});
+        ASSERT_FALSE(dialogs.calls.empty());
+        EXPECT_EQ(dialogs.calls[0].icon, nuva::ui::Icon::Warning);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/files.h"
 #include "common/core/owner_count.h"
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/help_menu.h"
 #include "common/ui/read_only_box.h"
@@ -257,6 +258,8 @@ void TForm1::buildControls() {
 }
 
 void TForm1::FormCreate() {
+    // The start-up reads location.in and powtask's owner count.
+    ui::CaseTwinsNotice notice(this);
     const WindowDesign& d = taskProfile(program_).window;
     state_ = TaskState{};
     folders::Startup s = folders::readStartup(d.startupRow, folders::currentStartupFolder(), d.caption);
@@ -337,11 +340,20 @@ CommandEnd TForm1::runInputCommand() { return runInput(state_, program_, *this, 
 
 CommandEnd TForm1::runEquationsCommand() { return runEquations(state_, program_, *this, prefix_); }
 
-void TForm1::BitBtn1Click() { runInputCommand(); }
+// Each command tells once, at its end, of different files it met under one
+// name; ALL MODEL tells once for both the commands it runs.
+void TForm1::BitBtn1Click() {
+    ui::CaseTwinsNotice notice(this);
+    runInputCommand();
+}
 
-void TForm1::BitBtn2Click() { runEquationsCommand(); }
+void TForm1::BitBtn2Click() {
+    ui::CaseTwinsNotice notice(this);
+    runEquationsCommand();
+}
 
 void TForm1::Button1Click() {
+    ui::CaseTwinsNotice notice(this);
     runAllModel(state_, program_, *this, [this] { return runInputCommand(); }, [this] { return runEquationsCommand(); });
 }
 
