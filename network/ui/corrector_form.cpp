@@ -1,6 +1,7 @@
 #include "corrector_form.h"
 
 #include "common/core/files.h"
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/read_only_box.h"
 #include "common/ui/system_names.h"
@@ -249,12 +250,13 @@ void TShapesForm::openNetwork(const fs::path& file) {
 }
 
 void TShapesForm::Load1Click() {
+    ui::CaseTwinsNotice notice(this);
     // Unsaved changes are not dropped without asking; No keeps them, and so
     // does a cancelled file dialog.
     if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen =
         dialogs().openFile(this, "Open", ui::systemText(startup_.path), "Text files (*.out);;Any files (*.*)");
-    if (!chosen.isEmpty()) openNetwork(ui::systemBytes(chosen));
+    if (!chosen.isEmpty()) openNetwork(network::openedFile(chosen));
     locked_ = false;
 }
 
@@ -336,6 +338,7 @@ void TShapesForm::FileList1EndDrag(int nodeType, int x, int y) {
 }
 
 void TShapesForm::Saveas1Click() {
+    ui::CaseTwinsNotice notice(this);
     // An empty network is refused as the creator refuses it, not dropped in silence.
     if (std::optional<std::string_view> refusal = network::saveRefusal(table_, true)) {
         dialogs().plain(this, *refusal);
@@ -344,7 +347,9 @@ void TShapesForm::Saveas1Click() {
     QString chosen =
         dialogs().saveFile(this, "Save as", ui::systemText(startup_.path), "klav.out", "text file (*.out)");
     if (chosen.isEmpty()) return;
-    const fs::path file = network::networkFileName(ui::systemBytes(chosen));
+    const std::optional<fs::path> target = network::chosenSaveFile(this, chosen);
+    if (!target) return;
+    const fs::path& file = *target;
     if (!network::mayReplace(this, opened_, file)) return;
     // owner.lst as it is at this moment: the corrector keeps no owner names.
     network::SaveOutcome saved = network::saveNetwork(

@@ -4,6 +4,7 @@
 #include "common/ui/dialogs.h"
 #include "common/ui/system_names.h"
 #include "network/core/network_file.h"
+#include "network/core/network_save.h"
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,23 @@ inline bool mayReplace(QWidget* parent, const OpenedNetwork& opened, const std::
     const std::optional<std::string> question = opened.replaceQuestion(file);
     return !question || ui::dialogs().question(parent, ui::systemText(*question), ui::Buttons::YesNo,
                                                ui::Answer::No) == ui::Answer::Yes;
+}
+
+// The file a path chosen in the Open dialog stands for (fileTakenFor).
+inline std::filesystem::path openedFile(const QString& chosen) {
+    return fileTakenFor(ui::systemBytes(chosen));
+}
+
+// The file a name chosen in the Save as dialog stands for (saveTargetFor). A
+// name that differs only in letter case from a file of that folder is that
+// file; the dialog asked only about its own spelling, so the user is asked
+// here before that file is replaced (No for Enter). nullopt after No.
+inline std::optional<std::filesystem::path> chosenSaveFile(QWidget* parent, const QString& chosen) {
+    const SaveTarget target = saveTargetFor(ui::systemBytes(chosen));
+    if (target.replaceQuestion && ui::dialogs().question(parent, ui::systemText(*target.replaceQuestion),
+                                                         ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
+        return std::nullopt;
+    return target.file;
 }
 
 }  // namespace nuva::network

@@ -1,6 +1,7 @@
 #include "shapes_form.h"
 
 #include "common/core/files.h"
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/help_menu.h"
 #include "common/ui/read_only_box.h"
@@ -386,11 +387,13 @@ void TShapesForm::quickRedraw(bool withMidpoints) {
 }
 
 void TShapesForm::Load1Click() {
+    ui::CaseTwinsNotice notice(this);
     const QString folder = ui::systemText(startup_.path);
     if (modified_ && dialogs().confirm(this, "Delete current image?") != ui::Answer::Yes) return;
     QString chosen = dialogs().openFile(this, "Open", folder, "Text files (*.out)");
     if (chosen.isEmpty()) return;
-    fs::path file = ui::systemBytes(chosen);
+    // The file every program takes for the chosen name, whatever its letter case.
+    const fs::path file = network::openedFile(chosen);
     backupFolder_ = file.parent_path();
     network::ReadResult read = network::readNetworkFile(file, table_, network::Editor::Creator);
     network::showReadMessages(this, read);
@@ -511,6 +514,7 @@ void TShapesForm::AboutClick() { dialogs().information(this, QString("\"NUVA Pro
 void TShapesForm::HELP2Click() { ui::showHelpWindow(form2_, this); }
 
 void TShapesForm::Saveas1Click() {
+    ui::CaseTwinsNotice notice(this);
     if (std::optional<std::string_view> refusal = network::saveRefusal(table_, drawn_)) {
         dialogs().plain(this, *refusal);
         modified_ = false;
@@ -520,7 +524,9 @@ void TShapesForm::Saveas1Click() {
     QString chosen =
         dialogs().saveFile(this, "Save as", ui::systemText(startup_.path), "klav.out", "text file (*.out)");
     if (chosen.isEmpty()) return;  // the network stays marked as changed
-    const fs::path file = network::networkFileName(ui::systemBytes(chosen));
+    const std::optional<fs::path> target = network::chosenSaveFile(this, chosen);
+    if (!target) return;
+    const fs::path& file = *target;
     if (!network::mayReplace(this, opened_, file)) return;
     backupFolder_ = file.parent_path();
     // The status files lie beside the file being saved, where the backups go;
