@@ -122,6 +122,13 @@ BaseStatus checkDemand(const fs::path& file, int ownerCount) {
 
 }  // namespace
 
+double* editedValue(EnergyLimits& limits, const EditedValue& edited) {
+    if (edited.filling != limits.filling.number()) return nullptr;
+    if (edited.owner < 1 || edited.owner > kEnergyOwners || edited.item < 1 || edited.item > kEnergyObjects)
+        return nullptr;
+    return stepValue(limits.table.item(edited.owner, edited.item).steps, edited);
+}
+
 std::string energyBaseBytes(const EnergyLimits& limits) {
     TextWriter out;
     for (std::size_t k = 0; k < limits.header.size(); ++k) {
@@ -184,6 +191,7 @@ EnergyOwnerNames readEnergyOwnerNames(const fs::path& file) {
 }
 
 std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& limits) {
+    limits.filling.renew();
     limits.nSteps = kSteps;
     limits.stepKind = 1;
     const BaseStatus base = readEnergyBase(taskFile(prefix, kEnergyBaseName), limits);

@@ -5,6 +5,7 @@
 
 #include "energy_network.h"
 #include "limit_base.h"
+#include "step_editing.h"
 
 #include <array>
 #include <filesystem>
@@ -32,9 +33,15 @@ struct EnergyLimits {
     int completeBlocks = 0;      // blocks whose 36 step lines the last Open read
     bool baseKnown = false;      // the LIMITALE in the folder is one this run read whole or wrote
     bool baseStopped = false;    // the last Open stopped on an error in LIMITALE
+    TableFilling filling;        // renewed by each Open, which reads another base into the same table
 
     bool operator==(const EnergyLimits&) const = default;
 };
+
+// The value a box's key names in the data; nullptr for a key of another
+// filling, or outside objects 1..11 of owners 1..5, steps 1..36 and the
+// three bounds.
+double* editedValue(EnergyLimits& limits, const EditedValue& edited);
 
 // The bytes of LIMITALE from the table.
 std::string energyBaseBytes(const EnergyLimits& limits);

@@ -134,7 +134,14 @@ BaseStatus readEditorSteps(const LimitProfile& profile, const std::filesystem::p
     return status;
 }
 
+double* editedValue(EditorData& data, const EditedValue& edited) {
+    if (edited.filling != data.filling.number() || edited.owner != 0) return nullptr;
+    if (edited.item < 1 || static_cast<std::size_t>(edited.item) > data.items.size()) return nullptr;
+    return stepValue(data.item(edited.item).steps, edited);
+}
+
 OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, EditorData& data) {
+    data.filling.renew();
     OpenResult result;
     LimitCounts& counts = data.counts;
     result.base = readLimitBase(profile, limitBaseFile(profile, prefix), counts, data.items).status;

@@ -39,11 +39,17 @@ struct EditorData {
     int listingNodes = 0;  // L: items n + 1 to n + L are nodes of the listing
     // The last Open read the whole base: only then may Save rewrite it.
     bool baseRead = false;
+    // Renewed by each Open, which reads another base into the same table.
+    TableFilling filling;
 
     LimitItem& item(int i) { return items[static_cast<std::size_t>(i - 1)]; }
     const LimitItem& item(int i) const { return items[static_cast<std::size_t>(i - 1)]; }
     bool operator==(const EditorData&) const = default;
 };
+
+// The value a box's key names in the data; nullptr for a key of another
+// filling, or of an item, step or bound outside the table.
+double* editedValue(EditorData& data, const EditedValue& edited);
 
 // How a file of the Open was read; the base's BaseStatus serves all three.
 struct OpenResult {

@@ -40,17 +40,40 @@ std::optional<double> roundedBoxValue(double value) {
 
 std::string valueBoxText(double value) { return formatReal(value, 10, kValueDecimals); }
 
-void ValueBoxEditing::changed(std::string_view text, double& value) {
-    if (value_ != &value) {
-        value_ = &value;
-        began_ = value;
-    }
-    if (const std::optional<double> typed = acceptedBoxValue(text)) value = *typed;
+double* stepValue(StepLimits& steps, const EditedValue& edited) {
+    const int bound = static_cast<int>(edited.bound);
+    if (edited.step < 1 || edited.step > kSteps || bound < Lower || bound > Fixed) return nullptr;
+    return &steps[static_cast<std::size_t>(edited.step - 1)].value[static_cast<std::size_t>(bound)];
 }
 
-std::optional<double> ValueBoxEditing::ended(std::string_view text) {
-    double* const value = std::exchange(value_, nullptr);
-    if (!value || acceptedBoxValue(text)) return std::nullopt;
+void ValueBoxEditing::changed(std::string_view text, const EditedValue& edited, const ValueAt& valueAt) {
+    if (edited_ && *edited_ != edited) {
+        if (lastRefused_) giveBack(*edited_, valueAt);
+        edited_.reset();
+    }
+    double* const value = valueAt(edited);
+    if (!value) {
+        edited_.reset();
+        return;
+    }
+    if (!edited_) {
+        edited_ = edited;
+        began_ = *value;
+    }
+    const std::optional<double> typed = acceptedBoxValue(text);
+    if (typed) *value = *typed;
+    lastRefused_ = !typed;
+}
+
+std::optional<double> ValueBoxEditing::ended(std::string_view text, const ValueAt& valueAt) {
+    const std::optional<EditedValue> edited = std::exchange(edited_, std::nullopt);
+    if (!edited || acceptedBoxValue(text)) return std::nullopt;
+    return giveBack(*edited, valueAt);
+}
+
+std::optional<double> ValueBoxEditing::giveBack(const EditedValue& edited, const ValueAt& valueAt) const {
+    double* const value = valueAt(edited);
+    if (!value) return std::nullopt;
     *value = began_;
     return began_;
 }

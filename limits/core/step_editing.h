@@ -6,7 +6,10 @@
 #include "limit_items.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,25 +46,76 @@ std::optional<double> roundedBoxValue(double value);
 // value is shown whole. Showing never changes the value.
 std::string valueBoxText(double value);
 
+// Which filling of an item table its values belong to. An Open reads
+// another base into the same table, and data assigned anew is other data:
+// each takes a number never given before, so that an editing begun before
+// names no value after it. No part of the limits: data holding the same
+// limits are equal whatever their filling.
+class TableFilling {
+public:
+    TableFilling() : number_(next()) {}
+    TableFilling(const TableFilling&) : number_(next()) {}
+    TableFilling& operator=(const TableFilling&) {
+        number_ = next();
+        return *this;
+    }
+    void renew() { number_ = next(); }
+    std::uint64_t number() const { return number_; }
+    bool operator==(const TableFilling&) const { return true; }
+
+private:
+    static std::uint64_t next() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
+    std::uint64_t number_;
+};
+
+// The value a box edits, named by where it stands in the data, never by its
+// address: bound `bound` of step `step` of item `item` (powbound: of object
+// `item` of owner `owner`) in the table's filling `filling`.
+struct EditedValue {
+    std::uint64_t filling = 0;
+    int owner = 0;  // 0 in the water and salinity editors
+    int item = 0;
+    int step = 0;
+    Bound bound = Lower;
+    bool operator==(const EditedValue&) const = default;
+};
+
+// The value a key names in an editor's data now, or nullptr when it names
+// none: another filling, or an item, step or bound outside the table.
+using ValueAt = std::function<double*(const EditedValue&)>;
+// The value of the key's step and bound in the steps of its item; nullptr
+// for a step outside 1 to 36 or no bound.
+double* stepValue(StepLimits& steps, const EditedValue& edited);
+
 // The editing of one value box. Each change of its text stores the number
 // it makes, when that is accepted, and nothing otherwise (the text stays as
 // typed). When the editing ends, a text that holds no accepted number gives
-// back the value held when the editing began. The value edited must outlive
-// the editing: the windows end it before another item, step or base is shown.
+// back the value held when the editing began. The editing holds which value
+// it edits and reaches it through `valueAt` at each change and at its end:
+// a value no longer there (the data opened again since) is never written.
 class ValueBoxEditing {
 public:
-    // A change of the box's text by the user, in the box of `value`; the
-    // first change begins the editing.
-    void changed(std::string_view text, double& value);
+    // A change of the box's text by the user, in the box of `edited`; the
+    // first change begins the editing. A change for another value first
+    // ends the editing under way as its last text would.
+    void changed(std::string_view text, const EditedValue& edited, const ValueAt& valueAt);
     // The editing ends with the box's text. The value given back into the
-    // item, for the box to show; nullopt when the text stands or no editing
-    // was under way.
-    std::optional<double> ended(std::string_view text);
-    bool editing() const { return value_ != nullptr; }
+    // item, for the box to show; nullopt when the text stands, no editing
+    // was under way or its value is gone.
+    std::optional<double> ended(std::string_view text, const ValueAt& valueAt);
+    bool editing() const { return edited_.has_value(); }
 
 private:
-    double* value_ = nullptr;
+    // The value held when the editing of `edited` began goes back into it,
+    // when it is still there.
+    std::optional<double> giveBack(const EditedValue& edited, const ValueAt& valueAt) const;
+
+    std::optional<EditedValue> edited_;
     double began_ = 0.0;
+    bool lastRefused_ = false;  // the last change's text held no accepted number
 };
 
 // "Use in all time steps": each chosen bound gets flag 1 and the value of

@@ -154,6 +154,49 @@ TEST(EnergyBase, OpenEditSaveRoundTrip) {
             }
 }
 
+// powbound's value box names its value by owner, object, step and bound in
+// one filling of the table: an Open, or the data assigned anew as at start,
+// leaves an editing begun before it nothing to write.
+TEST(EnergyBase, AValueBoxEditingWritesNothingAfterTheBaseIsOpenedAgain) {
+    Folder f;
+    f.dir.write("LIMITALE", startBase());
+    EnergyLimits limits;
+    ASSERT_TRUE(openEnergyTask(f.prefix, limits).empty());
+    const ValueAt valueAt = [&limits](const EditedValue& e) { return editedValue(limits, e); };
+    auto key = [&limits] {
+        return EditedValue{.filling = limits.filling.number(), .owner = 2, .item = 3, .step = 3, .bound = Upper};
+    };
+    double& upper = limits.table.item(2, 3).step(3).value[Upper];
+    const double began = upper;
+
+    EnergyLimits other = limits;
+    setLimit(other, 2, 3, 3, Upper, 55.0);
+    ValueBoxEditing editing;
+    for (const char* text : {"1", "12", "12,"}) editing.changed(text, key(), valueAt);
+    EXPECT_EQ(upper, 12.0);
+    ASSERT_FALSE(saveEnergyTask(f.prefix, other));
+    ASSERT_TRUE(openEnergyTask(f.prefix, limits).empty());
+    EXPECT_EQ(editing.ended("12,", valueAt), std::nullopt);
+    EXPECT_EQ(upper, 55.0);
+    EXPECT_NE(began, 55.0);
+
+    editing.changed("12,", key(), valueAt);
+    limits = EnergyLimits{};
+    EXPECT_EQ(editing.ended("12,", valueAt), std::nullopt);
+    EXPECT_EQ(upper, 1.0);
+
+    // Keys that name no object a box edits: placeholders and owners outside 1 to 5.
+    const EditedValue none[] = {
+        {.filling = limits.filling.number(), .owner = 0, .item = 3, .step = 3},
+        {.filling = limits.filling.number(), .owner = kEnergyOwners + 1, .item = 3, .step = 3},
+        {.filling = limits.filling.number(), .owner = 2, .item = kEnergyObjects + 1, .step = 3},
+        {.filling = limits.filling.number(), .owner = 2, .item = 3, .step = kSteps + 1},
+    };
+    for (const EditedValue& e : none) EXPECT_EQ(editedValue(limits, e), nullptr) << e.owner << "/" << e.item;
+    EXPECT_EQ(editedValue(limits, {.filling = limits.filling.number(), .owner = 5, .item = 11, .step = 36}),
+              &limits.table.item(5, 11).step(36).value[Lower]);
+}
+
 TEST(EnergyBase, HeaderIsWrittenAsReadWithSixAsItsNinthValue) {
     Folder f;
     std::string base = startBase();

@@ -205,15 +205,103 @@ TEST(LimitEditing, AValueBoxEditingGivesBackTheValueHeldWhenItBegan) {
     };
     for (const Case& c : cases) {
         double value = 120;
+        const EditedValue edited{.item = 1, .step = 1};
+        const ValueAt valueAt = [&](const EditedValue& e) { return e == edited ? &value : nullptr; };
         ValueBoxEditing editing;
         EXPECT_FALSE(editing.editing());
-        for (const char* text : c.texts) editing.changed(text, value);
+        for (const char* text : c.texts) editing.changed(text, edited, valueAt);
         EXPECT_TRUE(editing.editing());
-        EXPECT_EQ(editing.ended(c.texts.back()), c.givenBack) << c.texts.back();
+        EXPECT_EQ(editing.ended(c.texts.back(), valueAt), c.givenBack) << c.texts.back();
         EXPECT_EQ(value, c.kept) << c.texts.back();
         EXPECT_FALSE(editing.editing());
-        EXPECT_EQ(editing.ended("x"), std::nullopt);  // ended once
+        EXPECT_EQ(editing.ended("x", valueAt), std::nullopt);  // ended once
     }
+}
+
+// The editing names its value by item, step and bound in one filling of the
+// table: an Open (or data assigned anew) before it ends leaves it nothing to
+// write, and a change for another item first ends it where it began.
+TEST(LimitEditing, AValueBoxEditingWritesOnlyIntoTheValueItBeganOn) {
+    TempDir d;
+    nuva::test::copyFolder(fs::path(NUVA_TEST_DATA) / "editor_hyd", d.path());
+    EditorData data;
+    ASSERT_TRUE(openLimits(kHydbound, d.prefix(), data).enough);
+    ASSERT_GE(data.counts.items, 3);
+    const ValueAt valueAt = [&data](const EditedValue& e) { return editedValue(data, e); };
+    auto upperOf = [&data](int item) -> double& { return data.item(item).step(3).value[Upper]; };
+    auto key = [&data](int item) {
+        return EditedValue{.filling = data.filling.number(), .item = item, .step = 3, .bound = Upper};
+    };
+    const double item2 = upperOf(2);
+    const double item3 = upperOf(3);
+    ASSERT_NE(item2, 12.0);
+
+    // The base in the folder changes, and is opened while the box of item 2
+    // still holds "12,": the base read is what stays, everywhere.
+    {
+        EditorData other = data;
+        other.item(2).step(3).value[Upper] = 55;
+        ValueBoxEditing editing;
+        for (const char* text : {"1", "12", "12,"}) editing.changed(text, key(2), valueAt);
+        EXPECT_EQ(upperOf(2), 12.0);
+        ASSERT_FALSE(saveEditor(kHydbound, d / "LIMITALL", d.prefix(), other));
+        openLimits(kHydbound, d.prefix(), data);
+        EXPECT_EQ(editing.ended("12,", valueAt), std::nullopt);
+        EXPECT_FALSE(editing.editing());
+        EditorData opened;
+        openLimits(kHydbound, d.prefix(), opened);
+        EXPECT_EQ(upperOf(2), 55.0);
+        EXPECT_TRUE(data.items == opened.items);
+        upperOf(2) = item2;
+    }
+    // The data assigned anew frees the old table: nothing is written there
+    // (the sanitizer build sees any write) nor in the new one.
+    {
+        ValueBoxEditing editing;
+        editing.changed("12,", key(2), valueAt);
+        data = EditorData{};
+        EXPECT_EQ(editing.ended("12,", valueAt), std::nullopt);
+        EXPECT_EQ(upperOf(2), 1.0);
+        openLimits(kHydbound, d.prefix(), data);
+        upperOf(2) = item2;
+    }
+    // Item 3 made current while the box of item 2 holds "12,": item 2 gets
+    // its value back, item 3 takes only what its own editing accepts.
+    {
+        ValueBoxEditing editing;
+        for (const char* text : {"12", "12,"}) editing.changed(text, key(2), valueAt);
+        editing.changed("12,5", key(3), valueAt);
+        EXPECT_EQ(upperOf(2), item2);
+        EXPECT_EQ(upperOf(3), item3);
+        editing.changed("7", key(3), valueAt);
+        EXPECT_EQ(editing.ended("7", valueAt), std::nullopt);
+        EXPECT_EQ(upperOf(3), 7.0);
+        EXPECT_EQ(upperOf(2), item2);
+        // A change that was accepted stands when another item is edited.
+        editing.changed("8", key(2), valueAt);
+        editing.changed("9", key(3), valueAt);
+        EXPECT_EQ(upperOf(2), 8.0);
+        EXPECT_EQ(upperOf(3), 9.0);
+    }
+    // Keys that name no value of the table.
+    const EditedValue none[] = {
+        {.filling = data.filling.number(), .item = 0, .step = 3},
+        {.filling = data.filling.number(), .item = kItemSlots + 1, .step = 3},
+        {.filling = data.filling.number(), .item = 2, .step = 0},
+        {.filling = data.filling.number(), .item = 2, .step = kSteps + 1},
+        {.filling = data.filling.number(), .owner = 1, .item = 2, .step = 3},
+        {.filling = data.filling.number(), .item = 2, .step = 3, .bound = static_cast<Bound>(3)},
+        {.filling = data.filling.number() + 1, .item = 2, .step = 3},
+    };
+    for (const EditedValue& e : none) {
+        SCOPED_TRACE(std::to_string(e.owner) + "/" + std::to_string(e.item) + "/" + std::to_string(e.step));
+        EXPECT_EQ(editedValue(data, e), nullptr);
+        ValueBoxEditing editing;
+        editing.changed("12", e, valueAt);
+        EXPECT_FALSE(editing.editing());
+    }
+    EXPECT_EQ(editedValue(data, {.filling = data.filling.number(), .item = kItemSlots, .step = kSteps}),
+              &data.item(kItemSlots).step(kSteps).value[Lower]);
 }
 
 TEST(LimitEditing, UseInAllDropInAllAndTheCoefficient) {

@@ -161,12 +161,12 @@ void TShapesForm::buildWindow() {
     }
 
     valueBoxes_ = new ValueBoxes(values_, this);
-    valueBoxes_->valueOf = [this](Bound bound) -> double* {
-        LimitItem* item = current();
-        const int s = currentStep();
-        if (!item || s < 1 || s > kSteps) return nullptr;
-        return &item->step(s).value[static_cast<std::size_t>(bound)];
+    valueBoxes_->editedOf = [this](Bound bound) -> std::optional<EditedValue> {
+        if (!current()) return std::nullopt;
+        return EditedValue{
+            .filling = data_.filling.number(), .item = current_, .step = currentStep(), .bound = bound};
     };
+    valueBoxes_->valueAt = [this](const EditedValue& edited) { return editedValue(data_, edited); };
     valueBoxes_->stored = [this] { refreshChart(); };
 
     auto button = [&](const char* name, const QString& text, void (TShapesForm::*handler)()) {

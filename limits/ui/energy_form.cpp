@@ -203,12 +203,12 @@ void TShapesForm::buildWindow() {
     }
 
     editing_ = new limits::ValueBoxes(valueBoxes_, this);
-    editing_->valueOf = [this](Bound bound) -> double* {
-        EnergyItem* item = editableItem();
-        const int s = currentStep();
-        if (!item || s < 1 || s > limits::kSteps) return nullptr;
-        return &item->step(s).value[bound];
+    editing_->editedOf = [this](Bound bound) -> std::optional<limits::EditedValue> {
+        if (!editableItem()) return std::nullopt;
+        return limits::EditedValue{.filling = data_.filling.number(), .owner = currentOwner_,
+                                   .item = currentObject_, .step = currentStep(), .bound = bound};
     };
+    editing_->valueAt = [this](const limits::EditedValue& edited) { return limits::editedValue(data_, edited); };
 
     label(central, "Time step", right, y, 80);
     edit18_ = new QLineEdit(central);

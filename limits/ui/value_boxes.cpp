@@ -17,19 +17,28 @@ ValueBoxes::ValueBoxes(const std::array<QLineEdit*, 3>& boxes, QWidget* window) 
     window->installEventFilter(this);
 }
 
+const double* ValueBoxes::shownValue(Bound bound) const {
+    const std::optional<EditedValue> edited = editedOf ? editedOf(bound) : std::nullopt;
+    return edited && valueAt ? valueAt(*edited) : nullptr;
+}
+
 void ValueBoxes::typed(Bound bound) {
-    double* value = valueOf ? valueOf(bound) : nullptr;
-    if (!value) return;
+    const std::optional<EditedValue> edited = editedOf ? editedOf(bound) : std::nullopt;
+    if (!edited || !valueAt) return;
     const auto k = static_cast<std::size_t>(bound);
-    editing_[k].changed(ui::toBytes(boxes_[k]->text()), *value);
+    editing_[k].changed(ui::toBytes(boxes_[k]->text()), *edited, valueAt);
     if (stored) stored();
 }
 
 void ValueBoxes::ended(Bound bound) {
     const auto k = static_cast<std::size_t>(bound);
-    const std::optional<double> back = editing_[k].ended(ui::toBytes(boxes_[k]->text()));
+    if (!valueAt) return;
+    const std::optional<double> back = editing_[k].ended(ui::toBytes(boxes_[k]->text()), valueAt);
     if (!back) return;
-    boxes_[k]->setText(ui::fromBytes(valueBoxText(*back)));
+    // The box shows what it stands for now, which is the value given back
+    // unless the window has moved on without ending the editing.
+    const double* now = shownValue(bound);
+    boxes_[k]->setText(ui::fromBytes(valueBoxText(now ? *now : *back)));
     if (stored) stored();
 }
 
@@ -39,7 +48,7 @@ void ValueBoxes::endEditing() {
 
 void ValueBoxes::show() {
     for (std::size_t k = 0; k < 3; ++k) {
-        const double* value = valueOf ? valueOf(static_cast<Bound>(k)) : nullptr;
+        const double* value = shownValue(static_cast<Bound>(k));
         if (!value || editing_[k].editing()) continue;
         const QString text = ui::fromBytes(valueBoxText(*value));
         if (boxes_[k]->text() != text) boxes_[k]->setText(text);

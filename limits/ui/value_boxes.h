@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -25,8 +26,11 @@ public:
     ValueBoxes(const std::array<QLineEdit*, 3>& boxes, QWidget* window);
 
     // The value a box stands for now: the current item's value of that bound
-    // at the current step; nullptr when no item is current.
-    std::function<double*(Bound)> valueOf;
+    // at the current step; nullopt when no item is current.
+    std::function<std::optional<EditedValue>(Bound)> editedOf;
+    // Where such a value is in the window's data now (editedValue), nullptr
+    // when it is gone: an editing never outlives its value.
+    ValueAt valueAt;
     // Runs after a typed value was stored or a value given back.
     std::function<void()> stored;
 
@@ -44,6 +48,8 @@ protected:
 private:
     void typed(Bound bound);
     void ended(Bound bound);
+    // The value the box of `bound` stands for now, or nullptr.
+    const double* shownValue(Bound bound) const;
 
     std::array<QLineEdit*, 3> boxes_;
     std::array<ValueBoxEditing, 3> editing_;
