@@ -1,6 +1,7 @@
 // dirkeep driven as a user drives it, in a temporary folder: the menu's
 // commands with their dialogs and questions answered both ways, Create path,
 // the status bar, the subfolder window and a drop on the outline.
+#include "common/core/files.h"
 #include "folders/core/startup.h"
 #include "folders/ui/change_dlg.h"
 #include "folders/ui/file_attr_form.h"
@@ -257,6 +258,20 @@ TEST_F(DirkeepTest, CreatePathWritesTheLocationFileEveryProgramReads) {
                                        "LOCATION.IN and location.in. Every program takes LOCATION.IN, the one "
                                        "changed last; remove the file that is stale."});
     EXPECT_EQ(dialogs.calls.back().icon, ui::Icon::Warning);
+}
+
+// The start reads location.in for the caption as the other programs do: the
+// newer of two spellings, said once.
+TEST(DirkeepStart, TakesTheNewerSpellingOfTheLocationFileAndSaysSo) {
+    TempDir start;
+    start.write("location.in", "/old/\r\n");
+    start.age("location.in", 60);
+    start.write("Location.in", "/newer/\r\n");
+    test::ScriptedDialogs dialogs;
+    TFMForm form(start.path());
+    EXPECT_EQ(form.windowTitle().toStdString(), "File manager example/newer/");
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{nuva::caseTwinsMessage({{start.path(), "Location.in", {"location.in"}}})});
 }
 
 TEST_F(DirkeepTest, StatusBarAndMenuFollowTheChoice) {

@@ -330,6 +330,8 @@ void TFMForm::buildMenu() {
 }
 
 void TFMForm::FormCreate() {
+    // Like every command, the start says once which files it met under one name.
+    ui::CaseTwinsNotice notice(this);
     Startup start = readStartup(Program::dirkeep, startupFolder_, kDirkeepCaption);
     setWindowTitle(systemText(start.caption));
     addDriveTabs();

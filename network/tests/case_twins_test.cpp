@@ -193,3 +193,26 @@ TEST(CaseTwins, ANameChosenInOtherLettersIsTheFileThere) {
     saveAsANameInOtherLetters<netmaker::TShapesForm>(kNetmaker);
     saveAsANameInOtherLetters<regimes::TShapesForm>(kRegimes);
 }
+
+// The start reads location.in (and netmaker owner.lst) as a command does,
+// and says once what it met.
+TEST(CaseTwins, TheStartTakesTheNewerSpellingAndSaysSo) {
+    Folder f;
+    TempDir stale;
+    f.start.write("location.in", stale.path().string() + "/\r\n");
+    f.start.age("location.in", 60);
+    f.start.write("LOCATION.IN", f.work.path().string() + "/\r\n");
+    f.writeTwins("owner.lst", crlf({"Stale"}), "OWNER.LST", crlf({"Amu Darya", "Syr Darya"}));
+    const CaseTwins location{f.start.path(), "LOCATION.IN", {"location.in"}};
+    {
+        netmaker::TShapesForm form(f.start.path());
+        EXPECT_EQ(form.ownerNames()[0], "Amu Darya");
+        EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{caseTwinsMessage(
+                                            {location, {f.work.path(), "OWNER.LST", {"owner.lst"}}})});
+        ASSERT_EQ(f.dialogs.calls.size(), 1u);
+        EXPECT_EQ(f.dialogs.calls[0].icon, ui::Icon::Warning);
+    }
+    f.dialogs.calls.clear();
+    regimes::TShapesForm form(f.start.path());
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{caseTwinsMessage({location})});
+}

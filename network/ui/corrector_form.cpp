@@ -66,6 +66,8 @@ constexpr PaletteRow kPalette[] = {
 
 TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("TShapesForm");
+    // Like every command, the start says once which files it met under one name.
+    ui::CaseTwinsNotice notice(this);
     startup_ = folders::readStartup(folders::Program::regimes, startupFolder, kDesignCaption);
     buildWindow();
     form2_ = new TForm2(this);

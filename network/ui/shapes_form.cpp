@@ -54,6 +54,8 @@ const char* const kDesignCaption = "NUVA Program - NETWORK CREATOR";
 TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent) : QMainWindow(parent) {
     setObjectName("TShapesForm");
     // FormCreate; the rest of the starting state is in the member initializers.
+    // Like every command, the start says once which files it met under one name.
+    ui::CaseTwinsNotice notice(this);
     startup_ = folders::readStartup(folders::Program::netmaker, startupFolder, kDesignCaption);
     backupFolder_ = startupFolder;
     owners_ = network::creatorOwnerNames(taskFile(startup_.prefix, "owner.lst"));

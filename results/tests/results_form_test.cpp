@@ -2,6 +2,7 @@
 // over copies of the example working folder.
 #include "results/ui/results_form.h"
 
+#include "common/core/files.h"
 #include "common/ui/three_series_chart.h"
 #include "limits/ui/hover_picture.h"
 #include "tests/support/test_support.h"
@@ -255,6 +256,33 @@ TEST(Powviz, StartUpOwnerLabels) {
     EXPECT_EQ(child<QLabel>(form, "Label8")->text(), "2->Kyrgyz");
     EXPECT_EQ(child<QLabel>(form, "Label11")->text(), "5->");
     EXPECT_EQ(child<QTableWidget>(form, "StringGrid1")->columnWidth(2), 97);
+}
+
+// The start reads location.in (and powviz owner.lst) as a command does: the
+// newer of two spellings, said once.
+TEST(Viewers, TheStartTakesTheNewerSpellingAndSaysSo) {
+    for (const ViewerProfile* profile : {&kHydviz, &kPowviz}) {
+        SCOPED_TRACE(profile == &kHydviz ? "hydviz" : "powviz");
+        Folders f;
+        f.start.write("LOCATION.IN", f.work.string() + "/\r\n");
+        f.start.write("location.in", "/nowhere/\r\n");
+        f.start.age("location.in", 60);
+        f.start.write("work/owner.lst", crlf({"Stale"}));
+        f.start.age("work/owner.lst", 60);
+        f.start.write("work/OWNER.LST", crlf({"Uzbekistan Republic", "Kyrgyz"}));
+        ScriptedDialogs dialogs;
+        TShapesForm form(*profile, f.start.path());
+        std::vector<nuva::CaseTwins> met{{f.start.path(), "LOCATION.IN", {"location.in"}}};
+        if (profile == &kPowviz) {
+            EXPECT_EQ(child<QLabel>(form, "Label7")->text(), "1->Uzbekistan Repu");
+            met.push_back({f.work, "OWNER.LST", {"owner.lst"}});
+        }
+        EXPECT_TRUE(form.windowTitle().endsWith(QString::fromStdString(f.work.string()) + "/"))
+            << form.windowTitle().toStdString();
+        EXPECT_EQ(dialogs.messages(), std::vector<std::string>{nuva::caseTwinsMessage(met)});
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].icon, nuva::ui::Icon::Warning);
+    }
 }
 
 TEST(Powviz, OpenTracksAtOnceAndHoverShowsTheObject) {

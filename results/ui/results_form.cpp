@@ -42,6 +42,8 @@ const QString kNotChoice = "not choice";
 TShapesForm::TShapesForm(const ViewerProfile& profile, const std::filesystem::path& startupFolder, QWidget* parent)
     : QMainWindow(parent), profile_(profile), source_(profile.makeSource()) {
     setObjectName("TShapesForm");
+    // Like every command, the start says once which files it met under one name.
+    ui::CaseTwinsNotice notice(this);
     startup_ = folders::readStartup(profile_.window.program, startupFolder, profile_.window.designCaption);
     buildWindow();
     setWindowTitle(ui::systemText(startup_.caption));
