@@ -194,7 +194,10 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
     limits.filling.renew();
     limits.nSteps = kSteps;
     limits.stepKind = 1;
-    const BaseStatus base = readEnergyBase(taskFile(prefix, kEnergyBaseName), limits);
+    const fs::path baseFile = taskFile(prefix, kEnergyBaseName);
+    const BaseStatus base = readEnergyBase(baseFile, limits);
+    std::error_code ec;
+    limits.baseFile = fs::exists(baseFile, ec) ? baseFile : fs::path();
     limits.baseStopped = base == BaseStatus::IncorrectFormat;
     const OwnerCountStatus owners = readOwnerCount(taskFile(prefix, "how_many.own"), limits.ownerCount);
     const BaseStatus steps = readStepCount(taskFile(prefix, "STEPS.IN"), limits.nSteps, limits.stepKind);
@@ -229,15 +232,19 @@ std::vector<std::string> energyWarnings(const EnergyLimits& limits) {
     return warnings;
 }
 
+fs::path energyBaseSaveFile(std::string_view prefix, const EnergyLimits& limits) {
+    return limits.baseFile.empty() ? taskFile(prefix, kEnergyBaseSaveName) : limits.baseFile;
+}
+
 std::optional<std::string> energySaveQuestion(std::string_view prefix, const EnergyLimits& limits) {
     std::error_code ec;
-    if (limits.baseKnown || !fs::exists(taskFile(prefix, kEnergyBaseName), ec)) return std::nullopt;
+    if (limits.baseKnown || !fs::exists(energyBaseSaveFile(prefix, limits), ec)) return std::nullopt;
     return std::string("File LIMITALE in the working folder has not been ") +
            (limits.baseStopped ? "read whole" : "opened") + ". Replace it with the limits shown here?";
 }
 
 std::optional<std::string> saveEnergyTask(std::string_view prefix, EnergyLimits& limits) {
-    if (auto error = writeFileAtomic(taskFile(prefix, kEnergyBaseSaveName), energyBaseBytes(limits))) return error;
+    if (auto error = writeBaseFile(energyBaseSaveFile(prefix, limits), energyBaseBytes(limits))) return error;
     limits.baseKnown = true;
     return writeIncludedFile(prefix, kEnergyBoundFile, kEnergyBoundSpelling, energyBoundBytes(limits));
 }

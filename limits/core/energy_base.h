@@ -33,6 +33,9 @@ struct EnergyLimits {
     int completeBlocks = 0;      // blocks whose 36 step lines the last Open read
     bool baseKnown = false;      // the LIMITALE in the folder is one this run read whole or wrote
     bool baseStopped = false;    // the last Open stopped on an error in LIMITALE
+    // The LIMITALE the last Open found, whatever the letter case of its name
+    // (empty when there was none): the one Save writes back.
+    std::filesystem::path baseFile;
     TableFilling filling;        // renewed by each Open, which reads another base into the same table
 
     bool operator==(const EnergyLimits&) const = default;
@@ -66,13 +69,17 @@ std::vector<std::string> openEnergyTask(std::string_view prefix, EnergyLimits& l
 // The lower-above-upper warnings of a Save, one per owner, object and step.
 std::vector<std::string> energyWarnings(const EnergyLimits& limits);
 
+// The LIMITALE a Save writes: the file the last Open found; before an Open
+// found one, the base of the working folder, a new one spelt "limitale".
+std::filesystem::path energyBaseSaveFile(std::string_view prefix, const EnergyLimits& limits);
+
 // The question Save asks first when a LIMITALE lies in the working folder
 // that this run neither read whole at its last Open nor wrote: saving would
 // replace limits the user has not seen. nullopt when there is none to ask.
 std::optional<std::string> energySaveQuestion(std::string_view prefix, const EnergyLimits& limits);
 
-// Save: writes LIMITALE whole, then cnstr_e; the external names stay as
-// they are. The error text, or nullopt.
+// Save: writes LIMITALE (energyBaseSaveFile) whole, then cnstr_e; the
+// external names stay as they are. The error text, or nullopt.
 std::optional<std::string> saveEnergyTask(std::string_view prefix, EnergyLimits& limits);
 
 }  // namespace nuva::limits

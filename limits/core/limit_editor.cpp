@@ -144,7 +144,8 @@ OpenResult openLimits(const LimitProfile& profile, std::string_view prefix, Edit
     data.filling.renew();
     OpenResult result;
     LimitCounts& counts = data.counts;
-    result.base = readLimitBase(profile, limitBaseFile(profile, prefix), counts, data.items).status;
+    data.baseFile = limitBaseFile(profile, prefix);
+    result.base = readLimitBase(profile, data.baseFile, counts, data.items).status;
     data.baseRead = result.base == BaseStatus::Read;
     const int n = counts.items;
     // The listing's nodes follow the blocks, as many as the base's header counts.
@@ -230,17 +231,17 @@ std::filesystem::path limitBaseFile(const LimitProfile& profile, std::string_vie
     return taskFile(prefix, profile.files.baseName);
 }
 
-ChosenBase chosenBaseFile(const LimitProfile& profile, std::string_view prefix,
+ChosenBase chosenBaseFile(const LimitProfile& profile, const std::filesystem::path& openedBase,
                           const std::filesystem::path& chosen) {
     const std::filesystem::path folder = chosen.parent_path();
     const std::string name = chosen.filename().string();
-    std::filesystem::path file = findInFolder(folder, name);
     std::error_code ec;
-    if (sameIgnoringCase(name, profile.files.baseName) &&
-        std::filesystem::equivalent(folder, folderOfPrefix(prefix), ec)) {
-        const std::filesystem::path base = limitBaseFile(profile, prefix);
-        if (std::filesystem::exists(base, ec)) file = base;
-    }
+    // The base read goes back where it came from, though another spelling
+    // may have been changed since.
+    const bool opened = !openedBase.empty() && sameIgnoringCase(name, profile.files.baseName) &&
+                        std::filesystem::equivalent(folder, openedBase.parent_path(), ec) &&
+                        std::filesystem::exists(openedBase, ec);
+    const std::filesystem::path file = opened ? openedBase : findInFolder(folder, name);
     const bool other = file.filename() != chosen.filename() && std::filesystem::exists(file, ec);
     return {other ? file : chosen, other};
 }

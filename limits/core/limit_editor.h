@@ -39,6 +39,9 @@ struct EditorData {
     int listingNodes = 0;  // L: items n + 1 to n + L are nodes of the listing
     // The last Open read the whole base: only then may Save rewrite it.
     bool baseRead = false;
+    // The base file the last Open read, whatever the letter case of its
+    // name: the one Save writes.
+    std::filesystem::path baseFile;
     // Renewed by each Open, which reads another base into the same table.
     TableFilling filling;
 
@@ -113,20 +116,21 @@ std::string lowerAboveUpperWarning(int item, int step);
 std::optional<std::string_view> saveRefusal(const LimitProfile& profile, const EditorData& data);
 
 // The limitation base of the working folder, one file whatever the letter
-// case of its name: the one Open reads is the one Save writes.
+// case of its name: the one Open reads, and Save writes back.
 std::filesystem::path limitBaseFile(const LimitProfile& profile, std::string_view prefix);
 
-// The file a name chosen in salbound's save dialog stands for. A name that
-// differs only in letter case from a file of its folder is that file; in the
-// working folder, the base's name in any case is the base Open reads.
-// Otherwise the name as chosen.
+// The file a name chosen in salbound's save dialog stands for. In the folder
+// of the base the last Open read (openedBase), the base's name in any case
+// is that base while it is there. Otherwise a name that differs only in
+// letter case from a file of its folder is that file, else the name as
+// chosen.
 struct ChosenBase {
     std::filesystem::path file;
     // The file exists under another spelling than the chosen one, about
     // which the dialog asked nothing: Save asks before it replaces it.
     bool replacesOtherSpelling = false;
 };
-ChosenBase chosenBaseFile(const LimitProfile& profile, std::string_view prefix,
+ChosenBase chosenBaseFile(const LimitProfile& profile, const std::filesystem::path& openedBase,
                           const std::filesystem::path& chosen);
 
 // Save (saveLimits) unless it is refused. The refusal or error text, or nullopt.

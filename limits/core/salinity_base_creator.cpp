@@ -202,7 +202,10 @@ SalbaseRun runSalinityBaseCreator(std::string_view prefix) {
     SalbaseInput in;
     in.network = readFileBytes(taskFile(prefix, "klav.out"));
     in.listing = readFileBytes(taskFile(prefix, "out.out"));
-    in.oldBase = readFileUpToError(taskFile(prefix, "LIMITALS"));
+    // The base is replaced where it was read, whatever the letter case of
+    // its name; its backup is made of what was read there.
+    const std::filesystem::path baseFile = taskFile(prefix, "LIMITALS");
+    in.oldBase = readFileUpToError(baseFile);
 
     SalbaseOutput built = buildSalinityBase(in);
     SalbaseRun run;
@@ -218,7 +221,7 @@ SalbaseRun runSalinityBaseCreator(std::string_view prefix) {
         files.push_back({taskFile(prefix, "LIMITALS.bak"), *built.backup});
         files.push_back({taskFile(prefix, "copy_3.bak"), built.backupNote});
     }
-    files.push_back({taskFile(prefix, "LIMITALS"), built.base});
+    files.push_back({baseFile, built.base});
     const std::optional<std::string> error = replaceTogether(files);
     if (error) {
         run.messages.push_back(*error);

@@ -1,6 +1,7 @@
 #include "common/ui/up_down.h"
 #include "limits/ui/energy_form.h"
 #include "limits/tests/energy_fixture.h"
+#include "limits/tests/twins_notice.h"
 #include "limits/tests/value_box_keys.h"
 
 #include <QAction>
@@ -434,6 +435,61 @@ TEST(EnergyForm, SaveWarnsPerOwnerAndStepAndWritesBothFiles) {
         "e.up('owner1','X1owner1','m1') =        3.00;",
     }));
     EXPECT_NE(f.read("LIMITALE").find("\r\nM1           5.000     3.000     1.000  1  1  0\r\n"), std::string::npos);
+}
+
+// LIMITALE in two spellings of other contents and times, as copies from
+// another machine leave them: Open shows the newer and names both; a typed
+// value is saved into the file the Open read, which the next Open shows; the
+// other stays as it was, also when it is written again, newer, while the
+// editor is open. The bound file keeps its link.
+TEST(EnergyForm, TwoSpellingsOfTheBaseOpenTypeSaveOpenKeepTheTypedValue) {
+    struct Case {
+        const char* opened;  // the newer at the Open
+        const char* other;
+        bool otherWrittenAgain;
+    };
+    const Case cases[] = {
+        {"LIMITALE", "limitale", false},
+        {"limitale", "LIMITALE", false},
+        {"LIMITALE", "limitale", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opened) + (c.otherWrittenAgain ? ", the other written again" : ""));
+        Folders f(false);
+        std::string otherBytes = startBase();
+        otherBytes.replace(otherBytes.find("\r\nM1   ") + 10, 10, "     3.000");  // owner 1's small station
+        f.start.write(std::string("work/") + c.opened, startBase());
+        f.start.write(std::string("work/") + c.other, otherBytes);
+        f.start.age(std::string("work/") + c.other, 60);
+        const auto twins = nuva::test::twinsOf(f.work, {{c.opened, c.other}});
+        ScriptedDialogs dialogs;
+        TShapesForm form(f.start.path());
+        form.show();
+        QAction* load = child<QAction>(form, "Load1");
+        load->trigger();
+        nuva::test::expectTwinsNoticeLast(dialogs, {}, twins);
+        EXPECT_EQ(form.data().table.item(1, 1).step(1).value[Lower], 1.0);
+        EXPECT_EQ(text(form, "Edit12").trimmed(), "1.00");
+        type(form, "Edit12", "7");
+        if (c.otherWrittenAgain) {
+            f.start.write(std::string("work/") + c.other, otherBytes);
+            f.start.age(std::string("work/") + c.opened, 30);
+        }
+        dialogs.calls.clear();
+        child<QAction>(form, "Saveas1")->trigger();
+        nuva::test::expectTwinsNoticeLast(dialogs, {f.work.string() + "/"}, twins);
+        EXPECT_NE(f.read(c.opened).find("\r\nM1           7.000     1.000"), std::string::npos);
+        EXPECT_FALSE(fs::is_symlink(f.work / c.opened));
+        nuva::test::expectUntouched(f.work / c.other, otherBytes);
+        nuva::test::expectUntouched(f.work / "cnstr_e", kBoundHead);
+        ASSERT_TRUE(fs::is_symlink(f.work / "CNSTR_E"));
+        EXPECT_EQ(fs::read_symlink(f.work / "CNSTR_E"), fs::path("cnstr_e"));
+
+        dialogs.calls.clear();
+        load->trigger();
+        nuva::test::expectTwinsNoticeLast(dialogs, {}, twins);
+        EXPECT_EQ(form.data().table.item(1, 1).step(1).value[Lower], 7.0);
+    }
 }
 
 TEST(EnergyForm, SaveAsksBeforeReplacingABaseThisRunHasNotRead) {

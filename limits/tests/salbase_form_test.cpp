@@ -1,3 +1,4 @@
+#include "limits/tests/twins_notice.h"
 #include "limits/ui/salbase_form.h"
 #include "tests/support/test_support.h"
 
@@ -151,6 +152,42 @@ TEST(SalbaseForm, BaseThatCannotBeReplacedKeepsTheBackupsAndLeavesEXECUTIONShown
     EXPECT_EQ(s.work.read("LIMITALS"), nuva::test::readBytes(kData / "expected" / "LIMITALS"));
     EXPECT_TRUE(showsSuccess(form));
     EXPECT_FALSE(shown(form, "Button2"));
+}
+
+// The network and the base each in two spellings, as copies from another
+// machine leave them: the base is built from the newer network, the base
+// read is the one replaced (its backup made of it), the older files stay as
+// they were, and one box names each pair.
+TEST(SalbaseForm, ExecutionTakesTheNewerOfTwoSpellingsAndNamesEachPairOnce) {
+    for (bool baseInCapitals : {true, false}) {
+        SCOPED_TRACE(baseInCapitals ? "LIMITALS the newer" : "limitals the newer");
+        const std::string base = baseInCapitals ? "LIMITALS" : "limitals";
+        const std::string olderBase = baseInCapitals ? "limitals" : "LIMITALS";
+        Folders s;
+        fs::rename(s.work / "klav.out", s.work / "KLAV.OUT");
+        // Another network: the basin's without its last two connections.
+        std::string otherNetwork = s.work.read("KLAV.OUT");
+        otherNetwork.erase(otherNetwork.find("   4   300"));
+        s.work.write("klav.out", otherNetwork);
+        s.work.age("klav.out", 60);
+        const std::string lastBase = "   0   0   0 the base of the last run\r\n", olderBytes = "an older base\r\n";
+        s.work.write(base, lastBase);
+        s.work.write(olderBase, olderBytes);
+        s.work.age(olderBase, 60);
+        nuva::test::ScopedCurrentFolder in(s.start.path());
+        TForm1 form;
+        form.findChild<QPushButton*>("Button2")->click();
+
+        const nuva::test::TwinNames pairs = {{"KLAV.OUT", "klav.out"}, {base, olderBase}};
+        nuva::test::expectTwinsNoticeLast(s.dialogs, {}, nuva::test::twinsOf(s.work.path(), pairs));
+        EXPECT_EQ(s.work.read(base), nuva::test::readBytes(kData / "expected" / "LIMITALS"));
+        EXPECT_FALSE(fs::is_symlink(s.work / base));
+        EXPECT_EQ(s.work.read("LIMITALS.bak"), lastBase);
+        EXPECT_EQ(s.work.read("copy_3.bak"), "yes -> bak_copy of Salt limitation base     exist\r\n");
+        nuva::test::expectUntouched(s.work / olderBase, olderBytes);
+        nuva::test::expectUntouched(s.work / "klav.out", otherNetwork);
+        EXPECT_TRUE(showsSuccess(form));
+    }
 }
 
 TEST(SalbaseForm, ExitClosesTheWindow) {

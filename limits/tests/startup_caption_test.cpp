@@ -2,9 +2,11 @@
 // also outside ASCII: in their captions, as their dialogs' starting folder and in their boxes.
 #include "limits/ui/editor_form.h"
 #include "limits/ui/energy_form.h"
+#include "limits/tests/twins_notice.h"
 #include "limits/ui/salbase_form.h"
 #include "tests/support/test_support.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace nuva;
@@ -32,6 +34,46 @@ TEST(StartupCaption, LimitsProgramsShowTheWorkingFolderAsNamed) {
     test::ScopedCurrentFolder cwd(start.path());
     EXPECT_EQ(limits::TForm1().windowTitle().toStdString(),
               ("Inside limitation database creation module  location:" + path + "/").toStdString());
+}
+
+// location.in in two spellings naming two folders, as copies from another
+// machine leave them: every limits program works in the folder of the newer
+// and says once at its start which two files it met; powbound says so of
+// its owner list in the same box.
+TEST(StartupCaption, LimitsProgramsTakeTheNewerOfTwoLocationFilesAndNameThem) {
+    namespace fs = std::filesystem;
+    test::TempDir start;
+    const fs::path work = start / "work";
+    fs::create_directories(work);
+    fs::create_directories(start / "old");
+    start.write("location.in", (start / "old").string() + "/\r\n");
+    start.age("location.in", 60);
+    start.write("LOCATION.IN", work.string() + "/\r\n");
+    start.write("work/OWNER.LST", test::crlf({"Amudarya", "Syrdarya", "", "", ""}));
+    start.write("work/owner.lst", test::crlf({"Stale owner"}));
+    start.age("work/owner.lst", 60);
+    const std::vector<CaseTwins> location = test::twinsOf(start.path(), {{"LOCATION.IN", "location.in"}});
+    test::ScriptedDialogs dialogs;
+    for (const limits::LimitProfile* profile : {&limits::kHydbound, &limits::kSalbound}) {
+        SCOPED_TRACE(profile->files.baseName);
+        limits::editor::TShapesForm form(*profile, start.path());
+        EXPECT_EQ(form.prefix(), work.string() + "//");
+        test::expectTwinsNoticeLast(dialogs, {}, location);
+        dialogs.calls.clear();
+    }
+    {
+        powbound::TShapesForm form(start.path());
+        EXPECT_EQ(form.prefix(), work.string() + "//");
+        EXPECT_EQ(form.findChild<QLabel*>("Label16")->text(), "1->Amudarya");
+        std::vector<CaseTwins> twins = location;
+        twins.push_back({work, "OWNER.LST", {"owner.lst"}});
+        test::expectTwinsNoticeLast(dialogs, {}, twins);
+        dialogs.calls.clear();
+    }
+    test::ScopedCurrentFolder cwd(start.path());
+    limits::TForm1 salbase;
+    EXPECT_EQ(salbase.workingPrefix(), work.string() + "//");
+    test::expectTwinsNoticeLast(dialogs, {}, location);
 }
 
 namespace {

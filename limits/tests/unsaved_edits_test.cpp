@@ -4,6 +4,7 @@
 #include "limits/core/saved_copy.h"
 #include "limits/tests/energy_fixture.h"
 #include "limits/tests/picture_choice.h"
+#include "limits/tests/twins_notice.h"
 #include "limits/ui/editor_form.h"
 #include "limits/ui/energy_form.h"
 #include "tests/support/test_support.h"
@@ -14,6 +15,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -248,6 +252,51 @@ TEST(UnsavedEdits, ASaveThatWritesNothingKeepsTheWindowAndTheEdits) {
         EXPECT_EQ(s.base(), s.baseBefore());
         s.dialogs.answers = {Answer::Discard};
         EXPECT_TRUE(s.window->close());
+    }
+}
+
+// An Open or a close that saves through the question, in a folder that
+// holds an older copy of the base under another spelling, saves into the
+// base the Open read and says once, at its end, which files it met.
+TEST(UnsavedEdits, ACommandThatSavesNamesTheBasesTwoSpellingsOnce) {
+    for (const Editor& e : editors()) {
+        SCOPED_TRACE(e.name);
+        Session s(e);
+        std::string stale = e.base;
+        for (char& c : stale) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::ofstream(s.work() / stale, std::ios::binary) << "an old copy\r\n";
+        fs::last_write_time(s.work() / stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        const std::string notice = caseTwinsMessage(test::twinsOf(s.work(), {{e.base, stale}}));
+        auto saidOnceAtTheEnd = [&] {
+            const std::vector<std::string> said = s.dialogs.messages();
+            EXPECT_EQ(std::count(said.begin(), said.end(), notice), 1) << ::testing::PrintToString(said);
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said.back(), notice);
+            EXPECT_EQ(s.dialogs.calls.back().icon, ui::Icon::Warning);
+        };
+        s.menu("Load1");
+        s.edit();
+        s.dialogs.calls.clear();
+        s.dialogs.answers = {Answer::Save};
+        e.saveAnswers(s.dialogs, s.work());
+        s.menu("Load1");  // saves, then opens what was saved
+        saidOnceAtTheEnd();
+        EXPECT_EQ(s.lower(), 7.0);
+
+        auto* box = s.window->findChild<QLineEdit*>("Edit12");
+        ASSERT_TRUE(box);
+        box->selectAll();
+        QTest::keyClicks(box, "8");
+        s.dialogs.calls.clear();
+        s.dialogs.answers = {Answer::Save};
+        e.saveAnswers(s.dialogs, s.work());
+        s.menu("Exit1");
+        EXPECT_FALSE(s.window->isVisible());
+        saidOnceAtTheEnd();
+        test::expectUntouched(s.work() / stale, "an old copy\r\n");
+        s.window->show();
+        s.menu("Load1");
+        EXPECT_EQ(s.lower(), 8.0);
     }
 }
 

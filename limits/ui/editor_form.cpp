@@ -5,6 +5,7 @@
 #include "value_boxes.h"
 
 #include "common/core/pascal_text.h"
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"
@@ -48,6 +49,10 @@ std::optional<QColor> optionalColour(std::optional<std::uint32_t> rgb) {
 
 TShapesForm::TShapesForm(const LimitProfile& profile, const std::filesystem::path& startupFolder, QWidget* parent)
     : QMainWindow(parent), profile_(profile) {
+    // The start-up reads location.in; the Open, the Save and a close that
+    // saves each say once, at their end, which files they met under one
+    // name but for letter case.
+    ui::CaseTwinsNotice notice(this);
     startup_ = folders::readStartup(profile_.window.program, startupFolder, profile_.window.designCaption);
     buildWindow();
     setWindowTitle(ui::systemText(startup_.caption));
@@ -386,6 +391,7 @@ void TShapesForm::scaleByStepCoefficient(bool divide) {
 // Open and Save.
 
 void TShapesForm::Load1Click() {
+    ui::CaseTwinsNotice notice(this);
     valueBoxes_->endEditing();
     if (!mayDropEdits()) return;
     const QString folder = ui::systemText(startup_.prefix);
@@ -425,7 +431,10 @@ void TShapesForm::Load1Click() {
     scrollBox1_->refresh();
 }
 
-void TShapesForm::Saveas1Click() { save(); }
+void TShapesForm::Saveas1Click() {
+    ui::CaseTwinsNotice notice(this);
+    save();
+}
 
 bool TShapesForm::save() {
     valueBoxes_->endEditing();
@@ -438,7 +447,8 @@ bool TShapesForm::save() {
             ui::dialogs().information(this, lowerAboveUpperWarning(item, step));
     const QString folder = ui::systemText(startup_.prefix);
     const auto& save = profile_.save;
-    std::filesystem::path baseFile = limitBaseFile(profile_, startup_.prefix);
+    // The base the Open read goes back where it came from.
+    std::filesystem::path baseFile = data_.baseFile;
     if (save.chosenFile) {
         const QString held = chosenBase_.empty() ? fromBytes(profile_.files.saveName)
                                                  : ui::pathText(chosenBase_);
@@ -448,7 +458,7 @@ bool TShapesForm::save() {
         // A name that differs only in case stands for the file there, which
         // the dialog did not offer to replace.
         const ChosenBase target =
-            chosenBaseFile(profile_, startup_.prefix, std::filesystem::path(ui::systemBytes(chosen)));
+            chosenBaseFile(profile_, data_.baseFile, std::filesystem::path(ui::systemBytes(chosen)));
         if (target.replacesOtherSpelling &&
             ui::dialogs().question(this,
                                    ui::pathText(target.file.filename()) +
@@ -481,6 +491,7 @@ void TShapesForm::Exit1Click() { close(); }
 // The value boxes' editing has ended when the close comes here (they
 // watch the window's close), so what is compared is what they hold.
 void TShapesForm::closeEvent(QCloseEvent* event) {
+    ui::CaseTwinsNotice notice(this);
     if (!mayDropEdits()) {
         event->ignore();
         return;

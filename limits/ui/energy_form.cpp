@@ -1,6 +1,7 @@
 #include "energy_form.h"
 
 #include "common/core/files.h"
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/fixed_check.h"
 #include "common/ui/help_menu.h"
@@ -88,6 +89,10 @@ TShapesForm::TShapesForm(const fs::path& startupFolder, QWidget* parent)
               ui::Canvas(limits::kStripWidth, limits::kStripHeight),
               ui::Canvas(limits::kStripWidth, limits::kStripHeight)} {
     setObjectName("TShapesForm");
+    // The start-up reads location.in and owner.lst; the Open, the Save and a
+    // close that saves each say once, at their end, which files they met
+    // under one name but for letter case.
+    ui::CaseTwinsNotice notice(this);
     startup_ = folders::readStartup(folders::Program::powbound, startupFolder, kDesignCaption);
     buildWindow();
     FormCreate();
@@ -388,6 +393,7 @@ void TShapesForm::Button2Click() {
 // Menu.
 
 void TShapesForm::Load1Click() {
+    ui::CaseTwinsNotice notice(this);
     editing_->endEditing();
     if (!mayDropEdits()) return;
     const std::vector<std::string> messages = limits::openEnergyTask(startup_.prefix, data_);
@@ -410,7 +416,10 @@ void TShapesForm::Load1Click() {
     refreshStep();
 }
 
-void TShapesForm::Saveas1Click() { save(); }
+void TShapesForm::Saveas1Click() {
+    ui::CaseTwinsNotice notice(this);
+    save();
+}
 
 bool TShapesForm::save() {
     editing_->endEditing();
@@ -440,6 +449,7 @@ void TShapesForm::Exit1Click() { close(); }
 // The value boxes' editing has ended when the close comes here (they
 // watch the window's close), so what is compared is what they hold.
 void TShapesForm::closeEvent(QCloseEvent* event) {
+    ui::CaseTwinsNotice notice(this);
     if (!mayDropEdits()) {
         event->ignore();
         return;

@@ -2,6 +2,7 @@
 
 #include "limits/core/salinity_base_creator.h"
 
+#include "common/ui/case_twins_notice.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/system_names.h"
 #include "folders/core/startup.h"
@@ -53,6 +54,9 @@ QPixmap basePicture(bool done) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // The start-up reads location.in, and says once which files it met
+    // under that name but for letter case.
+    ui::CaseTwinsNotice notice(this);
     buildControls();
     FormCreate();
 }
@@ -144,6 +148,9 @@ void TForm1::FormCreate() {
 void TForm1::Button1Click() { close(); }
 
 void TForm1::Button2Click() {
+    // Said once, after the command's own messages: the files met under one
+    // name but for letter case, and which of them the base was built from.
+    ui::CaseTwinsNotice notice(this);
     // OpenDialog1: shown with klav.out chosen in the working folder; the
     // command reads the working folder's klav.out whatever the answer.
     const QString klav = dialogFolder_.isEmpty() ? QString("klav.out") : QDir::cleanPath(dialogFolder_ + "/klav.out");
