@@ -187,6 +187,16 @@ std::string caseTwinsMessage(const std::vector<CaseTwins>& twins) {
     return text;
 }
 
+fs::path fileTakenFor(const fs::path& chosen) {
+    return findInFolder(folderOf(chosen), chosen.filename().string());
+}
+
+SaveTarget saveTarget(const fs::path& chosen, const fs::path& file) {
+    std::error_code ec;
+    if (file.filename() == chosen.filename() || !fs::exists(file, ec)) return {chosen, std::nullopt};
+    return {file, file.filename().string() + " already exists.\nDo you want to replace it?"};
+}
+
 fs::path folderOfPrefix(std::string_view prefix) {
     std::string p(prefix);
     while (!p.empty() && (p.back() == '/' || p.back() == '\\')) p.pop_back();

@@ -82,6 +82,23 @@ private:
     std::vector<CaseTwins> twins_;
 };
 
+// The file a path chosen in a file dialog stands for: the one every program
+// takes for its name in its folder (findInFolder).
+std::filesystem::path fileTakenFor(const std::filesystem::path& chosen);
+
+// The file a name chosen in a save dialog is written to. Where it stands
+// for a file of another spelling, about which the dialog asked nothing,
+// replaceQuestion is what to ask before that file is replaced (Yes replaces
+// it, No for Enter).
+struct SaveTarget {
+    std::filesystem::path file;
+    std::optional<std::string> replaceQuestion;
+};
+// `file`: what the chosen name stands for (fileTakenFor, or a file known to
+// stand for it, such as the one an Open read).
+SaveTarget saveTarget(const std::filesystem::path& chosen, const std::filesystem::path& file);
+inline SaveTarget saveTargetFor(const std::filesystem::path& chosen) { return saveTarget(chosen, fileTakenFor(chosen)); }
+
 // The folder a working-folder prefix names: the prefix without the
 // separators ("/" or "\") it ends in; "/" for a prefix of separators only.
 std::filesystem::path folderOfPrefix(std::string_view prefix);

@@ -55,6 +55,14 @@ bool Dialogs::writeError(QWidget* parent, const std::optional<std::string>& erro
     return true;
 }
 
+std::optional<std::filesystem::path> Dialogs::confirmedSaveTarget(QWidget* parent, const SaveTarget& target) {
+    // The question names the file in the system's encoding.
+    if (target.replaceQuestion &&
+        question(parent, systemText(*target.replaceQuestion), Buttons::YesNo, Answer::No) != Answer::Yes)
+        return std::nullopt;
+    return target.file;
+}
+
 bool Dialogs::saveOrDiscard(QWidget* parent, const QString& text, const std::function<bool()>& save) {
     switch (question(parent, text, Buttons::SaveDiscardCancel, Answer::Cancel)) {
     case Answer::Save: return save();

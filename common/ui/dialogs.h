@@ -2,7 +2,10 @@
 // Every message box and file dialog of the suite goes through this one
 // interface, so that tests can read the texts and give the answers.
 
+#include "common/core/files.h"
+
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +50,9 @@ public:
     // with Cancel for Enter. Save runs `save`, which tells whether it wrote
     // them. True when the command may go on.
     bool saveOrDiscard(QWidget* parent, const QString& text, const std::function<bool()>& save);
+    // The file a save dialog's choice is written to: asks its replace
+    // question first, if any (No for Enter). nullopt when the answer is No.
+    std::optional<std::filesystem::path> confirmedSaveTarget(QWidget* parent, const SaveTarget& target);
 };
 
 // The dialogs in use: Qt's own unless a test has set others.

@@ -231,7 +231,7 @@ std::filesystem::path limitBaseFile(const LimitProfile& profile, std::string_vie
     return taskFile(prefix, profile.files.baseName);
 }
 
-ChosenBase chosenBaseFile(const LimitProfile& profile, const std::filesystem::path& openedBase,
+SaveTarget chosenBaseFile(const LimitProfile& profile, const std::filesystem::path& openedBase,
                           const std::filesystem::path& chosen) {
     const std::filesystem::path folder = chosen.parent_path();
     const std::string name = chosen.filename().string();
@@ -241,9 +241,7 @@ ChosenBase chosenBaseFile(const LimitProfile& profile, const std::filesystem::pa
     const bool opened = !openedBase.empty() && sameIgnoringCase(name, profile.files.baseName) &&
                         std::filesystem::equivalent(folder, openedBase.parent_path(), ec) &&
                         std::filesystem::exists(openedBase, ec);
-    const std::filesystem::path file = opened ? openedBase : findInFolder(folder, name);
-    const bool other = file.filename() != chosen.filename() && std::filesystem::exists(file, ec);
-    return {other ? file : chosen, other};
+    return saveTarget(chosen, opened ? openedBase : fileTakenFor(chosen));
 }
 
 std::optional<std::string> saveEditor(const LimitProfile& profile, const std::filesystem::path& baseFile,

@@ -4,6 +4,7 @@
 // steps; the rules of the value boxes, the use flags and the step
 // coefficient; the checks of Save.
 
+#include "common/core/files.h"
 #include "limit_base.h"
 #include "limit_items.h"
 #include "step_editing.h"
@@ -124,13 +125,7 @@ std::filesystem::path limitBaseFile(const LimitProfile& profile, std::string_vie
 // is that base while it is there. Otherwise a name that differs only in
 // letter case from a file of its folder is that file, else the name as
 // chosen.
-struct ChosenBase {
-    std::filesystem::path file;
-    // The file exists under another spelling than the chosen one, about
-    // which the dialog asked nothing: Save asks before it replaces it.
-    bool replacesOtherSpelling = false;
-};
-ChosenBase chosenBaseFile(const LimitProfile& profile, const std::filesystem::path& openedBase,
+SaveTarget chosenBaseFile(const LimitProfile& profile, const std::filesystem::path& openedBase,
                           const std::filesystem::path& chosen);
 
 // Save (saveLimits) unless it is refused. The refusal or error text, or nullopt.

@@ -457,15 +457,10 @@ bool TShapesForm::save() {
         if (chosen.isEmpty()) return false;  // Cancel cancels the save
         // A name that differs only in case stands for the file there, which
         // the dialog did not offer to replace.
-        const ChosenBase target =
-            chosenBaseFile(profile_, data_.baseFile, std::filesystem::path(ui::systemBytes(chosen)));
-        if (target.replacesOtherSpelling &&
-            ui::dialogs().question(this,
-                                   ui::pathText(target.file.filename()) +
-                                       " already exists.\nDo you want to replace it?",
-                                   ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
-            return false;
-        chosenBase_ = target.file;
+        const std::optional<std::filesystem::path> target = ui::dialogs().confirmedSaveTarget(
+            this, chosenBaseFile(profile_, data_.baseFile, std::filesystem::path(ui::systemBytes(chosen))));
+        if (!target) return false;
+        chosenBase_ = *target;
         ui::dialogs().information(this, ui::pathText(chosenBase_));
         baseFile = chosenBase_;
     } else {

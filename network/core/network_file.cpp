@@ -345,10 +345,6 @@ void OpenedNetwork::saved(const std::filesystem::path& target) {
     std::erase_if(files_, [&](const Unread& u) { return sameFile(u.file, target); });
 }
 
-std::filesystem::path fileTakenFor(const std::filesystem::path& chosen) {
-    return findInFolder(chosen.parent_path(), chosen.filename().string());
-}
-
 FreeFormatRead readNetworkFreeFormat(std::string_view bytes, std::size_t limit) {
     return readNetworkFreeFormat(TextReader{std::string(bytes)}, limit);
 }

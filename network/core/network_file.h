@@ -163,11 +163,6 @@ private:
     std::vector<Unread> files_;
 };
 
-// The file a path chosen in a file dialog stands for: the one every program
-// takes for that name in that folder, its letters matched without regard to
-// case (of several such files, the one changed last).
-std::filesystem::path fileTakenFor(const std::filesystem::path& chosen);
-
 // The task builders' rule, free format: the nine integers of a record may
 // run over line ends (a number is sought past blanks and line ends, as for
 // every table the builders read), the rest of the record's last line is

@@ -115,14 +115,6 @@ fs::path networkFileName(fs::path chosen) {
     return chosen;
 }
 
-SaveTarget saveTargetFor(const fs::path& chosen) {
-    const fs::path named = networkFileName(chosen);
-    const fs::path file = fileTakenFor(named);
-    std::error_code ec;
-    if (file.filename() == named.filename() || !fs::exists(file, ec)) return {named, std::nullopt};
-    return {file, file.filename().string() + " already exists.\nDo you want to replace it?"};
-}
-
 ReplacedFile backUpReplacedFile(const fs::path& file) {
     std::optional<std::string> replaced = readFileBytes(file);
     if (!replaced) return {};

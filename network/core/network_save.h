@@ -50,18 +50,6 @@ std::optional<std::string_view> saveRefusal(const ConnectionTable& table, bool d
 // The network file for the chosen name: ".out" added when it has no extension.
 std::filesystem::path networkFileName(std::filesystem::path chosen);
 
-// The network file a name chosen in a save dialog stands for: the name with
-// ".out" added when it has none, and then the file every program takes for
-// it (fileTakenFor), so that no second spelling of a file is made.
-struct SaveTarget {
-    std::filesystem::path file;
-    // The file exists under another spelling than the one chosen, which the
-    // dialog did not ask about: the question to ask before it is replaced
-    // (Yes replaces it, No is the default).
-    std::optional<std::string> replaceQuestion;
-};
-SaveTarget saveTargetFor(const std::filesystem::path& chosen);
-
 // Before a file is replaced: klav.bak and new1.inf beside it.
 struct ReplacedFile {
     bool replaced = false;             // the file existed: ask kBackupQuestion

@@ -30,16 +30,11 @@ inline std::filesystem::path openedFile(const QString& chosen) {
     return fileTakenFor(ui::systemBytes(chosen));
 }
 
-// The file a name chosen in the Save as dialog stands for (saveTargetFor). A
-// name that differs only in letter case from a file of that folder is that
-// file; the dialog asked only about its own spelling, so the user is asked
-// here before that file is replaced (No for Enter). nullopt after No.
+// The network file a name chosen in the Save as dialog stands for: ".out"
+// added when it has no extension, then the file every program takes for it,
+// asked about when it is another spelling. nullopt after No.
 inline std::optional<std::filesystem::path> chosenSaveFile(QWidget* parent, const QString& chosen) {
-    const SaveTarget target = saveTargetFor(ui::systemBytes(chosen));
-    if (target.replaceQuestion && ui::dialogs().question(parent, ui::systemText(*target.replaceQuestion),
-                                                         ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
-        return std::nullopt;
-    return target.file;
+    return ui::dialogs().confirmedSaveTarget(parent, saveTargetFor(networkFileName(ui::systemBytes(chosen))));
 }
 
 }  // namespace nuva::network
