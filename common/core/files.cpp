@@ -167,8 +167,19 @@ CaseTwinsMet::~CaseTwinsMet() {
 
 void CaseTwinsMet::record(const CaseTwins& twins) {
     if (!recordingTwins) return;
+    // The same files met again: the later meeting holds, for a write in
+    // between may have made another of them the one changed last.
+    const auto names = [](const CaseTwins& t) {
+        std::vector<std::string> all = t.others;
+        all.push_back(t.used);
+        std::sort(all.begin(), all.end());
+        return all;
+    };
     std::vector<CaseTwins>& met = recordingTwins->twins_;
-    if (std::find(met.begin(), met.end(), twins) == met.end()) met.push_back(twins);
+    auto same = std::find_if(met.begin(), met.end(),
+                             [&](const CaseTwins& t) { return t.folder == twins.folder && names(t) == names(twins); });
+    if (same == met.end()) met.push_back(twins);
+    else *same = twins;
 }
 
 std::string caseTwinsMessage(const std::vector<CaseTwins>& twins) {
@@ -380,6 +391,9 @@ std::optional<std::string> ReplacingFile::place() {
         return errorText(file_, err);
     }
     temporary_.clear();
+    // A command that writes a name says which files of that name it met:
+    // the one just written is now the one every program takes.
+    if (recordingTwins) findInFolder(folderOf(target_), target_.filename().string());
     return std::nullopt;
 }
 

@@ -60,7 +60,9 @@ struct CaseTwins {
 // removed: one paragraph for each name; empty for none.
 std::string caseTwinsMessage(const std::vector<CaseTwins>& twins);
 
-// The twins that the lookups of one command meet, each recorded once. A
+// The twins that the lookups of one command meet, and those of each name
+// it writes (a file written whole is then the one changed last), each
+// recorded once: the same files met again, the later meeting holds. A
 // command keeps one for its whole run and says at its end what it holds.
 // Only the first one made on a thread records: one made while another lives
 // (a command run by another, ALL MODEL's INPUT) leaves the meetings to the

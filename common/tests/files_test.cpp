@@ -101,6 +101,25 @@ TEST(FindInFolder, AFileBeforeAFolderOfTheName) {
 // A command says once what it met, however often it looked the name up; a
 // command run inside another leaves the saying to the outer one; outside a
 // command nothing is recorded.
+// A command that writes a name says which files of that name it met, the
+// one just written now taken by every program: the later word holds.
+TEST(CaseTwinsMet, AWriteMakesTheFileWrittenTheOneTaken) {
+    TempDir d;
+    d.write("LIMITALE", "older, as the Open read it");
+    d.age("LIMITALE", 60);
+    d.write("limitale", "newer");
+    nuva::CaseTwinsMet save;
+    EXPECT_EQ(nuva::findInFolder(d.path(), "LIMITALE"), d / "limitale");
+    EXPECT_FALSE(nuva::writeFileAtomic(d / "LIMITALE", "saved").has_value());
+    EXPECT_EQ(save.twins(), (std::vector<nuva::CaseTwins>{{d.path(), "LIMITALE", {"limitale"}}}));
+    EXPECT_EQ(nuva::findInFolder(d.path(), "limitale"), d / "LIMITALE");
+    // Written with no lookup before it, the name is said all the same.
+    nuva::CaseTwinsMet another;
+    EXPECT_FALSE(nuva::writeFileAtomic(d / "limitale", "saved again").has_value());
+    EXPECT_TRUE(another.twins().empty()) << "only the outermost command records";
+    EXPECT_EQ(save.twins(), (std::vector<nuva::CaseTwins>{{d.path(), "limitale", {"LIMITALE"}}}));
+}
+
 TEST(CaseTwinsMet, EachMeetingIsSaidOnceByTheOutermostCommand) {
     TempDir d;
     d.write("out.out", "old");

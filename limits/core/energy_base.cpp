@@ -244,7 +244,7 @@ std::optional<std::string> energySaveQuestion(std::string_view prefix, const Ene
 }
 
 std::optional<std::string> saveEnergyTask(std::string_view prefix, EnergyLimits& limits) {
-    if (auto error = writeBaseFile(energyBaseSaveFile(prefix, limits), energyBaseBytes(limits))) return error;
+    if (auto error = writeFileAtomic(energyBaseSaveFile(prefix, limits), energyBaseBytes(limits))) return error;
     limits.baseKnown = true;
     return writeIncludedFile(prefix, kEnergyBoundFile, kEnergyBoundSpelling, energyBoundBytes(limits));
 }

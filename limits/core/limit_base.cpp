@@ -231,18 +231,9 @@ std::string limitBaseBytes(const LimitProfile& profile, const LimitCounts& count
     return out.take();
 }
 
-std::optional<std::string> writeBaseFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (auto error = writeFileAtomic(file, bytes)) return error;
-    // Looked up once written, so that the command's record of the files it
-    // met names this one, now the one changed last, as the one every
-    // program takes.
-    findInFolder(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), file.filename().string());
-    return std::nullopt;
-}
-
 std::optional<std::string> writeLimitBase(const LimitProfile& profile, const std::filesystem::path& file,
                                           const LimitCounts& counts, const ItemTable& items) {
-    return writeBaseFile(file, limitBaseBytes(profile, counts, items));
+    return writeFileAtomic(file, limitBaseBytes(profile, counts, items));
 }
 
 }  // namespace nuva::limits

@@ -82,13 +82,7 @@ BaseReading readLimitBase(const LimitProfile& profile, const std::filesystem::pa
 std::string limitBaseBytes(const LimitProfile& profile, const LimitCounts& counts,
                            const ItemTable& items);
 
-// Writes a limitation base (water, salinity or energy) whole, then looks
-// its name up in its folder, so that a Save in a folder that holds other
-// files of that name but for letter case says which one every program takes
-// now. The error text, or nullopt on success.
-std::optional<std::string> writeBaseFile(const std::filesystem::path& file, std::string_view bytes);
-
-// Writes the base whole (writeBaseFile); the error text, or nullopt on success.
+// Writes the base whole; the error text, or nullopt on success.
 std::optional<std::string> writeLimitBase(const LimitProfile& profile, const std::filesystem::path& file,
                                           const LimitCounts& counts, const ItemTable& items);
 
