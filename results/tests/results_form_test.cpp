@@ -368,7 +368,8 @@ void writeTwin(const Folders& f, const Twin& twin) {
 std::string twinsText(const Folders& f, const std::vector<Twin>& twins) {
     std::string text;
     for (const Twin& t : twins) {
-        const auto [first, second] = std::minmax(std::string(t.older), std::string(t.newer));
+        const std::string older = t.older, newer = t.newer;
+        const auto [first, second] = std::minmax(older, newer);
         text += std::string(text.empty() ? "" : "\n\n") + "Folder " + f.work.string() +
                 " holds different files whose names differ only in letter case: " + first + " and " + second +
                 ". Every program takes " + t.newer + ", the one changed last; remove the file that is stale.";
