@@ -146,6 +146,14 @@ fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, s
 
 thread_local CaseTwinsMet* recordingTwins = nullptr;
 
+// Every name of the twins, in byte order.
+std::vector<std::string> namesOf(const CaseTwins& twins) {
+    std::vector<std::string> names = twins.others;
+    names.push_back(twins.used);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 fs::path findInFolder(const fs::path& folder, std::string_view name) {
@@ -169,15 +177,10 @@ void CaseTwinsMet::record(const CaseTwins& twins) {
     if (!recordingTwins) return;
     // The same files met again: the later meeting holds, for a write in
     // between may have made another of them the one changed last.
-    const auto names = [](const CaseTwins& t) {
-        std::vector<std::string> all = t.others;
-        all.push_back(t.used);
-        std::sort(all.begin(), all.end());
-        return all;
-    };
     std::vector<CaseTwins>& met = recordingTwins->twins_;
-    auto same = std::find_if(met.begin(), met.end(),
-                             [&](const CaseTwins& t) { return t.folder == twins.folder && names(t) == names(twins); });
+    auto same = std::find_if(met.begin(), met.end(), [&](const CaseTwins& t) {
+        return t.folder == twins.folder && namesOf(t) == namesOf(twins);
+    });
     if (same == met.end()) met.push_back(twins);
     else *same = twins;
 }
@@ -186,9 +189,7 @@ std::string caseTwinsMessage(const std::vector<CaseTwins>& twins) {
     std::string text;
     for (const CaseTwins& t : twins) {
         if (!text.empty()) text += "\n\n";
-        std::vector<std::string> names{t.used};
-        names.insert(names.end(), t.others.begin(), t.others.end());
-        std::sort(names.begin(), names.end());
+        const std::vector<std::string> names = namesOf(t);
         text += "Folder " + t.folder.string() + " holds different files whose names differ only in letter case: ";
         for (std::size_t i = 0; i < names.size(); ++i)
             text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
