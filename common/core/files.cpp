@@ -29,6 +29,9 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 namespace {
 
+// Links followed before a write gives up, as the system's own lookup does.
+constexpr int kMaxLinkHops = 40;
+
 std::string errorText(const fs::path& file, int err) {
     return "File: " + file.string() + ": " + std::strerror(err);
 }
@@ -50,8 +53,7 @@ std::vector<Entry> entryNames(const fs::path& folder) {
     if (!dir) return entries;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name != "." && name != "..")
-            entries.push_back({std::string(name), entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN});
+        if (name != "." && name != "..") entries.push_back({std::string(name), entry->d_type});
     }
     ::closedir(dir);
     return entries;
@@ -63,41 +65,50 @@ bool staleSpellingLink(const fs::path& file) {
     return isSpellingLink(file) && !fs::exists(file, ec);
 }
 
+bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool later(const timespec& a, const timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+
 // One file that one or more matching names lead to.
 struct MatchedFile {
     dev_t device = 0;
     ino_t inode = 0;
-    bool folder = false;
     timespec changed{};
     std::string name;                // its own name; a link's only when every name of it is a link
     bool ownName = false;            // name is not a link's
     std::vector<std::string> names;  // every matching name that leads to it
 };
 
-// Whether a is taken before b: a file before a folder, then the one changed
-// last, then the name first in byte order.
+// Whether a is taken before b: the one changed last, then the name first in
+// byte order.
 bool takenBefore(const MatchedFile& a, const MatchedFile& b) {
-    if (a.folder != b.folder) return !a.folder;
-    if (a.changed.tv_sec != b.changed.tv_sec) return a.changed.tv_sec > b.changed.tv_sec;
-    if (a.changed.tv_nsec != b.changed.tv_nsec) return a.changed.tv_nsec > b.changed.tv_nsec;
+    if (!sameTime(a.changed, b.changed)) return later(a.changed, b.changed);
     return a.name < b.name;
 }
 
-// The matching names gathered by the file they lead to; names that lead
-// nowhere are left out.
-std::vector<MatchedFile> matchedFiles(const fs::path& folder, const std::vector<const Entry*>& matches) {
+// The matching names gathered by the file they lead to. A folder is passed
+// over: no program reads or writes one for a file's name. Names that lead
+// nowhere go to `nowhere`.
+std::vector<MatchedFile> matchedFiles(const fs::path& folder, const std::vector<const Entry*>& matches,
+                                      std::vector<const Entry*>& nowhere) {
     std::vector<MatchedFile> files;
     for (const Entry* entry : matches) {
         const fs::path path = folder / entry->name;
         struct stat st {};
-        if (::stat(path.c_str(), &st) != 0) continue;
+        if (::stat(path.c_str(), &st) != 0) {
+            nowhere.push_back(entry);
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) continue;
         struct stat own {};
-        const bool link = entry->mayBeLink && ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+        const bool mayBeLink = entry->type == DT_LNK || entry->type == DT_UNKNOWN;
+        const bool link = mayBeLink && ::lstat(path.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
         auto same = std::find_if(files.begin(), files.end(), [&](const MatchedFile& f) {
             return f.device == st.st_dev && f.inode == st.st_ino;
         });
         if (same == files.end()) {
-            files.push_back({st.st_dev, st.st_ino, S_ISDIR(st.st_mode), st.st_mtim, entry->name, !link, {}});
+            files.push_back({st.st_dev, st.st_ino, st.st_mtim, entry->name, !link, {}});
             same = files.end() - 1;
         } else if (!link && !same->ownName) {
             same->name = entry->name;
@@ -108,6 +119,19 @@ std::vector<MatchedFile> matchedFiles(const fs::path& folder, const std::vector<
     return files;
 }
 
+// Records the different files met for one name, `files` in the order taken.
+void recordTwins(const fs::path& folder, const std::vector<MatchedFile>& files) {
+    const MatchedFile& taken = files.front();
+    CaseTwins twins(folder, taken.name, {});
+    for (auto other = files.begin() + 1; other != files.end(); ++other) twins.others.push_back(other->name);
+    std::sort(twins.others.begin(), twins.others.end());
+    // Changed at the same time as another: taken for its name alone.
+    if (sameTime(files[1].changed, taken.changed))
+        for (const MatchedFile& f : files)
+            if (sameTime(f.changed, taken.changed)) twins.sameTime.push_back(f.name);
+    CaseTwinsMet::record(twins);
+}
+
 // The entry matching name without regard to case, by the rule findInFolder
 // states; folder/name as spelt when none does.
 fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, std::string_view name) {
@@ -115,33 +139,29 @@ fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, s
     for (const Entry& entry : entries)
         if (sameIgnoringCase(entry.name, name)) matches.push_back(&entry);
     if (matches.empty()) return folder / std::string(name);
+    // The usual case needs no look at the file: one plain file of the name.
+    if (matches.size() == 1 && matches.front()->type == DT_REG) return folder / matches.front()->name;
     std::sort(matches.begin(), matches.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
 
-    if (matches.size() > 1) {
-        std::vector<MatchedFile> files = matchedFiles(folder, matches);
-        if (!files.empty()) {
-            std::sort(files.begin(), files.end(), takenBefore);
-            const MatchedFile& taken = files.front();
-            if (files.size() > 1) {
-                CaseTwins twins{folder, taken.name, {}};
-                for (auto other = files.begin() + 1; other != files.end(); ++other)
-                    twins.others.push_back(other->name);
-                std::sort(twins.others.begin(), twins.others.end());
-                CaseTwinsMet::record(twins);
-            }
-            const bool exact = std::find(taken.names.begin(), taken.names.end(), name) != taken.names.end();
-            return folder / (exact ? std::string(name) : taken.name);
-        }
+    std::vector<const Entry*> nowhere;
+    std::vector<MatchedFile> files = matchedFiles(folder, matches, nowhere);
+    if (!files.empty()) {
+        std::sort(files.begin(), files.end(), takenBefore);
+        const MatchedFile& taken = files.front();
+        if (files.size() > 1) recordTwins(folder, files);
+        const bool exact = std::find(taken.names.begin(), taken.names.end(), name) != taken.names.end();
+        return folder / (exact ? std::string(name) : taken.name);
     }
 
-    // One name, or none that leads to anything: the exact spelling, else
-    // the first in byte order; a stale spelling link only when nothing else
-    // matches.
-    auto exact = std::find_if(matches.begin(), matches.end(), [&](const Entry* e) { return e->name == name; });
-    if (exact != matches.end()) std::rotate(matches.begin(), exact, exact + 1);
-    for (const Entry* entry : matches)
-        if (!entry->mayBeLink || !staleSpellingLink(folder / entry->name)) return folder / entry->name;
-    return folder / matches.front()->name;
+    // No file: a name that leads nowhere, so that a write through it makes
+    // its file (the exact spelling first, a stale spelling link last); the
+    // name as spelt when only folders match.
+    if (nowhere.empty()) return folder / std::string(name);
+    auto exact = std::find_if(nowhere.begin(), nowhere.end(), [&](const Entry* e) { return e->name == name; });
+    if (exact != nowhere.end()) std::rotate(nowhere.begin(), exact, exact + 1);
+    for (const Entry* entry : nowhere)
+        if (!staleSpellingLink(folder / entry->name)) return folder / entry->name;
+    return folder / nowhere.front()->name;
 }
 
 thread_local CaseTwinsMet* recordingTwins = nullptr;
@@ -165,6 +185,36 @@ fs::path FolderListing::find(std::string_view name) const {
     return firstMatch(folder_, *entries_, name);
 }
 
+void makeTaken(const fs::path& file) {
+    struct stat own {};
+    if (::stat(file.c_str(), &own) != 0) return;
+    const fs::path folder = folderOf(file);
+    const std::string name = file.filename().string();
+    // The latest time of the other files of the name.
+    std::optional<timespec> latest;
+    for (const Entry& entry : entryNames(folder)) {
+        if (!sameIgnoringCase(entry.name, name)) continue;
+        struct stat st {};
+        if (::stat((folder / entry.name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        if (st.st_dev == own.st_dev && st.st_ino == own.st_ino) continue;
+        if (!latest || later(st.st_mtim, *latest)) latest = st.st_mtim;
+    }
+    if (!latest || later(own.st_mtim, *latest)) return;
+    // Just after it; a file system that keeps coarser times gets a second,
+    // then two.
+    for (const timespec step : {timespec{0, 1}, timespec{1, 0}, timespec{2, 0}}) {
+        timespec times[2] = {{0, UTIME_OMIT}, *latest};
+        times[1].tv_sec += step.tv_sec;
+        times[1].tv_nsec += step.tv_nsec;
+        if (times[1].tv_nsec >= 1000000000L) {
+            times[1].tv_nsec -= 1000000000L;
+            ++times[1].tv_sec;
+        }
+        if (::utimensat(AT_FDCWD, file.c_str(), times, 0) != 0) return;
+        if (::stat(file.c_str(), &own) != 0 || later(own.st_mtim, *latest)) return;
+    }
+}
+
 CaseTwinsMet::CaseTwinsMet() : recording_(recordingTwins == nullptr) {
     if (recording_) recordingTwins = this;
 }
@@ -186,14 +236,23 @@ void CaseTwinsMet::record(const CaseTwins& twins) {
 }
 
 std::string caseTwinsMessage(const std::vector<CaseTwins>& twins) {
+    const auto listed = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        return text;
+    };
     std::string text;
     for (const CaseTwins& t : twins) {
         if (!text.empty()) text += "\n\n";
-        const std::vector<std::string> names = namesOf(t);
-        text += "Folder " + t.folder.string() + " holds different files whose names differ only in letter case: ";
-        for (std::size_t i = 0; i < names.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-        text += ". Every program takes " + t.used + ", the one changed last; remove " +
+        text += "Folder " + t.folder.string() +
+                " holds different files whose names differ only in letter case: " + listed(namesOf(t)) +
+                ". Every program takes " + t.used;
+        if (t.sameTime.empty())
+            text += ", the one changed last";
+        else
+            text += ": " + listed(t.sameTime) + " were changed at the same time, and its name comes first in byte order";
+        text += std::string("; remove ") +
                 (t.others.size() == 1 ? "the file that is stale." : "the files that are stale.");
     }
     return text;
@@ -313,10 +372,14 @@ std::optional<std::string> ReplacingFile::open(const fs::path& file) {
     file_ = file;
     target_ = file;
     std::error_code ec;
-    // Writing through one of our spelling links writes the file it names.
-    if (fs::is_symlink(target_, ec)) {
-        fs::path resolved = fs::read_symlink(target_, ec);
-        if (!ec) target_ = resolved.is_absolute() ? resolved : target_.parent_path() / resolved;
+    // Writing through a link (a spelling link, or a chain of links to a
+    // file kept elsewhere) replaces the file at the chain's end, and every
+    // link stays a link.
+    for (int hops = 0; fs::is_symlink(target_, ec); ++hops) {
+        if (hops == kMaxLinkHops) return errorText(file_, ELOOP);
+        const fs::path resolved = fs::read_symlink(target_, ec);
+        if (ec) return errorText(file_, ec.value());
+        target_ = resolved.is_absolute() ? resolved : target_.parent_path() / resolved;
     }
     // A folder in the file's place would refuse the rename only at the end.
     if (fs::is_directory(target_, ec)) return errorText(file_, EISDIR);
@@ -392,9 +455,10 @@ std::optional<std::string> ReplacingFile::place() {
         return errorText(file_, err);
     }
     temporary_.clear();
+    makeTaken(file_);
     // A command that writes a name says which files of that name it met:
     // the one just written is now the one every program takes.
-    if (recordingTwins) findInFolder(folderOf(target_), target_.filename().string());
+    if (recordingTwins) findInFolder(folderOf(file_), file_.filename().string());
     return std::nullopt;
 }
 

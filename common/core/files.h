@@ -20,13 +20,13 @@ bool sameIgnoringCase(std::string_view a, std::string_view b);
 // case. One file matching it is that file. Several different files matching
 // it (a spelling link and the file it leads to are one file) are met by
 // every program the same way: the one changed last is taken (ties: the first
-// name in byte order), a folder only when no file matches, and the meeting is
-// recorded in the CaseTwinsMet that lives on this thread. Within the file
-// taken, the exact spelling is given when it is one of its names, else the
-// name of the file itself rather than a link's. A name that only leads
-// nowhere (a spelling link whose file was renamed since, a link to nothing)
-// is given only when nothing else matches. folder/name as spelt when nothing
-// matches.
+// name in byte order), and the meeting is recorded in the CaseTwinsMet that
+// lives on this thread. A folder is passed over, for no program reads or
+// writes one under a file's name. Within the file taken, the exact spelling
+// is given when it is one of its names, else the name of the file itself
+// rather than a link's. A name that only leads nowhere (a spelling link
+// whose file was renamed since, a link to nothing) is given only when no
+// file matches. folder/name as spelt when nothing else matches.
 std::filesystem::path findInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // findInFolder for many names while the folder does not change (within one
@@ -39,8 +39,8 @@ public:
     std::filesystem::path find(std::string_view name) const;
 
     struct Entry {
-        std::string name;  // as listed
-        bool mayBeLink;    // a symbolic link, or of a kind the listing does not tell
+        std::string name;    // as listed
+        unsigned char type;  // the listing's kind of entry (DT_REG, DT_LNK, DT_UNKNOWN ...)
     };
 
 private:
@@ -50,9 +50,16 @@ private:
 
 // Different files of one folder that the programs take for one name.
 struct CaseTwins {
+    CaseTwins(std::filesystem::path in, std::string taken, std::vector<std::string> rest,
+              std::vector<std::string> ofOneTime = {})
+        : folder(std::move(in)), used(std::move(taken)), others(std::move(rest)), sameTime(std::move(ofOneTime)) {}
+
     std::filesystem::path folder;
     std::string used;                 // the file every program takes
     std::vector<std::string> others;  // the rest, in byte order
+    // When the one taken was changed at the same time as others, and so
+    // taken for its name: their names (its own among them), in byte order.
+    std::vector<std::string> sameTime;
     bool operator==(const CaseTwins&) const = default;
 };
 
@@ -83,6 +90,14 @@ private:
     bool recording_;
     std::vector<CaseTwins> twins_;
 };
+
+// Makes `file` the one every program takes for its name: where another file
+// of its folder matches its name but for letter case and is not dated before
+// it (dated in the future by a machine whose clock is ahead, or of the same
+// time), the file's modification time is set just after that one's. Every
+// write through the shared writer does this, so that what a command wrote is
+// what the next one reads.
+void makeTaken(const std::filesystem::path& file);
 
 // The file a path chosen in a file dialog stands for: the one every program
 // takes for its name in its folder (findInFolder).

@@ -38,6 +38,7 @@ TEST(FindInFolder, EverySpellingTakesTheFileChangedLast) {
         std::vector<File> files;
         const char* taken;                 // for every spelling of the name
         std::vector<std::string> twins;    // the different files met, the one taken first
+        std::vector<std::string> sameTime = {};  // taken for its name among these, changed at one time
     };
     const std::vector<Case> cases = {
         {"one file, any spelling", {{"KLAV.out", 5}}, "KLAV.out", {}},
@@ -45,11 +46,17 @@ TEST(FindInFolder, EverySpellingTakesTheFileChangedLast) {
         {"three files", {{"Klav.Out", 3}, {"klav.out", 2}, {"KLAV.OUT", 7}}, "klav.out",
          {"klav.out", "KLAV.OUT", "Klav.Out"}},
         {"same time: the first name in byte order", {{"klav.out", 4}, {"KLAV.OUT", 4}}, "KLAV.OUT",
-         {"KLAV.OUT", "klav.out"}},
+         {"KLAV.OUT", "klav.out"}, {"KLAV.OUT", "klav.out"}},
+        {"two of three of one time", {{"klav.out", 4}, {"Klav.out", 4}, {"KLAV.OUT", 9}}, "Klav.out",
+         {"Klav.out", "KLAV.OUT", "klav.out"}, {"Klav.out", "klav.out"}},
+        {"dated in the future: the one dated last", {{"klav.out", -120}, {"KLAV.OUT", -60}}, "klav.out",
+         {"klav.out", "KLAV.OUT"}},
         {"a spelling link and its file are one file", {{"klav.out", 6}, {"KLAV.OUT", 0, "klav.out"}}, nullptr, {}},
         {"a link to the older of two files", {{"klav.out", 6}, {"Klav.out", 2}, {"KLAV.OUT", 0, "klav.out"}},
          "Klav.out", {"Klav.out", "klav.out"}},
     };
+    // One moment for every file, so that files of the same age are of one time.
+    const auto now = fs::file_time_type::clock::now();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir d;
@@ -57,7 +64,7 @@ TEST(FindInFolder, EverySpellingTakesTheFileChangedLast) {
             if (f.linkTo) fs::create_symlink(f.linkTo, d / f.name);
             else {
                 d.write(f.name, f.name);
-                d.age(f.name, f.minutesAgo);
+                fs::last_write_time(d / f.name, now - std::chrono::minutes(f.minutesAgo));
             }
         }
         for (const char* asked : {"klav.out", "KLAV.OUT", "KLAV.out", "Klav.Out"}) {
@@ -78,7 +85,7 @@ TEST(FindInFolder, EverySpellingTakesTheFileChangedLast) {
                 ASSERT_EQ(met.twins().size(), 1u);
                 std::vector<std::string> others(c.twins.begin() + 1, c.twins.end());
                 std::sort(others.begin(), others.end());
-                EXPECT_EQ(met.twins()[0], (nuva::CaseTwins{d.path(), c.twins[0], others}));
+                EXPECT_EQ(met.twins()[0], (nuva::CaseTwins{d.path(), c.twins[0], others, c.sameTime}));
             }
         }
     }
@@ -87,15 +94,29 @@ TEST(FindInFolder, EverySpellingTakesTheFileChangedLast) {
     EXPECT_EQ(nuva::findInFolder(d.path(), "steps.in"), d / "steps.in");
 }
 
-// A folder of the name is taken only when no file matches.
-TEST(FindInFolder, AFileBeforeAFolderOfTheName) {
+// A folder is no file of the name: the lookup passes over it without
+// calling it a twin, and a name whose only match is a folder is given as
+// spelt, so that it is written beside the folder.
+TEST(FindInFolder, AFolderOfTheNameIsPassedOver) {
     TempDir d;
     d.write("riv_new.gms", "model");
     d.age("riv_new.gms", 10);
     fs::create_directory(d / "RIV_NEW.GMS");
+    nuva::CaseTwinsMet met;
     EXPECT_EQ(nuva::findInFolder(d.path(), "RIV_NEW.GMS"), d / "riv_new.gms");
+    EXPECT_TRUE(met.twins().empty());
     fs::remove(d / "riv_new.gms");
-    EXPECT_EQ(nuva::findInFolder(d.path(), "riv_new.gms"), d / "RIV_NEW.GMS");
+    EXPECT_EQ(nuva::findInFolder(d.path(), "riv_new.gms"), d / "riv_new.gms");
+    EXPECT_EQ(nuva::FolderListing(d.path()).find("Riv_New.gms"), d / "Riv_New.gms");
+    EXPECT_EQ(nuva::findInFolder(d.path(), "RIV_NEW.GMS"), d / "RIV_NEW.GMS") << "the exact name is the folder";
+    // A name chosen in a save dialog is written as chosen, with no question.
+    const nuva::SaveTarget target = nuva::saveTargetFor(d / "riv_new.gms");
+    EXPECT_EQ(target.file, d / "riv_new.gms");
+    EXPECT_FALSE(target.replaceQuestion.has_value());
+    EXPECT_FALSE(nuva::writeFileAtomic(target.file, "written").has_value());
+    EXPECT_EQ(d.read("riv_new.gms"), "written");
+    EXPECT_TRUE(fs::is_directory(d / "RIV_NEW.GMS"));
+    EXPECT_TRUE(met.twins().empty());
 }
 
 // A command says once what it met, however often it looked the name up; a
@@ -148,6 +169,45 @@ TEST(CaseTwinsMet, EachMeetingIsSaidOnceByTheOutermostCommand) {
               "Folder /w holds different files whose names differ only in letter case: A, b and c. Every program "
               "takes b, the one changed last; remove the files that are stale.");
     EXPECT_EQ(nuva::caseTwinsMessage({}), "");
+    // Of one time, the file is taken for its name, and the notice says so.
+    EXPECT_EQ(nuva::caseTwinsMessage({{"/w", "KLAV.OUT", {"klav.out"}, {"KLAV.OUT", "klav.out"}}}),
+              "Folder /w holds different files whose names differ only in letter case: KLAV.OUT and klav.out. "
+              "Every program takes KLAV.OUT: KLAV.OUT and klav.out were changed at the same time, and its name "
+              "comes first in byte order; remove the file that is stale.");
+}
+
+// A write leaves the file written the one every program takes, also beside
+// a file dated in the future (copied from a machine whose clock is ahead)
+// or of the same time: the notice never calls the file just written stale.
+TEST(CaseTwinsMet, TheFileWrittenStaysTakenBesideOneDatedAhead) {
+    TempDir d;
+    const auto now = fs::file_time_type::clock::now();
+    d.write("LIMITALE", "other");
+    fs::last_write_time(d / "LIMITALE", now + std::chrono::minutes(60));
+    d.write("limitale", "opened");
+    fs::last_write_time(d / "limitale", now + std::chrono::minutes(120));
+    {
+        nuva::CaseTwinsMet save;
+        EXPECT_EQ(nuva::findInFolder(d.path(), "LIMITALE"), d / "limitale");
+        EXPECT_FALSE(nuva::writeFileAtomic(d / "limitale", "saved").has_value());
+        for (const char* asked : {"LIMITALE", "limitale", "Limitale"})
+            EXPECT_EQ(nuva::findInFolder(d.path(), asked), d / "limitale") << asked;
+        EXPECT_EQ(save.twins(), (std::vector<nuva::CaseTwins>{{d.path(), "limitale", {"LIMITALE"}}}));
+        EXPECT_EQ(d.read("LIMITALE"), "other");
+    }
+    // Of one time, the file made the one taken is so whatever its name.
+    fs::last_write_time(d / "LIMITALE", now);
+    fs::last_write_time(d / "limitale", now);
+    ASSERT_EQ(nuva::findInFolder(d.path(), "limitale"), d / "LIMITALE");
+    nuva::makeTaken(d / "limitale");
+    EXPECT_EQ(nuva::findInFolder(d.path(), "LIMITALE"), d / "limitale");
+    // Beside older files only, a file keeps the time of its writing.
+    d.write("CNSTR_E", "older");
+    d.age("CNSTR_E", 30);
+    const auto before = fs::file_time_type::clock::now();
+    EXPECT_FALSE(nuva::writeFileAtomic(d / "cnstr_e", "new").has_value());
+    EXPECT_LE(fs::last_write_time(d / "cnstr_e"), fs::file_time_type::clock::now());
+    EXPECT_GE(fs::last_write_time(d / "cnstr_e"), before - std::chrono::seconds(1));
 }
 
 TEST(FindInFolder, OneListingGivesTheSameAnswers) {
@@ -183,14 +243,29 @@ TEST(WriteFileAtomic, WritesWholeAndOverwritesTheMatchInsteadOfASecondSpelling) 
     EXPECT_EQ(entryCount(d), 1);  // no temporary file left behind
 }
 
+// A write that fails on the file itself, at the sync or as it is put in
+// place, leaves its old bytes and no temporary file, and names it.
 TEST(WriteFileAtomic, FailureLeavesTheOldFileAndNamesIt) {
-    TempDir d;
-    d.write("klav.out", "old contents");
+    for (const nuva::FileStep failing : {nuva::FileStep::Sync, nuva::FileStep::Place}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        TempDir d;
+        d.write("klav.out", "old contents");
+        nuva::setFileStepFault([&](nuva::FileStep step, const fs::path& file) {
+            return step == failing && file == d / "klav.out" ? EIO : 0;
+        });
+        const std::optional<std::string> err = nuva::writeFileAtomic(d / "klav.out", "new");
+        nuva::setFileStepFault({});
+        ASSERT_TRUE(err.has_value());
+        EXPECT_EQ(*err, "File: " + (d / "klav.out").string() + ": " + std::strerror(EIO));
+        EXPECT_EQ(d.read("klav.out"), "old contents");
+        EXPECT_EQ(entryCount(d), 1);
+    }
     // A folder that is not there cannot take the temporary file.
+    TempDir d;
     std::optional<std::string> err = nuva::writeFileAtomic(d / "missing" / "klav.out", "new");
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find("klav.out"), std::string::npos);
-    EXPECT_EQ(d.read("klav.out"), "old contents");
+    EXPECT_EQ(entryCount(d), 0);
 }
 
 TEST(WriteFileAtomic, AFolderThatTakesNoFileLeavesTheOldOne) {
@@ -321,6 +396,35 @@ TEST(WriteFileAtomic, WritesThroughASpellingLink) {
     d.write("x", "other");
     nuva::linkSpelling(d.path(), "x", "X");
     EXPECT_FALSE(fs::is_symlink(d / "X"));
+}
+
+// A base kept in another folder, reached through a chain of links: the
+// write replaces the file at the chain's end, and every link stays a link.
+// A chain that comes back on itself is refused, nothing written.
+TEST(WriteFileAtomic, WritesThroughAChainOfLinksToTheFileAtItsEnd) {
+    TempDir d;
+    fs::create_directory(d / "kept");
+    d.write("kept/base", "old base");
+    fs::create_symlink(d / "kept" / "base", d / "mid");
+    fs::create_symlink("mid", d / "LIMITALL");
+    EXPECT_FALSE(nuva::writeFileAtomic(nuva::findInFolder(d.path(), "limitall"), "new base").has_value());
+    EXPECT_EQ(d.read("kept/base"), "new base");
+    EXPECT_TRUE(fs::is_symlink(d / "LIMITALL"));
+    EXPECT_TRUE(fs::is_symlink(d / "mid"));
+    EXPECT_EQ(fs::read_symlink(d / "mid"), d / "kept" / "base");
+    const std::string together = "together";
+    const nuva::FileContents files[] = {{d / "LIMITALL", together}};
+    EXPECT_FALSE(nuva::replaceTogether(files).has_value());
+    EXPECT_EQ(d.read("kept/base"), "together");
+    EXPECT_TRUE(fs::is_symlink(d / "mid"));
+
+    fs::create_symlink("loop2", d / "loop1");
+    fs::create_symlink("loop1", d / "loop2");
+    const std::optional<std::string> err = nuva::writeFileAtomic(d / "loop1", "x");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(*err, "File: " + (d / "loop1").string() + ": " + std::strerror(ELOOP));
+    EXPECT_TRUE(fs::is_symlink(d / "loop1"));
+    EXPECT_EQ(entryCount(d), 5);
 }
 
 // When a file cannot be put back after a failure, its old contents are not

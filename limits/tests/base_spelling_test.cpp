@@ -112,6 +112,28 @@ TEST(BaseSpelling, HydboundSavesTheBaseItsOpenRead) {
     }
 }
 
+// The base kept in another folder, reached from the working folder through
+// a link to a link: Save writes the base at the chain's end, both links stay
+// links, and the next Open shows the value typed.
+TEST(BaseSpelling, HydboundSavesThroughAChainOfLinksIntoTheBaseAtItsEnd) {
+    Editor e(kHydbound, "editor_hyd", "work");
+    const fs::path kept = e.work.path() / "kept" / "base";
+    fs::create_directories(kept.parent_path());
+    fs::rename(e.dir / "LIMITALL", kept);
+    fs::create_symlink(kept, e.dir / "mid");
+    fs::create_symlink("mid", e.dir / "LIMITALL");
+    e.menu("Load1");
+    ASSERT_EQ(e.dialogs.messages(), std::vector<std::string>{});
+    e.typeSevenIntoItemOne();
+    e.menu("Saveas1");
+    EXPECT_NE(test::readBytes(kept).find(kSevenInStepOne), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(e.dir / "LIMITALL"));
+    ASSERT_TRUE(fs::is_symlink(e.dir / "mid"));
+    EXPECT_EQ(fs::read_symlink(e.dir / "mid"), kept);
+    e.menu("Load1");
+    EXPECT_EQ(e.lowerOfItemOne(), 7.0);
+}
+
 TEST(BaseSpelling, SalboundNameDifferingOnlyInCaseIsTheFileThere) {
     struct Case {
         const char* name;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace fs = std::filesystem;
 using namespace nuva::limits;
 using nuva::test::TempDir;
@@ -132,16 +134,19 @@ TEST(BoundFile, WrittenIntoTheWorkingFolderUnderBothSpellings) {
 
 TEST(BoundFile, AFileOfTheOtherSpellingIsNeverReplaced) {
     Fixture f;
-    {
-        // Both spellings are files of their own: the one changed last is written, the other kept.
+    // Both spellings are files of their own: the one changed last is
+    // written, the other kept, whichever spelling is the newer.
+    for (const auto& [newer, older] : {std::pair{"cnstr", "CNSTR"}, std::pair{"CNSTR", "cnstr"}}) {
+        SCOPED_TRACE(newer);
         TempDir d;
-        d.write("cnstr", "a");
-        d.write("CNSTR", "keep");
-        d.age("CNSTR", 10);
+        d.write(newer, "a");
+        d.write(older, "keep");
+        d.age(older, 10);
         EXPECT_FALSE(writeBoundFile(kHydbound, d.path().string() + "/", f.counts, f.items, 1).has_value());
-        EXPECT_EQ(d.read("cnstr"), crlf({"*_________________________________"}));
-        EXPECT_EQ(d.read("CNSTR"), "keep");
-        EXPECT_FALSE(fs::is_symlink(d / "CNSTR"));
+        EXPECT_EQ(d.read(newer), crlf({"*_________________________________"}));
+        EXPECT_EQ(d.read(older), "keep");
+        EXPECT_FALSE(fs::is_symlink(d / newer));
+        EXPECT_FALSE(fs::is_symlink(d / older));
     }
     {
         // Only the other spelling exists: it is the bound file, and gets the link.

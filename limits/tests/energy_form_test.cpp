@@ -441,26 +441,31 @@ TEST(EnergyForm, SaveWarnsPerOwnerAndStepAndWritesBothFiles) {
 // another machine leave them: Open shows the newer and names both; a typed
 // value is saved into the file the Open read, which the next Open shows; the
 // other stays as it was, also when it is written again, newer, while the
-// editor is open. The bound file keeps its link.
+// editor is open, or when both are dated in the future (copied from a
+// machine whose clock is ahead). The bound file keeps its link.
 TEST(EnergyForm, TwoSpellingsOfTheBaseOpenTypeSaveOpenKeepTheTypedValue) {
     struct Case {
         const char* opened;  // the newer at the Open
         const char* other;
         bool otherWrittenAgain;
+        bool datedAhead = false;  // the other an hour ahead, the one opened two
     };
     const Case cases[] = {
         {"LIMITALE", "limitale", false},
         {"limitale", "LIMITALE", false},
         {"LIMITALE", "limitale", true},
+        {"limitale", "LIMITALE", false, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.opened) + (c.otherWrittenAgain ? ", the other written again" : ""));
+        SCOPED_TRACE(std::string(c.opened) + (c.otherWrittenAgain ? ", the other written again" : "") +
+                     (c.datedAhead ? ", dated ahead" : ""));
         Folders f(false);
         std::string otherBytes = startBase();
         otherBytes.replace(otherBytes.find("\r\nM1   ") + 10, 10, "     3.000");  // owner 1's small station
         f.start.write(std::string("work/") + c.opened, startBase());
         f.start.write(std::string("work/") + c.other, otherBytes);
-        f.start.age(std::string("work/") + c.other, 60);
+        f.start.age(std::string("work/") + c.other, c.datedAhead ? -60 : 60);
+        if (c.datedAhead) f.start.age(std::string("work/") + c.opened, -120);
         const auto twins = nuva::test::twinsOf(f.work, {{c.opened, c.other}});
         ScriptedDialogs dialogs;
         TShapesForm form(f.start.path());
