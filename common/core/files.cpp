@@ -608,6 +608,21 @@ std::optional<std::string> copyFileAtomic(const fs::path& from, const fs::path& 
     return failed;
 }
 
+std::string includeSpelling(const fs::path& folder, std::string_view name, const fs::path& taken) {
+    std::string spelt(name);
+    struct stat file {};
+    if (::stat(taken.c_str(), &file) != 0 || S_ISDIR(file.st_mode)) return spelt;
+    const fs::path included = folder / spelt;
+    const auto leadsToTaken = [&] {
+        struct stat st {};
+        return ::stat(included.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+    };
+    if (leadsToTaken()) return spelt;
+    linkSpelling(folder, taken.filename().string(), spelt);
+    if (leadsToTaken()) return spelt;
+    return taken.filename().string();
+}
+
 bool isSpellingLink(const fs::path& file) {
     std::error_code ec;
     if (!fs::is_symlink(file, ec)) return false;

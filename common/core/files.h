@@ -220,6 +220,16 @@ void setFileStepFault(FileStepFault fault);
 // that name, a file above all, is never touched.
 void linkSpelling(const std::filesystem::path& folder, std::string_view target, std::string_view link);
 
+// The spelling an include line gives for `name` in `folder`, so that GAMS,
+// which here matches include names with their case, reads `taken`: the file
+// every program takes for the name, as the command's lookup found it. The
+// name itself where it leads to that file, or where a spelling link of it
+// can be made (linkSpelling); else (a file or a link of another kind has
+// that spelling) the taken file's name as spelt in the folder. The name
+// itself too when `taken` does not exist.
+std::string includeSpelling(const std::filesystem::path& folder, std::string_view name,
+                            const std::filesystem::path& taken);
+
 // A link linkSpelling makes: a symbolic link to a name in its own folder
 // that differs from the link's name only in letter case.
 bool isSpellingLink(const std::filesystem::path& file);

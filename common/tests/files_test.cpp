@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -487,6 +488,53 @@ TEST(LinkSpelling, ALinkThatLeadsElsewhereOrNowhereIsMadeAgainAndNothingElseIsTo
     EXPECT_FALSE(nuva::isSpellingLink(d / "CNSTR_E"));
     // Nothing but the files and links named here is left in the folder.
     EXPECT_EQ(entryCount(d), 6);
+}
+
+// An include line leads to the file every program takes for its name: by
+// its own spelling where that is the file or a spelling link can be made to
+// it, else by the name of the file taken.
+TEST(IncludeSpelling, TheIncludeLeadsToTheFileTaken) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> make;
+        const char* given;        // the include's name
+        const char* leadsTo;      // the bytes GAMS reads through it; null: nothing there
+        const char* linkTo = nullptr;  // the include's spelling a link to this afterwards
+    };
+    const auto file = [](const TempDir& d, const char* name, int minutesAgo) {
+        d.write(name, name);
+        d.age(name, minutesAgo);
+    };
+    const Case cases[] = {
+        {"no file of the name", [](const TempDir&) {}, "DIGITS.IN", nullptr},
+        {"the file itself", [&](const TempDir& d) { file(d, "DIGITS.IN", 5); }, "DIGITS.IN", "DIGITS.IN"},
+        {"another spelling only: linked", [&](const TempDir& d) { file(d, "digits.in", 5); }, "DIGITS.IN",
+         "digits.in", "digits.in"},
+        {"an older file of the spelling", [&](const TempDir& d) { file(d, "DIGITS.IN", 60), file(d, "digits.in", 5); },
+         "digits.in", "digits.in"},
+        {"a link to a path that is gone",
+         [&](const TempDir& d) { file(d, "digits.in", 5), fs::create_symlink("/nonexistent/x", d / "DIGITS.IN"); },
+         "digits.in", "digits.in", "/nonexistent/x"},
+        {"a spelling link to the older of two: made again",
+         [&](const TempDir& d) {
+             file(d, "Digits.in", 60), file(d, "digits.in", 5), fs::create_symlink("Digits.in", d / "DIGITS.IN");
+         },
+         "DIGITS.IN", "digits.in", "digits.in"},
+        {"only a folder of another spelling", [](const TempDir& d) { fs::create_directory(d / "digits.in"); },
+         "DIGITS.IN", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        c.make(d);
+        const std::string given =
+            nuva::includeSpelling(d.path(), "DIGITS.IN", nuva::findInFolder(d.path(), "DIGITS.IN"));
+        EXPECT_EQ(given, c.given);
+        if (c.leadsTo) EXPECT_EQ(d.read(given), c.leadsTo);
+        else EXPECT_FALSE(fs::exists(d / given));
+        if (c.linkTo) EXPECT_EQ(fs::read_symlink(d / "DIGITS.IN"), c.linkTo);
+        else EXPECT_FALSE(fs::is_symlink(d / "DIGITS.IN"));
+    }
 }
 
 TEST(FindInFolder, ASpellingLinkThatLeadsNowhereGivesWayToTheFile) {

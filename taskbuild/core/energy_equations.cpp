@@ -146,8 +146,8 @@ EquationRows buildEnergyRows() {
     });
     // E13: the water and the energy bound files.
     replaceBlock(rows, "E13", {
-        {"E13.1", "$INCLUDE '{W}CNSTR';", 0, always, withPrefix},
-        {"E13.2", "$INCLUDE '{W}CNSTR_E';", 0, always, withPrefix},
+        {"E13.1", "$INCLUDE '{W}CNSTR';", 0, always, include},
+        {"E13.2", "$INCLUDE '{W}CNSTR_E';", 0, always, include},
     });
     replaceBlock(rows, "E14", {
         {"E14.1", "MODEL NUVA /ALL/;", 62, always},

@@ -22,15 +22,13 @@ BlockEnd ownerBlock(ModelContext& m) {
 
 BlockEnd energyDemand(ModelContext& m) {
     m.out.line("parameter potr(owner,j,m);            ");
-    writeInclude(m.out, m.prefix, "demand.in");
-    linkIncludeSpelling(m.files, "demand.in");
+    writeInclude(m.out, m.prefix, includeName(m.files, "demand.in"));
     return BlockEnd::Next;
 }
 
 BlockEnd energyPrices(ModelContext& m) {
     m.out.line("PARAMETER price(owner,j)     ;        ");
-    writeInclude(m.out, m.prefix, "MONEY.IN");
-    linkIncludeSpelling(m.files, "MONEY.IN");
+    writeInclude(m.out, m.prefix, includeName(m.files, "MONEY.IN"));
     return BlockEnd::Next;
 }
 

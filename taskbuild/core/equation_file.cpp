@@ -216,7 +216,7 @@ const EquationRows& waterEquationRows() {
         // E12
         {"E12.1", "vol.lo(N1,m) =1;", 18, lakes},
         // E13
-        {"E13.1", "$INCLUDE '{W}cnstr'", 0, always, withPrefix},
+        {"E13.1", "$INCLUDE '{W}cnstr'", 0, always, include},
         // E14
         {"E14.1", "MODEL NUVA /ALL/;", 18, always},
         {"E14.2", "solve NUVA using DNLP maximazing OBJ;", 47, always, solveLines},
@@ -409,8 +409,12 @@ CommandEnd writeEquationFile(TaskState& state, Program program, TaskView& view, 
     context.state = &state;
     view.setVisible("Label19", false);
 
-    // One listing of the folder finds both files: nothing is written between.
+    // One listing of the folder finds the files read, included and written:
+    // only the spelling links of the includes are made meanwhile.
     const FolderListing folder(folderOfPrefix(prefix));
+    context.includeName = [&](std::string_view name) {
+        return includeSpelling(folderOfPrefix(prefix), name, folder.find(name));
+    };
     std::optional<std::string> listing = readFileBytes(folder.find("out.out"));
     if (!listing) {
         view.message(settings.listingNotFound);

@@ -35,6 +35,17 @@ std::vector<std::string> withPrefix(const EquationRow& row, const EquationContex
     return {text};
 }
 
+std::vector<std::string> include(const EquationRow& row, const EquationContext& c) {
+    const std::string_view text = row.text;
+    const std::size_t at = text.find("{W}");
+    const std::size_t end = text.find('\'', at);
+    if (at == std::string_view::npos || end == std::string_view::npos) return withPrefix(row, c);
+    const std::string name(text.substr(at + 3, end - at - 3));
+    std::string line(text.substr(0, at));
+    line.append(c.prefix).append(c.includeName ? c.includeName(name) : name).append(text.substr(end));
+    return {line};
+}
+
 std::vector<std::string> solveLines(const EquationRow& row, const EquationContext& c) {
     return std::vector<std::string>(static_cast<std::size_t>(std::max(c.solveCount, 0)), std::string(row.text));
 }

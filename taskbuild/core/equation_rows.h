@@ -10,6 +10,7 @@
 #include "common/core/node_type.h"
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ struct EquationContext {
     int ownerCount = 0;
     int solveCount = 1;
     std::string prefix;                // working-folder prefix W
+    // The name an include line gives for a file of the working folder
+    // (includeName); the name itself when unset.
+    std::function<std::string(std::string_view)> includeName;
     int pairNameLength = 20;           // names in the frwrd_back pairs are cut to it
     const TaskState* state = nullptr;  // records of the last INPUT (frwrd_back)
 
@@ -67,6 +71,10 @@ bool linkOff(const EquationContext&);
 namespace generated {
 // The row's text with "{W}" replaced by the working-folder prefix.
 std::vector<std::string> withPrefix(const EquationRow&, const EquationContext&);
+// An include line: the row's text with "{W}" and the file's name after it
+// (up to the closing quote) replaced by the prefix and the name the include
+// gives for that file.
+std::vector<std::string> include(const EquationRow&, const EquationContext&);
 // The row's text SolveCount times (none when it is 0 or less).
 std::vector<std::string> solveLines(const EquationRow&, const EquationContext&);
 // One pair line of the set frwrd_back per lake-to-lake connection.

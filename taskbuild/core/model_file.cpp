@@ -48,12 +48,8 @@ void DoneTexts::showIn(TaskView& view) const {
     }
 }
 
-void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName, std::string_view readName) {
-    std::filesystem::path found = files.find(readName.empty() ? includeName : readName);
-    std::string actual = found.filename().string();
-    std::error_code ec;
-    if (actual != includeName && std::filesystem::exists(found, ec))
-        linkSpelling(folderOfPrefix(files.prefix()), actual, includeName);
+std::string includeName(const CommandFiles& files, std::string_view name) {
+    return includeSpelling(folderOfPrefix(files.prefix()), name, files.find(name));
 }
 
 BlockEnd nodeSetNt(ModelContext& m) {
@@ -183,7 +179,7 @@ BlockEnd powerArcs(ModelContext& m) {
 
 BlockEnd priorities(ModelContext& m) {
     m.out.line("parameter p1,p2,p3,p4,P5;");
-    writeInclude(m.out, m.prefix, "DIGITS.IN");
+    writeInclude(m.out, m.prefix, includeName(m.files, "DIGITS.IN"));
     return BlockEnd::Next;
 }
 
@@ -348,7 +344,6 @@ BlockEnd mouthTable(ModelContext& m) {
 
 BlockEnd priorityCheck(ModelContext& m) {
     if (!priorityFileReadable(m.files)) m.view.standardOutput(kDefaultPriority);
-    linkIncludeSpelling(m.files, "DIGITS.IN", kPriorityFile);
     return BlockEnd::Next;
 }
 
@@ -363,8 +358,7 @@ BlockEnd mouthSigns(ModelContext& m) {
 }
 
 BlockEnd equationInclude(ModelContext& m) {
-    writeInclude(m.out, m.prefix, m.profile.model.equationFile);
-    linkIncludeSpelling(m.files, m.profile.model.equationFile);
+    writeInclude(m.out, m.prefix, includeName(m.files, m.profile.model.equationFile));
     return BlockEnd::Next;
 }
 

@@ -26,13 +26,11 @@ inline constexpr std::size_t kModelPieceSize = 32 * 1024;
 CommandEnd writeModelFile(TaskState& state, Program program, TaskView& view, CommandFiles&& files,
                           std::size_t pieceSize = kModelPieceSize);
 
-// GAMS on this system matches include names with their case: when the
-// working folder holds the file under another spelling, a link with the
-// include's spelling lets GAMS find it. The file is the one the command
-// reads under `readName` (the include's own name unless given), so that
-// GAMS takes the file INPUT checked even where an older one of another
-// spelling lies beside it.
-void linkIncludeSpelling(const CommandFiles& files, std::string_view includeName, std::string_view readName = {});
+// The name an include line of the command gives for the file `name`, so
+// that GAMS (which on this system matches include names with their case)
+// reads the file every program takes for it, the one INPUT checked:
+// includeSpelling over the command's listing of the folder.
+std::string includeName(const CommandFiles& files, std::string_view name);
 
 // What tells the user that the model file is done ("OK", the stage texts):
 // held while the file is built and shown only once it is in place, so that

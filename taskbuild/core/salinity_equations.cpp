@@ -247,8 +247,8 @@ const EquationRows& salinityEquationRows() {
         {"S20.5", "flow.up(duga,m)=20000;", 46, always},
         {"S20.6", "vol.lo(N1,m) =1;", 31, lakes},
         // S21
-        {"S21.1", "$INCLUDE '{W}CNSTR';", 0, always, withPrefix},
-        {"S21.2", "$INCLUDE '{W}CNSTR_S';         ", 0, always, withPrefix},
+        {"S21.1", "$INCLUDE '{W}CNSTR';", 0, always, include},
+        {"S21.2", "$INCLUDE '{W}CNSTR_S';         ", 0, always, include},
         // S22
         {"S22.1", "MODEL NUVA /ALL/;", 47, always},
         {"S22.2", "solve NUVA using DNLP maximazing OBJ;", 47, always, solveLines},

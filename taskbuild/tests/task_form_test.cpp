@@ -670,6 +670,72 @@ TEST(TaskForm, AllModelNamesTheTwinsOfBothItsCommandsOnce) {
     }
 }
 
+// Every include of the files ALL MODEL writes leads to the file every
+// program takes for its name, also where the include's own spelling is an
+// older file of its own (another task's priorities, bounds, equations,
+// demand or prices): the include line then names the file taken, as it is
+// spelt in the folder. The older files stay as they were, and the notice
+// names each pair. A priority include whose spelling is a link to a path
+// that is gone names the file taken too.
+TEST(TaskForm, EveryIncludeLeadsToTheFileTakenBesideAnOlderFileOfItsSpelling) {
+    struct Include {
+        std::string spelt, taken;  // the include's spelling (an older file), the newer file taken
+    };
+    for (const BuilderFiles& b : kBuilders) {
+        SCOPED_TRACE(b.model);
+        TempDir start;
+        exampleWorkingFolder(start);
+        const fs::path work = start / "work";
+        std::vector<Include> includes = {{"DIGITS.IN", "digits.in"}, {b.equations, inCapitals(b.equations)}};
+        if (b.program == Program::hydtask) includes.push_back({"cnstr", "CNSTR"});
+        if (b.program == Program::saltask) {
+            includes.push_back({"CNSTR", "cnstr"});
+            includes.push_back({"CNSTR_S", "cnstr_s"});
+        }
+        if (b.program == Program::powtask) {
+            includes.push_back({"CNSTR", "cnstr"});
+            includes.push_back({"CNSTR_E", "cnstr_e"});
+            fs::rename(work / "demand.in", work / "DEMAND.IN");
+            fs::rename(work / "MONEY.IN", work / "money.in");
+            includes.push_back({"demand.in", "DEMAND.IN"});
+            includes.push_back({"MONEY.IN", "money.in"});
+        }
+        std::vector<Twin> twins;
+        for (const Include& i : includes) {
+            if (!fs::exists(work / i.taken)) start.write("work/" + i.taken, "* bounds of this task\r\n");
+            const std::string stale = "* " + i.spelt + " of another task\r\n";
+            start.write("work/" + i.spelt, stale);
+            start.age("work/" + i.spelt, 60);
+            twins.push_back({i.taken, i.spelt, stale});
+        }
+        ScopedCurrentFolder cwd(start.path());
+        ScriptedDialogs dialogs;
+        TForm1 form(b.program);
+        form.show();
+        const std::string w = form.workingPrefix();
+        QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        expectEachPairNamedOnce(dialogs, work, twins);
+        EXPECT_TRUE(form.findChild<QLabel*>("Label20")->isVisible());
+        const std::string written = start.read("work/" + b.model) + start.read("work/" + inCapitals(b.equations));
+        for (const Include& i : includes) {
+            SCOPED_TRACE(i.spelt);
+            EXPECT_NE(written.find("$INCLUDE '" + w + i.taken + "'"), std::string::npos);
+            EXPECT_EQ(written.find("$INCLUDE '" + w + i.spelt + "'"), std::string::npos);
+        }
+        EXPECT_NE(start.read("work/" + inCapitals(b.equations)).find("$INCLUDE"), std::string::npos);
+        expectStaleCopiesUntouched(start, twins);
+
+        // The include's spelling a link to a path that is gone: the file taken is named.
+        fs::remove(work / "DIGITS.IN");
+        fs::create_symlink("/nonexistent/DIGITS.IN", work / "DIGITS.IN");
+        QTest::mouseClick(form.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        const std::string model = start.read("work/" + b.model);
+        EXPECT_NE(model.find("$INCLUDE '" + w + "digits.in';"), std::string::npos);
+        EXPECT_EQ(model.find("$INCLUDE '" + w + "DIGITS.IN';"), std::string::npos);
+        EXPECT_EQ(fs::read_symlink(work / "DIGITS.IN"), "/nonexistent/DIGITS.IN");
+    }
+}
+
 TEST(TaskForm, StartUpTakesTheNewerOfTwoSpellingsAndNamesThem) {
     for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
         TempDir start;
