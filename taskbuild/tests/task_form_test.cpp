@@ -506,6 +506,36 @@ TEST(TaskForm, WaterEnergyListingWithoutLakesEndsTheProgramAfterAllModel) {
     EXPECT_FALSE(form.isVisible());
 }
 
+// A newer OUT.OUT without lakes beside the out.out of the task: INPUT stops
+// the program, and the word on the two files, which explains why, is said
+// before the window closes, not inside a box the closing would end.
+TEST(TaskForm, TheWordOnTwoSpellingsIsSaidBeforeTheProgramEnds) {
+    for (const char* button : {"BitBtn1", "Button1"}) {
+        SCOPED_TRACE(button);
+        TempDir start;
+        exampleWorkingFolder(start);
+        start.age("work/out.out", 60);
+        start.write("work/OUT.OUT",
+                    "  1  1  0  1  0  0  0  0  0    3\r\n head\r\n   1   200   400     1     1     1  K1<>a\r\n");
+        ScopedCurrentFolder cwd(start.path());
+        ScriptedDialogs dialogs;
+        TForm1 form(Program::powtask);
+        form.show();
+        std::vector<bool> openWhileShown;
+        dialogs.whileShown = [&] {
+            QCoreApplication::processEvents();
+            openWhileShown.push_back(form.isVisible());
+        };
+        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+        EXPECT_EQ(dialogs.messages(),
+                  (std::vector<std::string>{"Lakes not exist -> computation impossible ",
+                                            nuva::caseTwinsMessage({{start / "work", "OUT.OUT", {"out.out"}}})}));
+        EXPECT_EQ(openWhileShown, (std::vector<bool>{true, true}));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
 TEST(TaskForm, EmptyOwnerCountFileIsNamedAtStartAndOneOwnerIsModelled) {
     TempDir start;
     exampleWorkingFolder(start);

@@ -303,10 +303,7 @@ void TForm1::warningMessage(std::string_view text) {
     ui::dialogs().message(this, QApplication::applicationName(), ui::fromBytes(text), ui::Icon::Warning, ui::Buttons::Ok);
 }
 
-void TForm1::closeProgram() {
-    // Queued: the running command (and ALL MODEL around it) ends first.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-}
+void TForm1::closeProgram() { closeAfterCommand_ = true; }
 
 void TForm1::setText(std::string_view name, std::string_view value) {
     QWidget* w = control(name);
@@ -341,20 +338,34 @@ CommandEnd TForm1::runInputCommand() { return runInput(state_, program_, *this, 
 CommandEnd TForm1::runEquationsCommand() { return runEquations(state_, program_, *this, prefix_); }
 
 // Each command tells once, at its end, of different files it met under one
-// name; ALL MODEL tells once for both the commands it runs.
+// name; ALL MODEL tells once for both the commands it runs. A command that
+// ends the program closes the window only once that is said: a close made
+// earlier would run inside the message box's own loop and end the program
+// under it.
+void TForm1::runCommand(const std::function<void()>& command) {
+    {
+        ui::CaseTwinsNotice notice(this);
+        command();
+    }
+    if (!closeAfterCommand_) return;
+    closeAfterCommand_ = false;
+    // Queued: the click that ran the command ends first.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void TForm1::BitBtn1Click() {
-    ui::CaseTwinsNotice notice(this);
-    runInputCommand();
+    runCommand([this] { runInputCommand(); });
 }
 
 void TForm1::BitBtn2Click() {
-    ui::CaseTwinsNotice notice(this);
-    runEquationsCommand();
+    runCommand([this] { runEquationsCommand(); });
 }
 
 void TForm1::Button1Click() {
-    ui::CaseTwinsNotice notice(this);
-    runAllModel(state_, program_, *this, [this] { return runInputCommand(); }, [this] { return runEquationsCommand(); });
+    runCommand([this] {
+        runAllModel(state_, program_, *this, [this] { return runInputCommand(); },
+                    [this] { return runEquationsCommand(); });
+    });
 }
 
 void TForm1::Button2Click() { ui::showHelpWindow(help_, program_); }

@@ -9,6 +9,7 @@
 #include "taskbuild/core/task_view.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,11 +68,14 @@ private:
     void FormCreate();
     void buildControls();
     QWidget* control(std::string_view name) const;
+    // Runs one command of the buttons, with its word on the files it met.
+    void runCommand(const std::function<void()>& command);
 
     Program program_;
     TaskState state_;
     std::string prefix_;
     TForm2* help_ = nullptr;
+    bool closeAfterCommand_ = false;  // the command running ends the program
 };
 
 // The help window: the structure of the GAMS program the builder writes.

@@ -99,6 +99,7 @@ ScriptedDialogs::~ScriptedDialogs() { ui::setDialogs(nullptr); }
 ui::Answer ScriptedDialogs::message(QWidget*, const QString& title, const QString& text, ui::Icon icon,
                                     ui::Buttons buttons, std::optional<ui::Answer> defaultButton) {
     calls.push_back({DialogCall::Message, title, text, buttons, {}, {}, icon, defaultButton});
+    if (whileShown) whileShown();
     if (!answers.empty()) {
         ui::Answer a = answers.front();
         answers.pop_front();

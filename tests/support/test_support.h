@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,6 +119,9 @@ public:
     std::vector<DialogCall> calls;
     std::deque<ui::Answer> answers;
     std::deque<QString> files;
+    // Runs while each message box is shown, as the box's own event loop runs
+    // what is queued meanwhile.
+    std::function<void()> whileShown;
 };
 
 }  // namespace nuva::test
