@@ -154,11 +154,15 @@ FileChange planFileChange(FileOperation operation, const fs::path& folder, std::
         if (fs::is_directory(c.to, ec)) c.to /= c.from.filename();
     }
     std::error_code ec;
+    // A name that differs only in letter case from a file there is that
+    // file, the one every program takes for it; a Rename or Move to another
+    // case of the file's own name renames it.
+    const fs::path taken = fileTakenFor(c.to);
+    const bool ownName = operation != FileOperation::Copy && fs::equivalent(taken, c.from, ec);
+    if (!ownName && taken.filename() != c.to.filename() && fs::exists(taken, ec)) c.to = taken;
     if (!isThere(c.to)) {
-        // A Rename or Move that changes only the case of the file's own name
-        // leaves no twin behind; a Copy leaves the file itself.
-        c.twin = caseTwin(c.to.parent_path(), c.to.filename().string(),
-                          operation == FileOperation::Copy ? fs::path() : c.from);
+        // Its own name in other letters beside another file of the name: asked about.
+        if (ownName) c.twin = caseTwin(c.to.parent_path(), c.to.filename().string(), c.from);
         return c;
     }
     std::string what = std::string("Cannot ") + verb(operation) + " " + c.from.string();
@@ -172,8 +176,9 @@ FileChange planFileChange(FileOperation operation, const fs::path& folder, std::
     return c;
 }
 
-std::optional<std::string> carryOut(const FileChange& change) {
-    if (change.refusal) return change.refusal;
+namespace {
+
+std::optional<std::string> carryOutAsPlanned(const FileChange& change) {
     switch (change.operation) {
     case FileOperation::Move: return moveOneFile(change.from, change.to, change.replaces);
     case FileOperation::Copy:
@@ -186,6 +191,17 @@ std::optional<std::string> carryOut(const FileChange& change) {
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> carryOut(const FileChange& change) {
+    if (change.refusal) return change.refusal;
+    std::optional<std::string> failed = carryOutAsPlanned(change);
+    // A moved file keeps its time: beside another file of its name but for
+    // letter case, it is made the one every program takes all the same.
+    if (!failed) makeTaken(change.to);
+    return failed;
 }
 
 std::optional<std::string> copyOneFile(const fs::path& from, const fs::path& to) {

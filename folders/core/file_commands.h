@@ -29,9 +29,9 @@ bool isBlankName(std::string_view typed);
 std::optional<std::string> plainNameRefusal(std::string_view name);
 
 // An entry of `folder` whose name differs from `name` only in letter case,
-// other than `self` (the entry being renamed or moved), when none has
-// exactly that name: the programs find their files without regard to case,
-// so a new entry beside it makes the two one name for them. nullopt otherwise.
+// other than `self` (the entry being renamed), when none has exactly that
+// name: asked about before a new subfolder, or a file's own name in other
+// letters, is made beside it. nullopt otherwise.
 std::optional<std::filesystem::path> caseTwin(const std::filesystem::path& folder, std::string_view name,
                                               const std::filesystem::path& self = {});
 
@@ -44,8 +44,8 @@ struct FileChange {
     std::filesystem::path from;  // full names
     std::filesystem::path to;
     std::optional<std::string> refusal;  // set: the command ends with this message
-    bool replaces = false;  // onto an existing file: asked separately
-    // Another entry whose name differs from the target's only in letter case: asked separately.
+    bool replaces = false;  // onto an existing file: asked separately (No by default)
+    // A file's own name in other letters beside another file of the name: asked separately.
     std::optional<std::filesystem::path> twin;
 
     std::string question() const;         // "Copy /a/x to /b/x?"
@@ -55,7 +55,11 @@ struct FileChange {
 
 // Names resolve against `folder` (the folder shown). Copy and Move into an
 // existing folder keep the source's name; Rename takes a plain name in the
-// source's folder. A change of a file onto itself is refused.
+// source's folder. A target name that differs only in letter case from a
+// file there stands for the file every program takes for it (fileTakenFor),
+// which is then replaced under its own name; a Rename or Move to another
+// case of the source's own name renames it. A change of a file onto itself
+// is refused.
 FileChange planFileChange(FileOperation operation, const std::filesystem::path& folder, std::string_view fromText,
                           std::string_view toText);
 
@@ -63,7 +67,8 @@ FileChange planFileChange(FileOperation operation, const std::filesystem::path& 
 // that appeared after a change that replaces nothing was planned is never
 // replaced, nor is a file marked Read Only (or one the system will not let
 // us write): the command is refused with "Permission denied", the source
-// kept where it was.
+// kept where it was. The file made is the one every program takes for its
+// name (makeTaken).
 std::optional<std::string> carryOut(const FileChange& change);
 
 // Copies the bytes of `from` to the file `to` whole (never a half-written

@@ -1,11 +1,14 @@
 // The file manager's commands on a temporary folder: what each asks, what it
 // refuses, and the bytes it leaves.
+#include "common/core/files.h"
 #include "folders/core/file_commands.h"
 #include "folders/core/volumes.h"
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,57 +74,110 @@ TEST(FileChangePlan, TargetsQuestionsAndRefusals) {
     EXPECT_EQ(d.read("b.txt"), "beta");
 }
 
-// The programs find their files without regard to letter case: a name
-// made beside another that differs from it only in case is asked about.
-TEST(FileChangePlan, ANameDifferingOnlyInCaseFromAnEntryIsAskedAbout) {
+// The programs take a name that differs only in letter case from a file
+// there for that file (the one changed last, where there are several): a
+// Copy, Move or Rename to it replaces that file under its own name, asked
+// as a replace; a Rename or Move to another case of the file's own name
+// renames it; a folder is no file of the name.
+TEST(FileChangePlan, ANameDifferingOnlyInCaseFromAFileIsThatFile) {
     TempDir d;
     d.write("a.txt", "alpha");
     d.write("KLAV.OUT", "network");
     fs::create_directories(d / "sub");
     d.write("sub/A.TXT", "other");
     fs::create_directories(d / "Work");
+    d.write("b.txt", "older");
+    d.age("b.txt", 60);
+    d.write("B.TXT", "newer");
     const std::string w = d.path().string();
     struct Case {
         FileOperation op;
         std::string from, to;
-        std::string twin;  // empty: none
+        std::string target;  // the file the change makes or replaces
+        bool replaces;
     };
     const Case cases[] = {
-        {FileOperation::Copy, "a.txt", "klav.out", w + "/KLAV.OUT"},
-        {FileOperation::Move, "a.txt", "Klav.Out", w + "/KLAV.OUT"},
-        {FileOperation::Rename, "a.txt", "klav.OUT", w + "/KLAV.OUT"},
-        {FileOperation::Copy, "a.txt", "sub", w + "/sub/A.TXT"},
-        {FileOperation::Move, "a.txt", "sub", w + "/sub/A.TXT"},
-        {FileOperation::Copy, "a.txt", "WORK", w + "/Work"},
-        // The file's own name in other letters is no other entry; an exact name is a replace.
-        {FileOperation::Rename, "a.txt", "A.txt", ""},
-        {FileOperation::Move, "a.txt", "A.TXT", ""},
-        {FileOperation::Copy, "a.txt", "A.TXT", w + "/a.txt"},
-        {FileOperation::Copy, "a.txt", "KLAV.OUT", ""},
-        {FileOperation::Copy, "a.txt", "other.txt", ""},
+        {FileOperation::Copy, "a.txt", "klav.out", w + "/KLAV.OUT", true},
+        {FileOperation::Move, "a.txt", "Klav.Out", w + "/KLAV.OUT", true},
+        {FileOperation::Rename, "a.txt", "klav.OUT", w + "/KLAV.OUT", true},
+        {FileOperation::Copy, "a.txt", "sub", w + "/sub/A.TXT", true},
+        {FileOperation::Move, "a.txt", "sub", w + "/sub/A.TXT", true},
+        {FileOperation::Copy, "a.txt", "KLAV.OUT", w + "/KLAV.OUT", true},
+        // Of two spellings, the one the programs take, also for the other's exact name.
+        {FileOperation::Copy, "a.txt", "b.txt", w + "/B.TXT", true},
+        {FileOperation::Rename, "a.txt", "b.TXT", w + "/B.TXT", true},
+        // A folder is no file of the name; the file's own name in other letters renames it.
+        {FileOperation::Copy, "a.txt", "WORK", w + "/WORK", false},
+        {FileOperation::Rename, "a.txt", "A.txt", w + "/A.txt", false},
+        {FileOperation::Move, "a.txt", "A.TXT", w + "/A.TXT", false},
+        {FileOperation::Copy, "a.txt", "other.txt", w + "/other.txt", false},
     };
     for (const Case& c : cases) {
         const std::string label = std::string(operationName(c.op)) + " " + c.from + " -> " + c.to;
         const FileChange change = planFileChange(c.op, d.path(), c.from, c.to);
         EXPECT_FALSE(change.refusal) << label << ": " << change.refusal.value_or("");
-        EXPECT_EQ(change.twin.value_or("").string(), c.twin) << label;
-        if (change.twin) {
-            EXPECT_FALSE(change.replaces) << label;
-            EXPECT_EQ(change.twinQuestion(), change.to.string() + " differs only in letter case from " + c.twin +
-                                                 ", which exists: the programs take both names for the same "
-                                                 "file. Go on?")
-                << label;
+        EXPECT_EQ(change.to.string(), c.target) << label;
+        EXPECT_EQ(change.replaces, c.replaces) << label;
+        EXPECT_FALSE(change.twin) << label;
+        if (c.replaces) {
+            EXPECT_EQ(change.replaceQuestion(), "File " + c.target + " already exists. Replace it?") << label;
         }
     }
-    // The file's own name in other letters beside another twin: that one is asked about.
-    d.write("B.TXT", "upper");
-    d.write("b.txt", "lower");
-    EXPECT_EQ(planFileChange(FileOperation::Rename, d.path(), "B.TXT", "B.txt").twin.value_or("").string(),
-              w + "/b.txt");
+    // A copy onto its own name in other letters is a copy onto itself.
+    EXPECT_EQ(planFileChange(FileOperation::Copy, d.path(), "a.txt", "A.TXT").refusal.value_or(""),
+              "Cannot copy " + w + "/a.txt onto itself");
+    // The file's own name in other letters beside another file of the name: that one is asked about.
+    const FileChange own = planFileChange(FileOperation::Rename, d.path(), "B.TXT", "B.txt");
+    EXPECT_EQ(own.to.string(), w + "/B.txt");
+    EXPECT_EQ(own.twin.value_or("").string(), w + "/b.txt");
+    EXPECT_EQ(own.twinQuestion(), w + "/B.txt differs only in letter case from " + w +
+                                      "/b.txt, which exists: the programs take both names for the same file. Go on?");
+    // New subfolders are asked about beside any entry of the name.
+    EXPECT_EQ(caseTwin(d.path(), "work").value_or("").string(), w + "/Work");
     EXPECT_EQ(caseTwin(d.path(), "Sub").value_or("").string(), w + "/sub");
     EXPECT_FALSE(caseTwin(d.path(), "sub"));
     EXPECT_FALSE(caseTwin(d.path(), "new"));
     EXPECT_FALSE(caseTwin(d / "gone", "a.txt"));
+}
+
+// Moved onto a file of three spellings, the file made keeps the source's
+// older time, yet it is the one every program takes; a Move or Rename onto
+// a file marked Read Only is refused, the source kept.
+TEST(FileChangePlan, TheFileAChangeMakesIsTheOneTakenAndReadOnlyHolds) {
+    TempDir d;
+    d.write("x.txt", "moved");
+    d.age("x.txt", 120);
+    d.write("t.txt", "older");
+    d.age("t.txt", 60);
+    d.write("T.TXT", "newer");
+    d.age("T.TXT", 30);
+    const FileChange move = planFileChange(FileOperation::Move, d.path(), "x.txt", "t.Txt");
+    ASSERT_EQ(move.to, d / "T.TXT");
+    EXPECT_FALSE(carryOut(move).has_value());
+    for (const char* name : {"t.txt", "T.TXT", "T.txt"}) EXPECT_EQ(nuva::findInFolder(d.path(), name), d / "T.TXT");
+    EXPECT_EQ(d.read("T.TXT"), "moved");
+    EXPECT_EQ(d.read("t.txt"), "older");
+    EXPECT_FALSE(d.exists("x.txt"));
+
+    d.write("klav.out", "protected");
+    fs::permissions(d / "klav.out", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    d.write("a.txt", "alpha");
+    const std::string w = d.path().string();
+    for (const FileOperation op : {FileOperation::Copy, FileOperation::Move, FileOperation::Rename}) {
+        const FileChange change = planFileChange(op, d.path(), "a.txt", "KLAV.OUT");
+        ASSERT_EQ(change.to, d / "klav.out") << operationName(op);
+        ASSERT_TRUE(change.replaces);
+        const std::string denied = std::strerror(EACCES);
+        EXPECT_EQ(carryOut(change).value_or(""),
+                  op == FileOperation::Copy ? "Cannot create file " + w + "/klav.out: " + denied
+                  : op == FileOperation::Move
+                      ? "Cannot move file " + w + "/a.txt to " + w + "/klav.out: " + denied
+                      : "Cannot rename " + w + "/a.txt to " + w + "/klav.out: " + denied);
+        EXPECT_EQ(d.read("klav.out"), "protected");
+        EXPECT_EQ(d.read("a.txt"), "alpha");
+        EXPECT_FALSE(d.exists("KLAV.OUT"));
+    }
 }
 
 TEST(CopyOneFile, BytesIntoNewFileAndFolderAndItsErrors) {

@@ -404,23 +404,23 @@ TEST_F(DirkeepTest, CopyAsksBeforeReplacing) {
     EXPECT_EQ(work.read("b.txt"), "alpha\r\n");
 }
 
-// The programs find their files without regard to letter case: a name that
-// differs only in case from an entry there is asked about (No by default)
-// before Rename, Move, Copy or a new subfolder makes it.
-TEST_F(DirkeepTest, ANameDifferingOnlyInCaseFromAnEntryIsAskedFirst) {
+// The programs take a name that differs only in letter case from a file
+// there for that file: Rename, Move, Copy and a drop to it ask the ordinary
+// replace question naming it (No by default), then replace it under its own
+// name, and no second spelling is made; a file marked Read Only is refused
+// as its exact name is. A file's own name in other letters renames it, and a
+// new subfolder beside an entry of its name is asked about.
+TEST_F(DirkeepTest, ANameDifferingOnlyInCaseFromAFileIsThatFile) {
     work.write("KLAV.OUT", "network");
     work.write("sub/B.TXT", "other");
-    const auto question = [this](const std::string& made, const std::string& twin) {
-        return w() + "/" + made + " differs only in letter case from " + w() + "/" + twin +
-               ", which exists: the programs take both names for the same file. Go on?";
-    };
-    struct Case { const char* item; const char* from; const char* to; std::string made, twin; };
+    struct Case { const char* item; const char* from; const char* to; std::string target; };
     const Case cases[] = {
-        {"Rename1", "a.txt", "klav.out", "klav.out", "KLAV.OUT"},
-        {"Move1", "a.txt", "Klav.Out", "Klav.Out", "KLAV.OUT"},
-        {"Copy1", "a.txt", "SUB", "SUB", "sub"},
-        {"Move1", "b.txt", "sub", "sub/b.txt", "sub/B.TXT"},
-        {"Copy1", "b.txt", "sub", "sub/b.txt", "sub/B.TXT"},
+        {"Rename1", "a.txt", "klav.out", "KLAV.OUT"},
+        {"Move1", "a.txt", "Klav.Out", "KLAV.OUT"},
+        {"Copy1", "a.txt", "KLAV.out", "KLAV.OUT"},
+        {"Move1", "b.txt", "sub", "sub/B.TXT"},
+        {"Copy1", "b.txt", "sub", "sub/B.TXT"},
+        {"Move1", "a.txt", "B.TXT", "b.txt"},
     };
     const auto before = contents();
     for (const Case& c : cases) {
@@ -430,26 +430,77 @@ TEST_F(DirkeepTest, ANameDifferingOnlyInCaseFromAnEntryIsAskedFirst) {
         dialogs.answers = {Answer::Yes};  // to the command's question; Enter to the next
         change(c.item, c.to);
         ASSERT_EQ(dialogs.calls.size(), 2u) << ::testing::PrintToString(dialogs.messages());
-        EXPECT_EQ(dialogs.messages()[1], question(c.made, c.twin));
+        EXPECT_EQ(dialogs.messages()[1], "File " + w() + "/" + c.target + " already exists. Replace it?");
         EXPECT_EQ(dialogs.calls[1].title, "Confirm");
         EXPECT_EQ(dialogs.calls[1].defaultButton, Answer::No);
         EXPECT_EQ(contents(), before);
     }
-    // Yes makes it.
+    // Yes replaces the file under its own name.
     select("a.txt");
     dialogs.answers = {Answer::Yes, Answer::Yes};
-    change("Rename1", "klav.out");
-    EXPECT_EQ(work.read("klav.out"), "alpha\r\n");
-    EXPECT_EQ(work.read("KLAV.OUT"), "network");
-    // The file's own name in other letters is asked about only once.
-    select("klav.out");
+    change("Move1", "B.TXT");
+    EXPECT_EQ(work.read("b.txt"), "alpha\r\n");
+    EXPECT_FALSE(work.exists("B.TXT"));
+    EXPECT_FALSE(work.exists("a.txt"));
+    select("b.txt");
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    change("Copy1", "klav.OUT");
+    EXPECT_EQ(work.read("KLAV.OUT"), "alpha\r\n");
+    EXPECT_FALSE(work.exists("klav.out") || work.exists("klav.OUT"));
+    EXPECT_EQ(nuva::findInFolder(work.path(), "klav.out"), work / "KLAV.OUT");
+
+    // Marked Read Only: refused, the file and its mark kept.
+    markReadOnly("KLAV.OUT");
+    const auto kept = contents();
+    for (const char* itemName : {"Copy1", "Move1", "Rename1"}) {
+        SCOPED_TRACE(itemName);
+        select("b.txt");
+        dialogs.calls.clear();
+        dialogs.answers = {Answer::Yes, Answer::Yes};
+        change(itemName, "klav.out");
+        ASSERT_EQ(dialogs.calls.size(), 3u) << ::testing::PrintToString(dialogs.messages());
+        EXPECT_EQ(dialogs.messages()[1], "File " + w() + "/KLAV.OUT already exists. Replace it?");
+        EXPECT_NE(dialogs.messages()[2].find("/KLAV.OUT: Permission denied"), std::string::npos)
+            << dialogs.messages()[2];
+        EXPECT_EQ(dialogs.calls[2].icon, ui::Icon::Error);
+        EXPECT_EQ(contents(), kept);
+        EXPECT_EQ(fs::status(work / "KLAV.OUT").permissions() & fs::perms::owner_write, fs::perms::none);
+    }
+
+    // Dropped on the outline's folder beside a file of its name in other letters: the same question.
+    work.write("B.txt", "to drop");
+    auto* outline = widget<QTreeView>("DirectoryOutline");
+    const QPoint at = outlinePoint("sub");
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    QMimeData data;
+    data.setData(folders::kFileDragFormat, QFile::encodeName(QString::fromStdString(w() + "/B.txt")));
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    dialogs.calls.clear();
+    dialogs.answers = {Answer::Yes, Answer::Yes};
+    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(outline->viewport(), &drop);
+    ASSERT_TRUE(waitFor([&] { return dialogs.calls.size() == 2 && !work.exists("B.txt"); }))
+        << ::testing::PrintToString(dialogs.messages());
+    EXPECT_EQ(dialogs.messages()[1], "File " + w() + "/sub/B.TXT already exists. Replace it?");
+    EXPECT_EQ(work.read("sub/B.TXT"), "to drop");
+    EXPECT_FALSE(work.exists("sub/B.txt"));
+
+    // The file's own name in other letters: renamed, asked nothing more.
+    select("b.txt");
     dialogs.calls.clear();
     dialogs.answers = {Answer::Yes};
-    change("Rename1", "Klav.txt");
+    change("Rename1", "B.TXT");
     EXPECT_EQ(dialogs.calls.size(), 1u) << ::testing::PrintToString(dialogs.messages());
-    EXPECT_EQ(work.read("Klav.txt"), "alpha\r\n");
+    EXPECT_EQ(work.read("B.TXT"), "alpha\r\n");
+    EXPECT_FALSE(work.exists("b.txt"));
 
     // The new-subfolder window: Enter keeps the folder from being made, Yes makes it.
+    const auto question = [this](const std::string& made, const std::string& twin) {
+        return w() + "/" + made + " differs only in letter case from " + w() + "/" + twin +
+               ", which exists: the programs take both names for the same file. Go on?";
+    };
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         dialogs.calls.clear();
         if (answer == Answer::Yes) dialogs.answers = {Answer::Yes};

@@ -466,8 +466,8 @@ void TFMForm::ConfirmFileChange(FileOperation operation, const QString& from, co
         return;
     }
     if (!confirmed(systemText(change.question()))) return;
-    if (change.replaces && !confirmed(systemText(change.replaceQuestion()))) return;
-    if (change.twin && !confirmedCaseTwin(this, change.twinQuestion())) return;
+    if (change.replaces && !confirmedNoByDefault(this, change.replaceQuestion())) return;
+    if (change.twin && !confirmedNoByDefault(this, change.twinQuestion())) return;
     if (std::optional<std::string> failed = carryOut(change)) {
         showError(*failed);
         return;

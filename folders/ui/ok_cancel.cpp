@@ -34,7 +34,7 @@ int execCentred(QDialog* dialog) {
     return dialog->exec();
 }
 
-bool confirmedCaseTwin(QWidget* parent, const std::string& question) {
+bool confirmedNoByDefault(QWidget* parent, const std::string& question) {
     return ui::dialogs().message(parent, "Confirm", ui::systemText(question), ui::Icon::Question, ui::Buttons::YesNo,
                                  ui::Answer::No) == ui::Answer::Yes;
 }

@@ -17,8 +17,9 @@ QHBoxLayout* okCancelRow(QDialog* dialog);
 // window); its result.
 int execCentred(QDialog* dialog);
 
-// The question before an entry is made beside another whose name differs
-// from it only in letter case (caseTwinQuestion), No by default; true on Yes.
-bool confirmedCaseTwin(QWidget* parent, const std::string& question);
+// A question before a file is replaced or an entry is made beside another
+// whose name differs from it only in letter case (caseTwinQuestion): Yes and
+// No, No by default; true on Yes.
+bool confirmedNoByDefault(QWidget* parent, const std::string& question);
 
 }  // namespace nuva::folders

@@ -35,7 +35,7 @@ void TForm1::Button1Click() {
     const std::filesystem::path folder = currentFolder_();
     if (!isBlankName(name)) {
         const std::optional<std::filesystem::path> twin = caseTwin(folder, name);
-        if (!twin || confirmedCaseTwin(this, caseTwinQuestion(folder / name, *twin))) {
+        if (!twin || confirmedNoByDefault(this, caseTwinQuestion(folder / name, *twin))) {
             if (std::optional<std::string> failed = createSubfolder(folder, name)) {
                 ui::Icon icon = *failed == kSubfolderExists ? ui::Icon::None : ui::Icon::Error;
                 ui::dialogs().message(this, QApplication::applicationName(), systemText(*failed), icon,
