@@ -179,6 +179,28 @@ void saveAsANameInOtherLetters(const Editor& editor) {
     }
 }
 
+// A folder is no file of the name: a name chosen in the Save dialog whose
+// other spelling is a folder is written as chosen, with no question about
+// the folder.
+template <class Form>
+void saveAsANameWhoseOtherSpellingIsAFolder(const Editor& editor) {
+    SCOPED_TRACE(editor.name);
+    Folder f;
+    f.work.write("net.out", kTaken);
+    fs::create_directory(f.work / "klav.out");
+    Form form(f.start.path());
+    form.show();
+    f.command(form, "Load1", "net.out");
+    ASSERT_EQ(form.table().count(), 3);
+    stroke(form);
+    f.command(form, "Saveas1", "KLAV.OUT");
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{});
+    EXPECT_EQ(records(f.work.read("KLAV.OUT")), editor.savedRecords);
+    EXPECT_TRUE(fs::is_directory(f.work / "klav.out"));
+    EXPECT_FALSE(form.modified());
+    EXPECT_EQ(taskFile(f.work.prefix(), "klav.out"), f.work / "KLAV.OUT");
+}
+
 const Editor kNetmaker{"netmaker", 4, {" DO YOU WANT CREATE BACK COPIES"}};
 const Editor kRegimes{"regimes", 3, {}};
 
@@ -192,6 +214,11 @@ TEST(CaseTwins, OpenAndSaveTakeTheNewerSpellingAndSaySo) {
 TEST(CaseTwins, ANameChosenInOtherLettersIsTheFileThere) {
     saveAsANameInOtherLetters<netmaker::TShapesForm>(kNetmaker);
     saveAsANameInOtherLetters<regimes::TShapesForm>(kRegimes);
+}
+
+TEST(CaseTwins, ANameWhoseOtherSpellingIsAFolderIsWrittenAsChosen) {
+    saveAsANameWhoseOtherSpellingIsAFolder<netmaker::TShapesForm>(kNetmaker);
+    saveAsANameWhoseOtherSpellingIsAFolder<regimes::TShapesForm>(kRegimes);
 }
 
 // The start reads location.in (and netmaker owner.lst) as a command does,

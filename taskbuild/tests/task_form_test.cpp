@@ -766,6 +766,35 @@ TEST(TaskForm, EveryIncludeLeadsToTheFileTakenBesideAnOlderFileOfItsSpelling) {
     }
 }
 
+// Three spellings of the time steps changed at one time: INPUT reads the
+// first name in byte order, and says that it took it for its name, not as
+// the one changed last.
+TEST(TaskForm, SpellingsOfOneTimeAreSaidToBeTakenForTheirName) {
+    TempDir start;
+    exampleWorkingFolder(start);
+    const fs::path work = start / "work";
+    // The first in byte order holds the steps of the task.
+    fs::rename(work / "steps.in", work / "STEPS.IN");
+    const std::string steps = start.read("work/STEPS.IN");
+    start.write("work/steps.in", "garbage\r\n");
+    start.write("work/Steps.in", "garbage\r\n");
+    const auto now = fs::last_write_time(work / "STEPS.IN");
+    for (const char* name : {"steps.in", "Steps.in"}) fs::last_write_time(work / name, now);
+    ScopedCurrentFolder cwd(start.path());
+    ScriptedDialogs dialogs;
+    TForm1 form(Program::hydtask);
+    form.show();
+    QTest::mouseClick(form.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(form.text("Edit23"), "A L L    OK");
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{
+                  "Folder " + work.string() +
+                  " holds different files whose names differ only in letter case: STEPS.IN, Steps.in and "
+                  "steps.in. Every program takes STEPS.IN: STEPS.IN, Steps.in and steps.in were changed at the "
+                  "same time, and its name comes first in byte order; remove the files that are stale."});
+    EXPECT_EQ(start.read("work/STEPS.IN"), steps);
+}
+
 TEST(TaskForm, StartUpTakesTheNewerOfTwoSpellingsAndNamesThem) {
     for (Program p : {Program::hydtask, Program::saltask, Program::powtask}) {
         TempDir start;
