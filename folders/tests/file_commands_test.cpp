@@ -89,6 +89,8 @@ TEST(FileChangePlan, ANameDifferingOnlyInCaseFromAFileIsThatFile) {
     d.write("b.txt", "older");
     d.age("b.txt", 60);
     d.write("B.TXT", "newer");
+    d.write("cnstr", "bounds");
+    nuva::linkSpelling(d.path(), "cnstr", "CNSTR");
     const std::string w = d.path().string();
     struct Case {
         FileOperation op;
@@ -106,6 +108,9 @@ TEST(FileChangePlan, ANameDifferingOnlyInCaseFromAFileIsThatFile) {
         // Of two spellings, the one the programs take, also for the other's exact name.
         {FileOperation::Copy, "a.txt", "b.txt", w + "/B.TXT", true},
         {FileOperation::Rename, "a.txt", "b.TXT", w + "/B.TXT", true},
+        // A spelling link is its file, which is replaced, the link kept.
+        {FileOperation::Move, "a.txt", "CNSTR", w + "/cnstr", true},
+        {FileOperation::Rename, "a.txt", "Cnstr", w + "/cnstr", true},
         // A folder is no file of the name; the file's own name in other letters renames it.
         {FileOperation::Copy, "a.txt", "WORK", w + "/WORK", false},
         {FileOperation::Rename, "a.txt", "A.txt", w + "/A.txt", false},
