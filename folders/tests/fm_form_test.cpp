@@ -173,6 +173,21 @@ protected:
         return at;
     }
 
+    // Drags a file of the folder shown from the list onto a folder of the
+    // outline and drops it there; the questions come after the drop.
+    void dropOnOutline(const std::string& file, const std::string& folder) {
+        auto* outline = widget<QTreeView>("DirectoryOutline");
+        const QPoint at = outlinePoint(folder);
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        QMimeData data;
+        data.setData(folders::kFileDragFormat, QFile::encodeName(QString::fromStdString(w() + "/" + file)));
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(outline->viewport(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(outline->viewport(), &drop);
+    }
+
     // The names in the folder shown, with their bytes (a folder as "<folder>").
     std::set<std::pair<std::string, std::string>> contents() const {
         std::set<std::pair<std::string, std::string>> names;
@@ -469,18 +484,9 @@ TEST_F(DirkeepTest, ANameDifferingOnlyInCaseFromAFileIsThatFile) {
 
     // Dropped on the outline's folder beside a file of its name in other letters: the same question.
     work.write("B.txt", "to drop");
-    auto* outline = widget<QTreeView>("DirectoryOutline");
-    const QPoint at = outlinePoint("sub");
-    ASSERT_FALSE(::testing::Test::HasFailure());
-    QMimeData data;
-    data.setData(folders::kFileDragFormat, QFile::encodeName(QString::fromStdString(w() + "/B.txt")));
-    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(outline->viewport(), &enter);
-    ASSERT_TRUE(enter.isAccepted());
     dialogs.calls.clear();
     dialogs.answers = {Answer::Yes, Answer::Yes};
-    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(outline->viewport(), &drop);
+    dropOnOutline("B.txt", "sub");
     ASSERT_TRUE(waitFor([&] { return dialogs.calls.size() == 2 && !work.exists("B.txt"); }))
         << ::testing::PrintToString(dialogs.messages());
     EXPECT_EQ(dialogs.messages()[1], "File " + w() + "/sub/B.TXT already exists. Replace it?");
@@ -700,18 +706,9 @@ TEST_F(DirkeepTest, AFileMarkedReadOnlyIsNeverReplaced) {
     }
 
     // Dragged from the list onto the outline's folder: the same refusal.
-    auto* outline = widget<QTreeView>("DirectoryOutline");
-    const QPoint at = outlinePoint("sub");
-    ASSERT_FALSE(::testing::Test::HasFailure());
-    QMimeData data;
-    data.setData(folders::kFileDragFormat, QFile::encodeName(QString::fromStdString(w() + "/a.txt")));
-    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(outline->viewport(), &enter);
-    ASSERT_TRUE(enter.isAccepted());
     dialogs.calls.clear();
     dialogs.answers = {Answer::Yes, Answer::Yes};
-    QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(outline->viewport(), &drop);
+    dropOnOutline("a.txt", "sub");
     ASSERT_TRUE(waitFor([&] { return dialogs.calls.size() == 3; })) << ::testing::PrintToString(dialogs.messages());
     EXPECT_EQ(dialogs.messages()[0], "Move " + w() + "/a.txt to " + w() + "/sub/a.txt?");
     EXPECT_EQ(dialogs.messages()[2], "Cannot move file " + w() + "/a.txt to " + w() + "/sub/a.txt: Permission denied");
