@@ -251,7 +251,8 @@ std::string caseTwinsMessage(const std::vector<CaseTwins>& twins) {
         if (t.sameTime.empty())
             text += ", the one changed last";
         else
-            text += ": " + listed(t.sameTime) + " were changed at the same time, and its name comes first in byte order";
+            text += ": " + listed(t.sameTime) +
+                    " were changed at the same time, and its name comes first in byte order";
         text += std::string("; remove ") +
                 (t.others.size() == 1 ? "the file that is stale." : "the files that are stale.");
     }

@@ -161,7 +161,8 @@ FileChange planFileChange(FileOperation operation, const fs::path& folder, std::
     const bool ownName = operation != FileOperation::Copy && fs::equivalent(taken, c.from, ec);
     if (!ownName && taken.filename() != c.to.filename() && fs::exists(taken, ec)) c.to = taken;
     // A spelling link and its file are one file: the file is replaced, the link kept.
-    if (!ownName && isSpellingLink(c.to) && fs::exists(c.to, ec)) c.to = c.to.parent_path() / fs::read_symlink(c.to, ec);
+    if (!ownName && isSpellingLink(c.to) && fs::exists(c.to, ec))
+        c.to = c.to.parent_path() / fs::read_symlink(c.to, ec);
     if (!isThere(c.to)) {
         // Its own name in other letters beside another file of the name: asked about.
         if (ownName) c.twin = caseTwin(c.to.parent_path(), c.to.filename().string(), c.from);
