@@ -132,12 +132,18 @@ void recordTwins(const fs::path& folder, const std::vector<MatchedFile>& files) 
     CaseTwinsMet::record(twins);
 }
 
-// The entry matching name without regard to case, by the rule findInFolder
-// states; folder/name as spelt when none does.
-fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, std::string_view name) {
+// The entries whose names match name without regard to case.
+std::vector<const Entry*> matchingEntries(const std::vector<Entry>& entries, std::string_view name) {
     std::vector<const Entry*> matches;
     for (const Entry& entry : entries)
         if (sameIgnoringCase(entry.name, name)) matches.push_back(&entry);
+    return matches;
+}
+
+// The entry matching name without regard to case, by the rule findInFolder
+// states; folder/name as spelt when none does.
+fs::path firstMatch(const fs::path& folder, const std::vector<Entry>& entries, std::string_view name) {
+    std::vector<const Entry*> matches = matchingEntries(entries, name);
     if (matches.empty()) return folder / std::string(name);
     // The usual case needs no look at the file: one plain file of the name.
     if (matches.size() == 1 && matches.front()->type == DT_REG) return folder / matches.front()->name;
@@ -189,15 +195,13 @@ void makeTaken(const fs::path& file) {
     struct stat own {};
     if (::stat(file.c_str(), &own) != 0) return;
     const fs::path folder = folderOf(file);
-    const std::string name = file.filename().string();
-    // The latest time of the other files of the name.
+    // The latest time of the other files of the name, met as a lookup meets them.
+    const std::vector<Entry> entries = entryNames(folder);
+    std::vector<const Entry*> nowhere;
     std::optional<timespec> latest;
-    for (const Entry& entry : entryNames(folder)) {
-        if (!sameIgnoringCase(entry.name, name)) continue;
-        struct stat st {};
-        if (::stat((folder / entry.name).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
-        if (st.st_dev == own.st_dev && st.st_ino == own.st_ino) continue;
-        if (!latest || later(st.st_mtim, *latest)) latest = st.st_mtim;
+    for (const MatchedFile& other : matchedFiles(folder, matchingEntries(entries, file.filename().string()), nowhere)) {
+        if (other.device == own.st_dev && other.inode == own.st_ino) continue;
+        if (!latest || later(other.changed, *latest)) latest = other.changed;
     }
     if (!latest || later(own.st_mtim, *latest)) return;
     // Just after it; a file system that keeps coarser times gets a second,
